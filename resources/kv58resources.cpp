@@ -8,4 +8,6 @@ void kv58InitResources()
     if (done)
         return;
     done = true;
+    Q_INIT_RESOURCE(kv58drawings);
+    Q_INIT_RESOURCE(kv58icons);
 }
