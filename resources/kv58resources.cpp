@@ -10,4 +10,6 @@ void kv58InitResources()
     done = true;
     Q_INIT_RESOURCE(kv58drawings);
     Q_INIT_RESOURCE(kv58icons);
+    Q_INIT_RESOURCE(kv58shellimages);
+    Q_INIT_RESOURCE(kv58translations);
 }

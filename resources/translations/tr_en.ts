@@ -1,0 +1,943 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>FormConfiguration</name>
+    <message>
+        <source>Clock Configuration</source>
+        <translation>Clock Configuration</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>Generate code</source>
+        <translation>Generate code</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Open Manual</source>
+        <translation>Open Manual</translation>
+    </message>
+    <message>
+        <source>New version download</source>
+        <translation>New version download</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zoom Reset</source>
+        <translation>Zoom Reset</translation>
+    </message>
+    <message>
+        <source>All config reset</source>
+        <translation>All config reset</translation>
+    </message>
+    <message>
+        <source>Clockwise rotate</source>
+        <translation>Clockwise rotate</translation>
+    </message>
+    <message>
+        <source>Anti-clockwise rotate</source>
+        <translation>Anti-clockwise rotate</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+    <message>
+        <source>Currently no configuration.</source>
+        <translation>Currently no configuration.</translation>
+    </message>
+    <message>
+        <source>The current configuration will be closed. Please confirm whether to continue?</source>
+        <translation>The current configuration will be closed. Please confirm whether to continue?</translation>
+    </message>
+    <message>
+        <source>The current configuration will be closed before creating a new project. . Please confirm whether to continue?</source>
+        <translation>The current configuration will be closed before creating a new project. Please confirm whether to continue?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open manual!</source>
+        <translation>Can&apos;t open user manual!</translation>
+    </message>
+</context>
+<context>
+    <name>KV58A712APLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58A752PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F712APLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F712PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F716PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F718PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F719PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F726PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F731PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F745PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F748PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F752PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F757PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F763PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F766PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F774PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F781PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F782PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F783PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F803PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58L608PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58M835PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58M839PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58MCUPLL</name>
+    <message>
+        <source>List</source>
+        <translation>List</translation>
+    </message>
+</context>
+<context>
+    <name>KV58PLLConfig</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zoom Reset</source>
+        <translation>Zoom Reset</translation>
+    </message>
+    <message>
+        <source>Config Reset</source>
+        <translation>Config Reset</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The current configuration will be reset. Please confirm whether to continue?</source>
+        <translation>The current configuration will be reset. Please confirm whether to continue?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>MCU in file not supported.</source>
+        <translation>MCU in file not supported.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>KV58WB731PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>Save file failed!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>Save file succeed!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>MCUSelect_Form</name>
+    <message>
+        <source>MCU Select</source>
+        <translation>MCU Select</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>VersionAbout</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+</context>
+</TS>

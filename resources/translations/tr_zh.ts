@@ -1,0 +1,1014 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>FormConfiguration</name>
+    <message>
+        <source>Clock Configuration</source>
+        <translation>时钟配置</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Code View</source>
+        <translation>代码预览</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Generate code</source>
+        <translation>生成代码</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Open Manual</source>
+        <translation>打开手册</translation>
+    </message>
+    <message>
+        <source>New version download</source>
+        <translation>新版本下载</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>All config reset</source>
+        <translation>重置所有配置</translation>
+    </message>
+    <message>
+        <source>Clockwise rotate</source>
+        <translation>Clockwise rotate</translation>
+    </message>
+    <message>
+        <source>Anti-clockwise rotate</source>
+        <translation>Anti-clockwise rotate</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+    <message>
+        <source>Currently no configuration.</source>
+        <translation>当前无配置。</translation>
+    </message>
+    <message>
+        <source>The current configuration will be closed. Please confirm whether to continue?</source>
+        <translation>将关闭当前配置，是否继续？</translation>
+    </message>
+    <message>
+        <source>The current configuration will be closed before creating a new project. . Please confirm whether to continue?</source>
+        <translation>新建项目之前将关闭当前配置，是否继续？</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open manual!</source>
+        <translation>无法打开使用手册！</translation>
+    </message>
+</context>
+<context>
+    <name>KV58A712APLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58A752PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F712APLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F712PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F716PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F718PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F719PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F726PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F731PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F745PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F748PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F752PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F757PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F763PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F766PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F774PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F781PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F782PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F783PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58F803PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58L608PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58M835PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58M839PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>KV58MCUPLL</name>
+    <message>
+        <source>List</source>
+        <translation>List</translation>
+    </message>
+</context>
+<context>
+    <name>KV58PLLConfig</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Config Reset</source>
+        <translation>配置重置</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The current configuration will be reset. Please confirm whether to continue?</source>
+        <translation>将重置当前项目，是否继续？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>MCU in file not supported.</source>
+        <translation>不支持文件中MCU。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>KV58WB731PLL</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save file failed!</source>
+        <translation>文件保存失败!</translation>
+    </message>
+    <message>
+        <source>Save file succeed!</source>
+        <translation>文件保存成功!</translation>
+    </message>
+    <message>
+        <source>Config file (*.QCFG)</source>
+        <translation>Config file (*.QCFG)</translation>
+    </message>
+</context>
+<context>
+    <name>MCUSelect_Form</name>
+    <message>
+        <source>MCU Select</source>
+        <translation>选择MCU</translation>
+    </message>
+    <message>
+        <source>Device Search:</source>
+        <translation>MCU搜索：</translation>
+    </message>
+    <message>
+        <source>Product Line:</source>
+        <translation>产品线：</translation>
+    </message>
+    <message>
+        <source>Device Serials:</source>
+        <translation>MCU系列：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Mainstream</source>
+        <translation>主流型</translation>
+    </message>
+    <message>
+        <source>Value line</source>
+        <translation>超值型</translation>
+    </message>
+    <message>
+        <source>High performance</source>
+        <translation>高性能</translation>
+    </message>
+    <message>
+        <source>Automotive</source>
+        <translation>车载型</translation>
+    </message>
+    <message>
+        <source>Low Power</source>
+        <translation>低功耗</translation>
+    </message>
+    <message>
+        <source>Wireless BLE</source>
+        <translation>无线型蓝牙</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>电机</translation>
+    </message>
+</context>
+<context>
+    <name>MyQsciScintilla</name>
+    <message>
+        <source>Copy</source>
+        <translation>拷贝</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Fold All</source>
+        <translation>折叠全部</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>展开全部</translation>
+    </message>
+</context>
+<context>
+    <name>VersionAbout</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Quorvane Technology</source>
+        <translation>Quorvane 科技</translation>
+    </message>
+    <message>
+        <source>(Quorvane Microelectronics Co., Ltd.)</source>
+        <translation>（Quorvane 微电子有限公司）</translation>
+    </message>
+</context>
+</TS>
