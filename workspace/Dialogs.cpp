@@ -2,13 +2,22 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace
 {
 Dialogs* g_override = nullptr;
+const char kCodeSampleFolder[] = "/Code_Sample";
+
+bool IsWritableFolder(const QString& path)
+{
+    return QDir().mkpath(path) && QFileInfo(path).isWritable();
 }
+} // namespace
 
 QMessageBox::StandardButton Dialogs::message(const MessageBoxRequest& request)
 {
@@ -48,6 +57,17 @@ bool Dialogs::openUrl(const QUrl& url)
 QString Dialogs::applicationDirPath()
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString Dialogs::codeSampleDir()
+{
+    const QString besideProgram = instance().applicationDirPath() + kCodeSampleFolder;
+    if (IsWritableFolder(besideProgram))
+        return besideProgram;
+    const QString userData =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + kCodeSampleFolder;
+    QDir().mkpath(userData);
+    return userData;
 }
 
 Dialogs& Dialogs::instance()

@@ -41,6 +41,10 @@ public:
     virtual bool openUrl(const QUrl& url);
     // The folder that holds the executable.
     virtual QString applicationDirPath();
+    // The folder of the code preview: "Code_Sample" beside the executable, or the
+    // same folder below the user's application-data folder when the program's own
+    // folder can't be written (an installed program). Created when missing.
+    static QString codeSampleDir();
 
     static Dialogs& instance();
     // Installs a replacement (tests); nullptr restores the real dialogs. Not owned.
