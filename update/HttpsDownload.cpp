@@ -1,0 +1,270 @@
+#include "HttpsDownload.h"
+
+#include "Dialogs.h"
+#include "PackageFileName.h"
+#include "ProgressDialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkReply>
+#include <QSaveFile>
+
+namespace
+{
+constexpr int kMaxRedirects = 5;
+constexpr int kDefaultInactivityTimeoutMs = 30000;
+} // namespace
+
+HttpsDownload::HttpsDownload(QWidget* parent) : m_parent(parent)
+{
+    request.setSslConfiguration(QSslConfiguration::defaultConfiguration());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxRedirects);
+    m_inactivityTimer.setSingleShot(true);
+    m_inactivityTimer.setInterval(kDefaultInactivityTimeoutMs);
+    connect(&m_inactivityTimer, &QTimer::timeout, this, &HttpsDownload::transferTimedOut);
+}
+
+HttpsDownload::~HttpsDownload() = default;
+
+void HttpsDownload::SetErrorInfoFlag(bool showErrorInfo)
+{
+    m_showErrorInfoFlag = showErrorInfo;
+}
+
+void HttpsDownload::setSslConfiguration(const QSslConfiguration& configuration)
+{
+    request.setSslConfiguration(configuration);
+}
+
+void HttpsDownload::setInactivityTimeout(int msecs)
+{
+    m_inactivityTimer.setInterval(msecs);
+}
+
+void HttpsDownload::setProgressHook(std::function<void(ProgressDialog&)> hook)
+{
+    m_progressHook = std::move(hook);
+}
+
+bool HttpsDownload::downloadFile(const QString& urlString, QString& savePath, const QString& verisonString,
+                                 qint64 totalBytes)
+{
+    const QUrl source = httpsUrl(urlString);
+    const QString baseName = PackageFileName::safeBaseName(source.fileName(QUrl::FullyDecoded));
+    if (baseName.isEmpty()) {
+        reportInvalidUrl(urlString);
+        return false;
+    }
+    const QString targetPath = QDir(savePath).filePath(PackageFileName::withVersion(baseName, verisonString));
+    if (QFileInfo::exists(targetPath) && m_showErrorInfoFlag && !confirmOverwrite(targetPath))
+        return false;
+    file = openFileForWrite(targetPath);
+    if (!file)
+        return false;
+    savePath = targetPath;
+    return runTransfer(source, totalBytes);
+}
+
+bool HttpsDownload::downloadToMemory(const QString& urlString, QByteArray& content, qint64 maxBytes)
+{
+    content.clear();
+    const QUrl source = httpsUrl(urlString);
+    if (source.isEmpty()) {
+        reportInvalidUrl(urlString);
+        return false;
+    }
+    m_memory = &content;
+    m_memoryLimit = maxBytes;
+    const bool received = runTransfer(source, 0);
+    m_memory = nullptr;
+    return received;
+}
+
+QUrl HttpsDownload::httpsUrl(const QString& urlString) const
+{
+    const QString trimmed = urlString.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    const QUrl candidate = QUrl::fromUserInput(trimmed);
+    if (!candidate.isValid() || candidate.scheme() != QLatin1String("https") || candidate.host().isEmpty())
+        return {};
+    return candidate;
+}
+
+bool HttpsDownload::confirmOverwrite(const QString& targetPath) const
+{
+    const auto answer = Dialogs::show(QMessageBox::Question, tr("Overwrite Existing File"),
+                                      targetPath + tr(" already exists in the current directory. Overwrite?"),
+                                      {{QMessageBox::Ok, tr("Ok")}, {QMessageBox::Cancel, tr("Cancel")}},
+                                      QMessageBox::Cancel);
+    return answer == QMessageBox::Ok;
+}
+
+std::unique_ptr<QSaveFile> HttpsDownload::openFileForWrite(const QString& fileName) const
+{
+    auto saveFile = std::make_unique<QSaveFile>(fileName);
+    if (saveFile->open(QIODevice::WriteOnly))
+        return saveFile;
+    if (m_showErrorInfoFlag)
+        showError(tr("Unable to save the file ") + fileName);
+    return nullptr;
+}
+
+bool HttpsDownload::runTransfer(const QUrl& requestedUrl, qint64 totalBytes)
+{
+    m_failure = Failure::None;
+    m_downloadSucessFlag = false;
+    startRequest(requestedUrl, totalBytes);
+    // The transfer may already have ended inside a nested event loop.
+    if (reply)
+        loop.exec();
+    return m_downloadSucessFlag;
+}
+
+void HttpsDownload::startRequest(const QUrl& requestedUrl, qint64 totalBytes)
+{
+    url = requestedUrl;
+    request.setUrl(url);
+    reply = qnam.get(request);
+    connect(reply, &QNetworkReply::finished, this, &HttpsDownload::httpFinished);
+    connect(reply, &QNetworkReply::readyRead, this, &HttpsDownload::httpReadyRead);
+    connect(reply, &QNetworkReply::downloadProgress, &m_inactivityTimer, qOverload<>(&QTimer::start));
+    m_inactivityTimer.start();
+    if (m_showErrorInfoFlag)
+        showProgressDialog(totalBytes);
+}
+
+void HttpsDownload::showProgressDialog(qint64 totalBytes)
+{
+    progressDialog = new ProgressDialog(url, m_parent);
+    progressDialog->setWindowModality(Qt::ApplicationModal);
+    progressDialog->setTotalBytes(totalBytes);
+    connect(progressDialog, &QProgressDialog::canceled, this, &HttpsDownload::cancelDownload);
+    connect(reply, &QNetworkReply::downloadProgress, progressDialog.data(),
+            &ProgressDialog::networkReplyProgress);
+    connect(reply, &QNetworkReply::downloadProgress, this, [this] {
+        if (m_progressHook && progressDialog)
+            m_progressHook(*progressDialog);
+    });
+    progressDialog->show();
+}
+
+// The dialog is released exactly once, later, as its own Cancel handling may
+// still be on the stack when the transfer ends.
+void HttpsDownload::ProgressDlgHide()
+{
+    if (!progressDialog)
+        return;
+    progressDialog->hide();
+    progressDialog->deleteLater();
+    progressDialog = nullptr;
+}
+
+void HttpsDownload::cancelDownload()
+{
+    fail(Failure::Cancelled);
+}
+
+void HttpsDownload::transferTimedOut()
+{
+    fail(Failure::TimedOut);
+}
+
+void HttpsDownload::fail(Failure failure)
+{
+    if (!reply)
+        return;
+    m_failure = failure;
+    reply->abort();
+}
+
+void HttpsDownload::httpReadyRead()
+{
+    m_inactivityTimer.start();
+    const QByteArray data = reply->readAll();
+    if (file && file->write(data) != data.size()) {
+        fail(Failure::Write);
+    } else if (m_memory) {
+        if (m_memory->size() + data.size() > m_memoryLimit)
+            fail(Failure::TooLarge);
+        else
+            m_memory->append(data);
+    }
+}
+
+void HttpsDownload::httpFinished()
+{
+    m_inactivityTimer.stop();
+    Failure failure = m_failure;
+    if (failure == Failure::None && reply->error() != QNetworkReply::NoError)
+        failure = Failure::Network;
+    const QString networkError = reply->errorString();
+    reply->deleteLater();
+    reply = nullptr;
+    ProgressDlgHide();
+
+    const QString targetPath = file ? file->fileName() : QString();
+    if (failure == Failure::None && !storeReceived())
+        failure = Failure::Write;
+    m_downloadSucessFlag = failure == Failure::None;
+    if (!m_downloadSucessFlag) {
+        discardReceived();
+        reportFailure(failure, networkError, targetPath);
+    }
+    loop.exit();
+}
+
+bool HttpsDownload::storeReceived()
+{
+    if (!file)
+        return true;
+    const bool committed = file->commit();
+    file.reset();
+    return committed;
+}
+
+void HttpsDownload::discardReceived()
+{
+    if (file) {
+        file->cancelWriting();
+        file.reset();
+    }
+    if (m_memory)
+        m_memory->clear();
+}
+
+void HttpsDownload::reportFailure(Failure failure, const QString& networkError,
+                                  const QString& targetPath) const
+{
+    if (!m_showErrorInfoFlag)
+        return;
+    switch (failure) {
+    case Failure::None:
+    case Failure::Cancelled:
+        return;
+    case Failure::Write:
+        showError(tr("Unable to save the file ") + targetPath);
+        return;
+    case Failure::TooLarge:
+        showError(tr("Download failed: ") + tr("The file is too large."));
+        return;
+    case Failure::TimedOut:
+        showError(tr("Download failed: ") + tr("The transfer timed out."));
+        return;
+    case Failure::Network:
+        showError(tr("Download failed: ") + networkError);
+        return;
+    }
+}
+
+void HttpsDownload::reportInvalidUrl(const QString& urlString) const
+{
+    if (m_showErrorInfoFlag)
+        showError(tr("Invalid URL : ") + urlString);
+}
+
+void HttpsDownload::showError(const QString& text) const
+{
+    Dialogs::show(QMessageBox::Critical, tr("Error"), text, {{QMessageBox::Ok, tr("Ok")}}, QMessageBox::Ok);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QPointer>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class ProgressDialog;
+class QNetworkReply;
+class QSaveFile;
+class QWidget;
+
+// Fetches one file over HTTPS and returns when the transfer has ended, waiting
+// in a nested event loop meanwhile. With the error-info flag set, failures are
+// reported in message boxes and a progress dialog with Cancel is shown; with it
+// clear the transfer is silent and only the result tells.
+//
+// Transfers use Qt's default TLS configuration: the server certificate is
+// verified and any TLS error ends the transfer as a failure. Only https
+// addresses are fetched; redirects are followed to https addresses only, at
+// most five. A transfer that receives nothing for the inactivity timeout fails.
+// A download is written to a temporary file that takes the final name only
+// when the transfer has completed.
+class HttpsDownload : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `parent` becomes the parent of the progress dialogs only.
+    explicit HttpsDownload(QWidget* parent);
+    ~HttpsDownload() override;
+
+    void SetErrorInfoFlag(bool showErrorInfo);
+
+    // Downloads `urlString` into the folder `savePath` under the address's
+    // file name, reduced to a safe base name, with `verisonString` built into
+    // it when that is a plain version. `totalBytes` seeds the progress bar.
+    // Once the target is known, `savePath` holds its full path. True when the
+    // file has been received completely and stored.
+    bool downloadFile(const QString& urlString, QString& savePath, const QString& verisonString,
+                      qint64 totalBytes);
+
+    // Fetches `urlString` into `content`; fails when more than `maxBytes` arrive.
+    bool downloadToMemory(const QString& urlString, QByteArray& content, qint64 maxBytes);
+
+    // Test seams: the TLS configuration of every request (tests trust their
+    // own CA here), the inactivity timeout, and a hook run each time the
+    // progress dialog has moved its bar.
+    void setSslConfiguration(const QSslConfiguration& configuration);
+    void setInactivityTimeout(int msecs);
+    void setProgressHook(std::function<void(ProgressDialog&)> hook);
+
+private slots:
+    void cancelDownload();
+    void httpFinished();
+    void httpReadyRead();
+    void transferTimedOut();
+
+private:
+    enum class Failure { None, Cancelled, Network, Write, TooLarge, TimedOut };
+
+    QUrl httpsUrl(const QString& urlString) const;
+    bool confirmOverwrite(const QString& targetPath) const;
+    std::unique_ptr<QSaveFile> openFileForWrite(const QString& fileName) const;
+    bool runTransfer(const QUrl& requestedUrl, qint64 totalBytes);
+    void startRequest(const QUrl& requestedUrl, qint64 totalBytes);
+    void showProgressDialog(qint64 totalBytes);
+    void ProgressDlgHide();
+    void fail(Failure failure);
+    bool storeReceived();
+    void discardReceived();
+    void reportFailure(Failure failure, const QString& networkError, const QString& targetPath) const;
+    void reportInvalidUrl(const QString& urlString) const;
+    void showError(const QString& text) const;
+
+    QEventLoop loop;
+    bool m_showErrorInfoFlag = false;
+    QWidget* m_parent;
+    QPointer<ProgressDialog> progressDialog;
+    QUrl url;
+    QNetworkAccessManager qnam;
+    QNetworkReply* reply = nullptr;
+    QNetworkRequest request;
+    std::unique_ptr<QSaveFile> file;
+    QByteArray* m_memory = nullptr;
+    qint64 m_memoryLimit = 0;
+    Failure m_failure = Failure::None;
+    bool m_downloadSucessFlag = false;
+    QTimer m_inactivityTimer;
+    std::function<void(ProgressDialog&)> m_progressHook;
+};

@@ -1,0 +1,83 @@
+#include "UpdateManifest.h"
+
+#include <QDomDocument>
+#include <QXmlStreamReader>
+
+#include <optional>
+
+namespace UpdateManifest
+{
+namespace
+{
+// Splits `text` at its first "."; without one, both halves are the whole text.
+QPair<QString, QString> splitAtFirstDot(const QString& text)
+{
+    const int dot = text.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return {text, text};
+    return {text.left(dot), text.mid(dot + 1)};
+}
+
+bool declaresDocumentType(const QByteArray& xmlContent)
+{
+    QXmlStreamReader reader(xmlContent);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::DTD)
+            return true;
+        if (reader.isStartElement())
+            return false;
+    }
+    return false;
+}
+
+QDomElement firstChildElementTagged(const QDomElement& parent, const QString& tag)
+{
+    for (QDomNode node = parent.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isElement() && node.toElement().tagName() == tag)
+            return node.toElement();
+    }
+    return {};
+}
+
+std::optional<QString> fieldOfNamedItem(const QDomElement& item, const QString& name, const QString& field)
+{
+    bool nameSeen = false;
+    for (QDomElement child = item.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.text() == name)
+            nameSeen = true;
+        if (nameSeen && child.tagName() == field)
+            return child.text();
+    }
+    return std::nullopt;
+}
+} // namespace
+
+int VersionString2Int(const QString& strVersion)
+{
+    const auto [first, rest] = splitAtFirstDot(strVersion);
+    const auto [second, third] = splitAtFirstDot(rest);
+    quint32 number = 0;
+    for (const QString& part : {first, second, third}) {
+        bool ok = false;
+        const int value = part.toInt(&ok, 16);
+        if (!ok)
+            return 0;
+        number = (number << 8) + static_cast<quint32>(value);
+    }
+    return static_cast<int>(number);
+}
+
+QString GetURLDownloadXMLElement(const QByteArray& xmlContent, const QString& strNode1,
+                                 const QString& strNode2, const QString& strNode3)
+{
+    QDomDocument document;
+    if (declaresDocumentType(xmlContent) || !document.setContent(xmlContent))
+        return {};
+    const QDomElement group = firstChildElementTagged(document.documentElement(), strNode1);
+    for (QDomElement item = group.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
+        if (const auto field = fieldOfNamedItem(item, strNode2, strNode3))
+            return *field;
+    }
+    return {};
+}
+} // namespace UpdateManifest
