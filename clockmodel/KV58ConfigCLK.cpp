@@ -1,5 +1,321 @@
 #include "KV58ConfigCLK.h"
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <iterator>
+
+namespace
+{
+const int kFRTable[] = {1, 2, 4, 8, 16, 32};
+const int kFPTable[] = {1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
+
+const double kHickDivToSclk = 6.0;
+const double kHickDivToPll = 2.0;
+const double kSystemTargetWithoutPll = 192.0;
+// Highest PLL oscillator of the FP series while USB takes its clock from the PLL.
+const double kFPUSBOscillatorMax = 960.0;
+const double kInitialDistance = 10000.0;
+// Candidates whose distances differ by less than this are treated as equally close, so that
+// rounding does not decide a tie that the visiting order is meant to decide.
+const double kDistanceTieTolerance = 1e-9;
+// Below this clock step between neighbouring NS values a row is scanned completely.
+const double kRowWindowMinStep = 1e-6;
+// Whole-MHz values beyond this are not used for the USB divider rules.
+const double kWholeMHzLimit = 1e9;
+
+bool IsOneOf(KV58MCUSERIALS s, std::initializer_list<KV58MCUSERIALS> series)
+{
+    return std::find(series.begin(), series.end(), s) != series.end();
+}
+
+// KV58F752 and KV58A752 run the PLL at twice the system clock.
+bool IsDoubledPllSeries(KV58MCUSERIALS s)
+{
+    return IsOneOf(s, {KV58F752, KV58A752});
+}
+bool IsF766F774(KV58MCUSERIALS s)
+{
+    return IsOneOf(s, {KV58F766, KV58F774});
+}
+bool IsF78xSeries(KV58MCUSERIALS s)
+{
+    return IsOneOf(s, {KV58F781, KV58F782, KV58F783});
+}
+bool IsF716F718F803(KV58MCUSERIALS s)
+{
+    return IsOneOf(s, {KV58F716, KV58F718, KV58F803});
+}
+
+// Every series except KV58F712, the USB-less series, KV58M835 and KV58M839.
+bool IsUSBPathSeries(KV58MCUSERIALS s)
+{
+    return s != KV58F712 && !IsUSBLessSeries(s) && !IsOneOf(s, {KV58M835, KV58M839});
+}
+
+// The series whose APB1 and APB2 are limited to half the series maximum.
+bool HasHalfMaxAPBLimit(KV58MCUSERIALS s)
+{
+    return IsOneOf(
+        s, {KV58F712, KV58A712A, KV58F712A, KV58F719, KV58F726, KV58F731, KV58WB731, KV58F766, KV58F774});
+}
+
+bool AtLeast(double value, double limit)
+{
+    return value >= limit - FREQ_COMPARE_TOLERANCE_MHZ;
+}
+bool AtMost(double value, double limit)
+{
+    return value <= limit + FREQ_COMPARE_TOLERANCE_MHZ;
+}
+bool Exceeds(double value, double limit)
+{
+    return !AtMost(value, limit);
+}
+bool WithinLimits(double value, double low, double high)
+{
+    return AtLeast(value, low) && AtMost(value, high);
+}
+
+bool IsUsablePllInput(double pllInput)
+{
+    return std::isfinite(pllInput) && pllInput > 0.0;
+}
+
+// The integer part of a frequency, when it is a finite number of sensible size.
+bool WholeMHz(double value, long long& whole)
+{
+    if (!(std::fabs(value) < kWholeMHzLimit))
+        return false;
+    whole = static_cast<long long>(std::trunc(value));
+    return true;
+}
+
+bool ClkoutShows(const KV58ConfigCLK& m, CLKOUT source)
+{
+    return m.Get_CLKOUT_PinSelect() != CLKOUTPIN_NONE && m.Get_CLKOUT() == source;
+}
+
+bool ClkoutShowsPllDivided(const KV58ConfigCLK& m)
+{
+    return ClkoutShows(m, CLKOUT_PLLDIV2) || ClkoutShows(m, CLKOUT_PLLDIV4);
+}
+
+bool Clkout1Shows(const KV58ConfigCLK& m, CLKOUT1 source)
+{
+    return m.Get_CLKOUT1_PinSelect() != CLKOUT1PIN_NONE && m.Get_CLKOUT1() == source;
+}
+
+bool Clkout2Shows(const KV58ConfigCLK& m, CLKOUT2 source)
+{
+    return m.Get_CLKOUT2_PinSelect() != CLKOUT2PIN_NONE && m.Get_CLKOUT2() == source;
+}
+
+bool USBFromPll(const KV58ConfigCLK& m)
+{
+    return m.Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE && m.Get_HICK_TO_USB() == HICK_TO_USB_DISABLE;
+}
+
+bool USBFromHick(const KV58ConfigCLK& m)
+{
+    return m.Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE && m.Get_HICK_TO_USB() == HICK_TO_USB_ENABLE;
+}
+
+bool CanUsesPll(bool on, CAN_CLOCK_SOURCE source)
+{
+    return on && (source == CAN_CLOCK_SOURCE_PLL || source == CAN_CLOCK_SOURCE_PCLK);
+}
+
+bool I2SF5UsesPll(const KV58ConfigCLK& m)
+{
+    return m.Get_I2SF5_Switch() && m.Get_i2sf5_Clock_Source() == I2SF5_CLOCK_SOURCE_PCLK;
+}
+
+// Further users of the PLL besides the system clock.
+bool PllHasOtherUsers(const KV58ConfigCLK& m)
+{
+    const KV58MCUSERIALS s = m.Get_MCUType();
+    if (s == KV58F712)
+        return m.Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE || ClkoutShowsPllDivided(m);
+    if (IsUSBLessSeries(s))
+        return ClkoutShowsPllDivided(m);
+    if (IsDoubledPllSeries(s))
+        return ClkoutShows(m, CLKOUT_PLL) || USBFromPll(m) ||
+               (m.Get_ToADC_Switch() && m.Get_adc_Clock_Source() == ADC_CLOCK_SOURCE_PLLCLK);
+    if (IsF716F718F803(s))
+        return ClkoutShows(m, CLKOUT_PLL) || USBFromPll(m) || I2SF5UsesPll(m);
+    if (IsF78xSeries(s))
+        return ClkoutShows(m, CLKOUT_PLL) || USBFromPll(m) ||
+               CanUsesPll(m.Get_CAN1_Switch(), m.Get_can1_Clock_Source()) ||
+               CanUsesPll(m.Get_CAN2_Switch(), m.Get_can2_Clock_Source()) ||
+               CanUsesPll(m.Get_CAN3_Switch(), m.Get_can3_Clock_Source()) || I2SF5UsesPll(m);
+    if (IsF766F774(s))
+        return USBFromPll(m) || Clkout1Shows(m, CLKOUT1_PLL) || Clkout2Shows(m, CLKOUT2_PLL);
+    if (IsOneOf(s, {KV58M835, KV58M839}))
+        return (m.Get_CAN1_Switch() && m.Get_can1_Clock_Source() == CAN_CLOCK_SOURCE_PLL) ||
+               ClkoutShows(m, CLKOUT_PLL);
+    return USBFromPll(m) || ClkoutShowsPllDivided(m);
+}
+
+// The reference clock of the PLL is in use, either by the PLL or by a divided PLL clock output.
+bool PllReferenceInUse(const KV58ConfigCLK& m)
+{
+    return m.pll_isEnable() || (!IsF766F774(m.Get_MCUType()) && ClkoutShowsPllDivided(m));
+}
+
+void PllOscillatorLimits(KV58MCUSERIALS s, double& low, double& high)
+{
+    low = PLL_NS_CHECK_MIN_VALUE_OTHER;
+    high = PLL_NS_CHECK_MAX_VALUE_OTHER;
+    if (IsF766F774(s) || IsF78xSeries(s)) {
+        low = PLL_NS_CHECK_MIN_VALUE_F766F774;
+        high = PLL_NS_CHECK_MAX_VALUE_F766F774;
+    }
+}
+
+double PllTargetFromSystemTarget(KV58MCUSERIALS s, double systemTarget)
+{
+    return IsDoubledPllSeries(s) ? 2.0 * systemTarget : systemTarget;
+}
+
+// The setting found by a search and its distance from the target.
+struct PllChoice {
+    int ms = 0;
+    int ns = 0;
+    int divider = 0;
+    double distance = kInitialDistance;
+
+    bool Found() const { return ms != 0; }
+};
+
+// A candidate replaces the best one only when it is strictly closer to the target.
+void Offer(PllChoice& best, double clock, double target, int ms, int ns, int divider)
+{
+    const double distance = std::fabs(clock - target);
+    if (distance < best.distance - kDistanceTieTolerance)
+        best = {ms, ns, divider, distance};
+}
+
+double PllClock(int ns, double pllInput, int divider, int ms)
+{
+    return ns * pllInput / (divider * ms);
+}
+
+// The smallest n in [first, last] for which `holds` is true, or last + 1 when there is none; `holds`
+// must switch from false to true once along n. `estimate` is a guess of the switching point; the
+// result is checked against `holds` itself, so it is the one a scan over n finds.
+template <typename Predicate> int FirstWhere(int first, int last, double estimate, Predicate holds)
+{
+    int n = first;
+    if (estimate > last)
+        n = last + 1;
+    else if (estimate > first)
+        n = static_cast<int>(std::ceil(estimate));
+    while (n > first && holds(n - 1))
+        --n;
+    while (n <= last && !holds(n))
+        ++n;
+    return n;
+}
+
+// Offers the NS candidates of one row (one MS and one divider) in visiting order. The clock grows
+// with NS, so the distance falls up to the target and rises after it: only the NS just below and
+// the NS at or above the target can replace the best one, as in a scan over the whole row, as long
+// as one NS step is far above the tie tolerance.
+void OfferRow(PllChoice& best, double pllInput, double target, int divider, int ms, int nsSmallest,
+              int nsLargest, bool descending)
+{
+    int first = nsSmallest;
+    int last = nsLargest;
+    const int product = divider * ms;
+    if (pllInput / product > kRowWindowMinStep) {
+        const int crossing = FirstWhere(nsSmallest, nsLargest, target * product / pllInput,
+                                        [&](int n) { return PllClock(n, pllInput, divider, ms) >= target; });
+        first = std::max(nsSmallest, crossing - 1);
+        last = std::min(nsLargest, crossing);
+    }
+    for (int i = 0; i <= last - first; ++i) {
+        const int ns = descending ? last - i : first + i;
+        Offer(best, PllClock(ns, pllInput, divider, ms), target, ms, ns, divider);
+    }
+}
+
+// Dividers from the last table entry to the first, MS ascending, NS ascending.
+template <typename Table>
+PllChoice SearchDividerTable(const KV58ConfigCLK& m, double pllInput, const Table& table, double target)
+{
+    PllChoice best;
+    int msLargest = 0;
+    int msSmallest = 0;
+    m.Get_PLL_MS_ValidRange(pllInput, msLargest, msSmallest);
+    for (auto divider = std::rbegin(table); divider != std::rend(table); ++divider) {
+        for (int ms = msSmallest; ms <= msLargest; ++ms) {
+            int nsLargest = 0;
+            int nsSmallest = 0;
+            m.Get_PLL_NS_ValidRange(pllInput, ms, nsLargest, nsSmallest);
+            OfferRow(best, pllInput, target, *divider, ms, nsSmallest, nsLargest, false);
+        }
+    }
+    return best;
+}
+
+// MS ascending, NS descending: the PLL oscillator closest to the target.
+PllChoice SearchOscillator(const KV58ConfigCLK& m, double pllInput, double target)
+{
+    PllChoice best;
+    int msLargest = 0;
+    int msSmallest = 0;
+    m.Get_PLL_MS_ValidRange(pllInput, msLargest, msSmallest);
+    for (int ms = msSmallest; ms <= msLargest; ++ms) {
+        int nsLargest = 0;
+        int nsSmallest = 0;
+        m.Get_PLL_NS_ValidRange(pllInput, ms, nsLargest, nsSmallest);
+        OfferRow(best, pllInput, target, 1, ms, nsSmallest, nsLargest, true);
+    }
+    return best;
+}
+
+// The FP divider, from 30 down to 1, that brings the given oscillator setting closest to the target.
+PllChoice SearchFP(const PllChoice& oscillator, double pllInput, double target)
+{
+    PllChoice best;
+    for (auto fp = std::rbegin(kFPTable); fp != std::rend(kFPTable); ++fp)
+        Offer(best, PllClock(oscillator.ns, pllInput, *fp, oscillator.ms), target, oscillator.ms,
+              oscillator.ns, *fp);
+    return best;
+}
+} // namespace
+
+bool IsMultiplierSeries(KV58MCUSERIALS s)
+{
+    return IsOneOf(s, {KV58F712, KV58F726, KV58F712A, KV58F719, KV58A712A});
+}
+
+bool IsDualModeSeries(KV58MCUSERIALS s)
+{
+    return IsOneOf(s, {KV58F731, KV58F745, KV58F757, KV58L608, KV58WB731, KV58F748, KV58F763});
+}
+
+bool IsFPSeries(KV58MCUSERIALS s)
+{
+    return IsOneOf(s, {KV58F716, KV58F718, KV58F803, KV58F781, KV58F782, KV58F783});
+}
+
+bool IsFlexibleOnlySeries(KV58MCUSERIALS s)
+{
+    return IsFPSeries(s) || IsOneOf(s, {KV58F766, KV58F774, KV58F752, KV58A752, KV58M835, KV58M839});
+}
+
+bool IsSystemDividerSeries(KV58MCUSERIALS s)
+{
+    return IsFlexibleOnlySeries(s) && !IsF766F774(s);
+}
+
+bool IsUSBLessSeries(KV58MCUSERIALS s)
+{
+    return IsOneOf(s, {KV58F745, KV58L608, KV58F748, KV58F763});
+}
+
 KV58ConfigCLK::KV58ConfigCLK(KV58MCUSERIALS mcuType) : m_MCUType(mcuType)
 {
     m_replaceflag = false;
@@ -8,5 +324,529 @@ KV58ConfigCLK::KV58ConfigCLK(KV58MCUSERIALS mcuType) : m_MCUType(mcuType)
 
 void KV58ConfigCLK::InitValue()
 {
+    m_lick_Input_Value = 40.0;
+    m_lext_Input_Value = 32.768;
+    m_lext_Bypass = false;
+    m_hext_Input_Value = 8.0;
     m_hick_Input_Value = (m_MCUType == KV58F712) ? 8.0 : 48.0;
+    m_hext_Bypass = false;
+    m_rtcsel = RTCSEL_LICK;
+    m_rtc_Swith = false;
+    m_RTCCLK_Value = 0.0;
+    m_pllhext_div = PLLHEXT_NODIV;
+    m_PLLRC = PLLRC_HEXT;
+    m_PLL_MS = 2;
+    m_PLL_NS = 192;
+    m_PLL_FR = 8;
+    m_PLL_FP = 2;
+    m_PLL_FU = 18;
+    m_sclk_select = SYSCLK_HICK;
+    m_AHBDIV = 1;
+    m_APB1DIV = 1;
+    m_APB2DIV = 1;
+    m_APB3DIV = 1;
+    m_PLLCLK_Value = 0.0;
+    m_SYSCLK_Value = 0.0;
+    m_AHBCLK_Value = 0.0;
+    m_APB1CLK_Value = 0.0;
+    m_APB1TMR_MUL = 1;
+    m_APB1TMRCLK_Value = 0.0;
+    m_APB2CLK_Value = 0.0;
+    m_APB3CLK_Value = 0.0;
+    m_APB2TMR_MUL = 1;
+    m_APB2TMRCLK_Value = 0.0;
+    m_ToADC_Switch = false;
+    m_ToADCDIV = 2;
+    m_ADCCLK_Value = 0.0;
+    m_USBDIV = 1.0;
+    m_ToUSBSwitch = TO_USB_SWITCH_ENABLE;
+    m_USBCLK_Value = 0.0;
+    m_CLKOUT1_Div1 = 1;
+    m_CLKOUT1_Div2 = 1;
+    m_CLKOUT2_Div1 = 1;
+    m_CLKOUT2_Div2 = 1;
+    m_CLKOUT1 = CLKOUT1_HICK;
+    m_CLKOUT2 = CLKOUT2_SCLK;
+    m_CLKOUT_Div = 1;
+    m_CLKOUT_PinSelect = CLKOUTPIN_NONE;
+    m_CLKOUT = CLKOUT_NOCLK;
+    m_USART1Switch = false;
+    m_USART2Switch = false;
+    m_USART3Switch = false;
+    m_I2CSwitch = false;
+    m_I2SF5Switch = false;
+    m_CAN1Switch = false;
+    m_CAN2Switch = false;
+    m_CAN3Switch = false;
+    m_ConfigMode = PLLMODE_FLEXIBLE;
+    m_usart1_Clock_Source = USART_CLOCK_SOURCE_PCLK;
+    m_usart2_Clock_Source = USART_CLOCK_SOURCE_PCLK;
+    m_usart3_Clock_Source = USART_CLOCK_SOURCE_PCLK;
+    m_i2c1_Clock_Source = I2C1_CLOCK_SOURCE_PCLK;
+    m_adc_Clock_Source = ADC_CLOCK_SOURCE_HCLK;
+    m_i2sf5_Clock_Source = I2SF5_CLOCK_SOURCE_PCLK;
+    m_can1_Clock_Source = CAN_CLOCK_SOURCE_PCLK;
+}
+
+// ---- Frequency calculation ----
+
+double KV58ConfigCLK::GetPllInPutValue() const
+{
+    if (m_PLLRC == PLLRC_HEXT) {
+        if (!IsFlexibleOnlySeries(m_MCUType) && m_pllhext_div == PLLHEXT_DIV)
+            return m_hext_Input_Value / m_hext_div;
+        return m_hext_Input_Value;
+    }
+    if (m_MCUType == KV58F712)
+        return m_hick_Input_Value / kHickDivToPll;
+    if (IsFlexibleOnlySeries(m_MCUType))
+        return m_hick_Input_Value / kHickDivToSclk;
+    return m_hick_Input_Value / kHickDivToSclk / kHickDivToPll;
+}
+
+void KV58ConfigCLK::CalculatePLLCLK()
+{
+    const double pllInput = GetPllInPutValue();
+    if (m_ConfigMode == PLLMODE_NORMAL)
+        m_PLLCLK_Value = m_PLL_MUL * pllInput;
+    else if (IsFPSeries(m_MCUType))
+        m_PLLCLK_Value = PllClock(m_PLL_NS, pllInput, m_PLL_FP, m_PLL_MS);
+    else
+        m_PLLCLK_Value = PllClock(m_PLL_NS, pllInput, m_PLL_FR, m_PLL_MS);
+}
+
+void KV58ConfigCLK::CalculateCLK()
+{
+    if (m_sclk_select == SYSCLK_HEXT || m_sclk_select == SYSCLK_HICK) {
+        m_SYSCLK_Value = (m_sclk_select == SYSCLK_HEXT) ? HextToSCLK() : HickToSCLK();
+        if (pll_isEnable())
+            CalculatePLLCLK();
+    } else {
+        CalculatePLLCLK();
+        m_SYSCLK_Value = SYSCLKFromPLLCLK();
+    }
+    CalculateBusChain();
+    if (usbpll_isEnable())
+        m_USBCLK_Value = USBCLKFromPLLCLK();
+}
+
+double KV58ConfigCLK::HextToSCLK() const
+{
+    if (IsSystemDividerSeries(m_MCUType))
+        return m_hext_Input_Value / m_hext_div;
+    return m_hext_Input_Value;
+}
+
+double KV58ConfigCLK::HickToSCLK() const
+{
+    if (m_MCUType == KV58F712)
+        return m_hick_Input_Value;
+    const double hick =
+        (m_HickToSclk != HICK_TO_SCLK_DIV6) ? m_hick_Input_Value : m_hick_Input_Value / kHickDivToSclk;
+    if (IsSystemDividerSeries(m_MCUType))
+        return hick / m_sclkhick_div;
+    return hick;
+}
+
+double KV58ConfigCLK::SYSCLKFromPLLCLK() const
+{
+    return IsDoubledPllSeries(m_MCUType) ? m_PLLCLK_Value / 2.0 : m_PLLCLK_Value;
+}
+
+double KV58ConfigCLK::USBCLKFromPLLCLK() const
+{
+    if (IsFPSeries(m_MCUType))
+        return m_PLLCLK_Value * m_PLL_FP / m_PLL_FU;
+    return m_PLLCLK_Value / m_USBDIV;
+}
+
+void KV58ConfigCLK::CalculateBusChain()
+{
+    m_AHBCLK_Value = m_SYSCLK_Value / m_AHBDIV;
+    m_APB1CLK_Value = m_AHBCLK_Value / m_APB1DIV;
+    m_APB2CLK_Value = m_AHBCLK_Value / m_APB2DIV;
+    m_APB3CLK_Value = m_AHBCLK_Value / m_APB3DIV;
+    CorrectAPBDividers();
+    m_APB1TMR_MUL = (m_APB1DIV == 1) ? 1 : 2;
+    m_APB2TMR_MUL = (m_APB2DIV == 1) ? 1 : 2;
+    m_APB1TMRCLK_Value = m_APB1TMR_MUL * m_APB1CLK_Value;
+    m_APB2TMRCLK_Value = m_APB2TMR_MUL * m_APB2CLK_Value;
+    m_ADCCLK_Value = m_ToADC_Switch ? m_APB2CLK_Value / m_ToADCDIV : 0.0;
+}
+
+void KV58ConfigCLK::CorrectAPBDividers()
+{
+    auto correct = [this](int& divider, double& clock) {
+        if (divider == 1)
+            divider = 2;
+        clock = m_AHBCLK_Value / divider;
+    };
+    if (HasHalfMaxAPBLimit(m_MCUType)) {
+        const double limit = static_cast<double>(GetSYSCLKValidMaxValue() / 2);
+        if (Exceeds(m_APB1CLK_Value, limit))
+            correct(m_APB1DIV, m_APB1CLK_Value);
+        if (Exceeds(m_APB2CLK_Value, limit))
+            correct(m_APB2DIV, m_APB2CLK_Value);
+    } else if (IsDoubledPllSeries(m_MCUType)) {
+        if (Exceeds(m_AHBCLK_Value, APB1_MAX_VALUE_F752))
+            correct(m_APB1DIV, m_APB1CLK_Value);
+    } else if (IsF716F718F803(m_MCUType)) {
+        if (Exceeds(m_AHBCLK_Value, APB1_MAX_VALUE_F718F716F803))
+            correct(m_APB1DIV, m_APB1CLK_Value);
+    }
+}
+
+// ---- Clock-path predicates ----
+
+bool KV58ConfigCLK::pll_isEnable() const
+{
+    return m_sclk_select == SYSCLK_PLL || PllHasOtherUsers(*this);
+}
+
+bool KV58ConfigCLK::usbpll_isEnable() const
+{
+    if (IsUSBLessSeries(m_MCUType))
+        return false;
+    if (m_MCUType == KV58F712)
+        return m_ToUSBSwitch == TO_USB_SWITCH_ENABLE;
+    return USBFromPll(*this);
+}
+
+bool KV58ConfigCLK::hext_isEnable() const
+{
+    if (m_sclk_select == SYSCLK_HEXT)
+        return true;
+    const bool shownDirectly = IsF766F774(m_MCUType)
+                                   ? Clkout1Shows(*this, CLKOUT1_HEXT) || Clkout2Shows(*this, CLKOUT2_HEXT)
+                                   : ClkoutShows(*this, CLKOUT_HEXT);
+    return shownDirectly || (m_PLLRC == PLLRC_HEXT && PllReferenceInUse(*this));
+}
+
+bool KV58ConfigCLK::hick_isEnable() const
+{
+    if (m_sclk_select == SYSCLK_HICK)
+        return true;
+    const bool shownDirectly = IsF766F774(m_MCUType)
+                                   ? Clkout1Shows(*this, CLKOUT1_HICK) || Clkout2Shows(*this, CLKOUT2_HICK)
+                                   : ClkoutShows(*this, CLKOUT_HICK);
+    return shownDirectly || (IsUSBPathSeries(m_MCUType) && USBFromHick(*this)) ||
+           (m_PLLRC == PLLRC_HICK && PllReferenceInUse(*this));
+}
+
+bool KV58ConfigCLK::hextdiv_isEnable() const
+{
+    return pll_isEnable() && m_PLLRC == PLLRC_HEXT && !IsFlexibleOnlySeries(m_MCUType) &&
+           m_pllhext_div != PLLHEXT_NODIV;
+}
+
+int KV58ConfigCLK::GetSYSCLKValidMaxValue() const
+{
+    switch (m_MCUType) {
+    case KV58F766:
+    case KV58F774:
+        return SYSCLK_INPUT_MAX_VALUE_F766;
+    case KV58F712A:
+    case KV58F719:
+        return SYSCLK_INPUT_MAX_VALUE_F712A;
+    case KV58F716:
+    case KV58F718:
+    case KV58F803:
+        return SYSCLK_INPUT_MAX_VALUE_F716;
+    case KV58F712:
+    case KV58F726:
+    case KV58A712A:
+    case KV58F748:
+    case KV58F763:
+        return SYSCLK_INPUT_MAX_VALUE_F712;
+    case KV58F781:
+    case KV58F782:
+    case KV58F783:
+        return SYSCLK_INPUT_MAX_VALUE_F78;
+    case KV58M835:
+    case KV58M839:
+        return SYSCLK_INPUT_MAX_VALUE_M835;
+    case KV58F731:
+    case KV58WB731:
+    case KV58F752:
+    case KV58A752:
+        return SYSCLK_INPUT_MAX_VALUE_F731;
+    case KV58F745:
+        return SYSCLK_INPUT_MAX_VALUE_F745;
+    case KV58F757:
+        return SYSCLK_INPUT_MAX_VALUE_F757;
+    case KV58L608:
+        return SYSCLK_INPUT_MAX_VALUE_L608;
+    }
+    return 0;
+}
+
+namespace
+{
+struct PinName {
+    CLKOUTPIN pin;
+    const char* name;
+};
+const PinName kClkoutPins[] = {
+    {CLKOUTPIN_PA8, "PA8"}, {CLKOUTPIN_PA9, "PA9"}, {CLKOUTPIN_PB13, "PB13"},
+    {CLKOUTPIN_PC9, "PC9"}, {CLKOUTPIN_PF2, "PF2"}, {CLKOUTPIN_PE4, "PE4"},
+};
+} // namespace
+
+CLKOUTPIN KV58ConfigCLK::GetCLKOUTPINEnumFromPinText(const QString& pinText)
+{
+    for (const PinName& p : kClkoutPins) {
+        if (pinText == QLatin1String(p.name))
+            return p.pin;
+    }
+    return CLKOUTPIN_NONE;
+}
+
+QString KV58ConfigCLK::GetCLKOUTPINTextFromEnum(CLKOUTPIN pin)
+{
+    for (const PinName& p : kClkoutPins) {
+        if (p.pin == pin)
+            return QString::fromLatin1(p.name);
+    }
+    return QStringLiteral("NONE");
+}
+
+// ---- PLL entry checks and valid ranges ----
+
+bool KV58ConfigCLK::PLL_MS_Valid_Check(int ms, int& suggestedMS) const
+{
+    suggestedMS = PLL_MS_MIN_VALUE;
+    const double pllInput = GetPllInPutValue();
+    const double ratio = pllInput / ms;
+    if (WithinLimits(ratio, PLL_MS_CHECK_MIN_VALUE, PLL_MS_CHECK_MAX_VALUE))
+        return true;
+    if (ratio < PLL_MS_CHECK_MIN_VALUE) {
+        for (int m = ms; m >= PLL_MS_MIN_VALUE; --m) {
+            if (AtLeast(pllInput / m, PLL_MS_CHECK_MIN_VALUE)) {
+                suggestedMS = m;
+                break;
+            }
+        }
+    } else {
+        for (int m = std::max(ms, 1); m <= PLL_MS_MAX_VALUE; ++m) {
+            if (AtMost(pllInput / m, PLL_MS_CHECK_MAX_VALUE)) {
+                suggestedMS = m;
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+bool KV58ConfigCLK::PLL_NS_Valid_Check(int ns, int ms, int& suggestedNS) const
+{
+    suggestedNS = PLL_NS_MIN_VALUE;
+    const double pllInput = GetPllInPutValue();
+    auto oscillator = [&](int n) { return n * pllInput / ms; };
+    double low = 0.0;
+    double high = 0.0;
+    PllOscillatorLimits(m_MCUType, low, high);
+    if (WithinLimits(oscillator(ns), low, high))
+        return true;
+    if (oscillator(ns) < low) {
+        for (int n = ns; n <= PLL_NS_MAX_VALUE; ++n) {
+            if (AtLeast(oscillator(n), low)) {
+                suggestedNS = n;
+                break;
+            }
+        }
+    } else {
+        for (int n = ns; n >= PLL_NS_MIN_VALUE; --n) {
+            if (AtMost(oscillator(n), high)) {
+                suggestedNS = n;
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+void KV58ConfigCLK::Get_PLL_MS_ValidRange(double pllInput, int& largestMS, int& smallestMS) const
+{
+    largestMS = PLL_MS_MAX_VALUE;
+    smallestMS = PLL_MS_MIN_VALUE;
+    int smallest = 0;
+    int largest = 0;
+    for (int m = PLL_MS_MIN_VALUE; m <= PLL_MS_MAX_VALUE; ++m) {
+        if (!WithinLimits(pllInput / m, PLL_MS_CHECK_MIN_VALUE, PLL_MS_CHECK_MAX_VALUE))
+            continue;
+        if (smallest == 0)
+            smallest = m;
+        largest = m;
+    }
+    if (smallest != 0) {
+        smallestMS = smallest;
+        largestMS = largest;
+    }
+}
+
+void KV58ConfigCLK::Get_PLL_NS_ValidRange(double pllInput, double ms, int& largestNS, int& smallestNS) const
+{
+    largestNS = PLL_NS_MAX_VALUE;
+    smallestNS = PLL_NS_MIN_VALUE;
+    double low = 0.0;
+    double high = 0.0;
+    PllOscillatorLimits(m_MCUType, low, high);
+    if (IsFPSeries(m_MCUType) && USBFromPll(*this))
+        high = kFPUSBOscillatorMax;
+    // The oscillator grows with NS, so the valid NS form one run: from the first NS that reaches
+    // the lower limit to the last one before the upper limit is exceeded.
+    auto oscillator = [&](int n) { return n * pllInput / ms; };
+    const int first = FirstWhere(PLL_NS_MIN_VALUE, PLL_NS_MAX_VALUE, low * ms / pllInput,
+                                 [&](int n) { return AtLeast(oscillator(n), low); });
+    const int pastLast = FirstWhere(PLL_NS_MIN_VALUE, PLL_NS_MAX_VALUE, high * ms / pllInput,
+                                    [&](int n) { return Exceeds(oscillator(n), high); });
+    if (first < pastLast) {
+        smallestNS = first;
+        largestNS = pastLast - 1;
+    }
+}
+
+// ---- PLL searches ----
+
+double KV58ConfigCLK::LimitedWantedSYSCLK() const
+{
+    const double maximum = GetSYSCLKValidMaxValue();
+    return Exceeds(m_SYSCLK_Value, maximum) ? maximum : m_SYSCLK_Value;
+}
+
+void KV58ConfigCLK::StoreFlexibleSetting(int ms, int ns, int divider, double pllInput)
+{
+    m_PLL_MS = ms;
+    m_PLL_NS = ns;
+    m_PLL_FP = IsFPSeries(m_MCUType) ? divider : 0;
+    m_PLL_FR = IsFPSeries(m_MCUType) ? 0 : divider;
+    m_PLLCLK_Value = PllClock(ns, pllInput, divider, ms);
+}
+
+bool KV58ConfigCLK::SearchMultiplier(double pllInput, int targetFlag)
+{
+    if (!IsUsablePllInput(pllInput))
+        return false;
+    const double inputKHz = std::trunc(pllInput * 1000.0);
+    const double wanted = (targetFlag == 0) ? m_SYSCLK_Value : USB_OUTPUT_CLK_VALUE * m_USBDIV;
+    const double targetKHz = std::trunc(wanted * 1000.0);
+    if (!(inputKHz >= 1.0) || !std::isfinite(inputKHz) || !std::isfinite(targetKHz))
+        return false;
+    const double multiplier = std::round(targetKHz / inputKHz);
+    m_PLL_MUL = (multiplier <= 1.0) ? 2 : (multiplier > 64.0) ? 64 : static_cast<int>(multiplier);
+    m_PLLCLK_Value = m_PLL_MUL * inputKHz / 1000.0;
+    if (targetFlag == 0)
+        m_SYSCLK_Value = m_PLLCLK_Value;
+    return true;
+}
+
+bool KV58ConfigCLK::SearchFlexibleSYSCLK(double pllInput)
+{
+    if (!IsUsablePllInput(pllInput))
+        return false;
+    const double target = PllTargetFromSystemTarget(m_MCUType, LimitedWantedSYSCLK());
+    const PllChoice best = IsFPSeries(m_MCUType) ? SearchDividerTable(*this, pllInput, kFPTable, target)
+                                                 : SearchDividerTable(*this, pllInput, kFRTable, target);
+    if (!best.Found())
+        return false;
+    StoreFlexibleSetting(best.ms, best.ns, best.divider, pllInput);
+    m_SYSCLK_Value = SYSCLKFromPLLCLK();
+    return true;
+}
+
+bool KV58ConfigCLK::SearchFlexibleUSBCLK(double pllInput)
+{
+    if (!IsUsablePllInput(pllInput))
+        return false;
+    PllChoice best;
+    if (IsFPSeries(m_MCUType)) {
+        const double systemTarget = PllTargetFromSystemTarget(
+            m_MCUType, m_sclk_select == SYSCLK_PLL ? LimitedWantedSYSCLK() : kSystemTargetWithoutPll);
+        const PllChoice oscillator =
+            SearchOscillator(*this, pllInput, std::trunc(m_PLL_FU * USB_OUTPUT_CLK_VALUE));
+        if (oscillator.Found())
+            best = SearchFP(oscillator, pllInput, systemTarget);
+    } else {
+        best = SearchDividerTable(*this, pllInput, kFRTable, std::trunc(USB_OUTPUT_CLK_VALUE * m_USBDIV));
+    }
+    if (!best.Found())
+        return false;
+    StoreFlexibleSetting(best.ms, best.ns, best.divider, pllInput);
+    if (m_sclk_select == SYSCLK_PLL)
+        m_SYSCLK_Value = SYSCLKFromPLLCLK();
+    return true;
+}
+
+bool KV58ConfigCLK::SearchPLL(double pllInput, int targetFlag)
+{
+    if (m_ConfigMode == PLLMODE_NORMAL)
+        return SearchMultiplier(pllInput, targetFlag);
+    return (targetFlag != 0) ? SearchFlexibleUSBCLK(pllInput) : SearchFlexibleSYSCLK(pllInput);
+}
+
+void KV58ConfigCLK::CalculateParam_From_ResultCLK_Normal(double pllInput, int targetFlag)
+{
+    SearchMultiplier(pllInput, targetFlag);
+}
+
+void KV58ConfigCLK::CalculateParam_From_ResultCLK_Flexible(double pllInput, int targetFlag)
+{
+    if (targetFlag != 0)
+        SearchFlexibleUSBCLK(pllInput);
+    else
+        SearchFlexibleSYSCLK(pllInput);
+}
+
+void KV58ConfigCLK::CalculateParam_From_ResultCLK_Flexible_SYSCLK(double pllInput)
+{
+    SearchFlexibleSYSCLK(pllInput);
+}
+
+void KV58ConfigCLK::CalculateParam_From_ResultCLK_Flexible_USBCLK(double pllInput)
+{
+    SearchFlexibleUSBCLK(pllInput);
+}
+
+void KV58ConfigCLK::CalculateParam_From_SYSCLK()
+{
+    if (m_sclk_select == SYSCLK_PLL && !SearchPLL(GetPllInPutValue(), 0)) {
+        // Nothing usable was found: the PLL keeps its setting and the system clock its frequency.
+        m_SYSCLK_Value = SYSCLKFromPLLCLK();
+        return;
+    }
+    CalculateBusChain();
+    if (usbpll_isEnable())
+        AdaptUSBDivider();
+}
+
+void KV58ConfigCLK::CalculateParam_From_USBCLK()
+{
+    if (usbpll_isEnable() && SearchPLL(GetPllInPutValue(), 1))
+        m_USBCLK_Value = USBCLKFromPLLCLK();
+}
+
+void KV58ConfigCLK::AdaptUSBDivider()
+{
+    const double sysclk = m_SYSCLK_Value;
+    long long whole = 0;
+    const bool hasWhole = WholeMHz(sysclk, whole);
+    if (IsDoubledPllSeries(m_MCUType)) {
+        if (hasWhole && (2 * whole) % 48 == 0)
+            m_USBDIV = 2 * whole / 48.0;
+        m_USBDIV = std::clamp(m_USBDIV, 2.0, 8.0);
+        m_USBCLK_Value = (sysclk + sysclk) / m_USBDIV;
+    } else if (IsFPSeries(m_MCUType)) {
+        double fu = m_PLL_FU;
+        if (hasWhole && (m_PLL_FP * whole) % 48 == 0)
+            fu = std::trunc(m_PLL_FP * whole / 48.0);
+        m_PLL_FU = static_cast<int>(std::clamp(fu, 11.0, 20.0));
+        if (m_PLL_FU == 15 || m_PLL_FU == 17 || m_PLL_FU == 19)
+            ++m_PLL_FU;
+        m_USBCLK_Value = m_PLL_FP * sysclk / m_PLL_FU;
+    } else if (USBFromPll(*this) && !IsUSBLessSeries(m_MCUType)) {
+        if (hasWhole && whole % 24 == 0)
+            m_USBDIV = whole / 48.0;
+        m_USBDIV = std::clamp(m_USBDIV, 1.0, IsF766F774(m_MCUType) ? 7.0 : 4.0);
+        m_USBCLK_Value = sysclk / m_USBDIV;
+    }
 }

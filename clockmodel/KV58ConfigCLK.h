@@ -247,7 +247,21 @@ public:
     // (declared by the code generator; see KV58ConfigCLK_codegen.cpp)
 
 private:
+    double HextToSCLK() const;
+    double HickToSCLK() const;
+    double SYSCLKFromPLLCLK() const;
+    double USBCLKFromPLLCLK() const;
     void CalculateBusChain();
+    void CorrectAPBDividers();
+    double LimitedWantedSYSCLK() const;
+    void StoreFlexibleSetting(int ms, int ns, int divider, double pllInput);
+    // The searches return false and change nothing when no setting can be computed (a PLL input or
+    // target that is not a usable number).
+    bool SearchMultiplier(double pllInput, int targetFlag);
+    bool SearchFlexibleSYSCLK(double pllInput);
+    bool SearchFlexibleUSBCLK(double pllInput);
+    bool SearchPLL(double pllInput, int targetFlag);
+    void AdaptUSBDivider();
 
     KV58MCUSERIALS m_MCUType;
     bool m_replaceflag = false;
