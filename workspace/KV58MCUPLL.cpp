@@ -1,0 +1,371 @@
+#include "KV58MCUPLL.h"
+
+#include "CustomQControl.h"
+#include "Dialogs.h"
+#include "KV58ConfigCLK.h"
+#include "kv58resources.h"
+#include "pingraphicsview.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDomDocument>
+#include <QFile>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace
+{
+const qint64 kMaxDesignFileSize = 1024 * 1024;
+const qreal kListGroupZValue = 2.0;
+
+const char* const kViewSheet = "background-color: rgb(255, 255, 255); border: none;";
+const char* const kScrollBarSheet =
+    "QScrollBar{background:rgb(217, 233, 246); %1}QScrollBar::handle{background:rgb(36, 183, 181); "
+    "border:2px solid transparent; border-radius:5px;}QScrollBar::handle:hover{background:rgb(36, 183, "
+    "181);}QScrollBar::sub-line{background:transparent;}QScrollBar::add-line{background:transparent;}";
+const char* const kRadioButtonSheet =
+    "QRadioButton{background-color:rgb(222, 235, 246); spacing: 0px; spacing: "
+    "0px;}QRadioButton::indicator:checked {width:12px; height:12px; border-radius:6px; "
+    "background-color:rgb(0, 176, 240);}QRadioButton::indicator:unchecked {width:10px; height:10px; "
+    "border-radius:5px; border: 1px solid rgb(0, 176, 240); }";
+const char* const kListGroupSheet = "background: rgb(153, 217, 234); border-style: outset; border-width: "
+                                    "1px; border-color: rgb(0, 176, 240);border-radius:2px;padding:1px 2px;";
+
+// The design-file envelope's texts are translated in the page's own context
+// first, then in the base's, so that one set of entries serves every page.
+const char* const kBaseContext = "KV58MCUPLL";
+
+struct SeriesDrawing {
+    KV58MCUSERIALS series;
+    const char* resource;
+};
+
+const SeriesDrawing kDrawings[] = {
+    {KV58F712, ":/image/712PLL.bmp"},      {KV58F726, ":/image/726PLL.bmp"},
+    {KV58F731, ":/image/731PLL.bmp"},      {KV58F712A, ":/image/712APLL.bmp"},
+    {KV58F719, ":/image/719PLL.bmp"},      {KV58F745, ":/image/745PLL.bmp"},
+    {KV58F766, ":/image/766PLL.bmp"},      {KV58F774, ":/image/774PLL.bmp"},
+    {KV58F757, ":/image/757PLL.bmp"},      {KV58L608, ":/image/L608PLL.bmp"},
+    {KV58WB731, ":/image/WB731PLL.bmp"},   {KV58F752, ":/image/752PLL.bmp"},
+    {KV58F718, ":/image/718PLL.bmp"},      {KV58F716, ":/image/716PLL.bmp"},
+    {KV58F781, ":/image/781PLL.bmp"},      {KV58F782, ":/image/782PLL.bmp"},
+    {KV58F783, ":/image/783PLL.bmp"},      {KV58A712A, ":/image/A712APLL.bmp"},
+    {KV58M835, ":/image/M835_839PLL.bmp"}, {KV58M839, ":/image/M835_839PLL.bmp"},
+    {KV58A752, ":/image/A752PLL.bmp"},     {KV58F803, ":/image/803PLL.bmp"},
+    {KV58F748, ":/image/748PLL.bmp"},      {KV58F763, ":/image/763PLL.bmp"},
+};
+
+QFont ArialFont(int pointSize, int weight)
+{
+    return QFont("Arial", pointSize, weight);
+}
+
+// Reads the whole file when it is not larger than the design-file limit.
+bool ReadBoundedFile(const QString& filePath, QByteArray& content)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDesignFileSize)
+        return false;
+    content = file.read(kMaxDesignFileSize + 1);
+    return content.size() <= kMaxDesignFileSize;
+}
+
+// Well-formed XML without a document type declaration: no entity of any kind
+// can be declared, so nothing is expanded and nothing is fetched.
+bool IsPlainWellFormedXml(const QByteArray& content)
+{
+    QXmlStreamReader reader(content);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::DTD)
+            return false;
+    }
+    return !reader.hasError();
+}
+
+QString FirstChildElementText(const QDomDocument& document, const QString& name)
+{
+    for (QDomNode node = document.documentElement().firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isElement() && node.nodeName() == name)
+            return node.toElement().text();
+    }
+    return QString();
+}
+} // namespace
+
+KV58MCUPLL::KV58MCUPLL(KV58MCUSERIALS MCUSerials, QWidget* parent)
+    : QWidget(parent), m_GraphicsView(nullptr), m_GraphicsScene(nullptr), m_KV58ClockConf(nullptr),
+      m_hext_enable_flag(false)
+{
+    kv58InitResources();
+    m_KV58ClockConf = new KV58ConfigCLK(MCUSerials);
+
+    m_GraphicsScene = new QGraphicsScene();
+    m_GraphicsScene->setBackgroundBrush(Qt::white);
+
+    m_GraphicsView = new PinGraphicsView();
+    m_GraphicsView->setRenderHint(QPainter::Antialiasing);
+    m_GraphicsView->setScene(m_GraphicsScene);
+    m_GraphicsView->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    m_GraphicsView->setStyleSheet(kViewSheet);
+    m_GraphicsView->verticalScrollBar()->setStyleSheet(QString(kScrollBarSheet).arg("width: 12px;"));
+    m_GraphicsView->horizontalScrollBar()->setStyleSheet(QString(kScrollBarSheet).arg("height: 12px;"));
+
+    auto* drawing = new QGraphicsPixmapItem();
+    drawing->setPixmap(QPixmap(DrawingResource(MCUSerials)));
+    drawing->setTransformationMode(Qt::SmoothTransformation);
+    m_GraphicsScene->addItem(drawing);
+    m_GraphicsView->SetPixMapItem(drawing);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_GraphicsView);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+KV58MCUPLL::~KV58MCUPLL()
+{
+    delete m_GraphicsScene;
+    delete m_KV58ClockConf;
+}
+
+void KV58MCUPLL::ZoomIn()
+{
+    m_GraphicsView->zoomIn();
+}
+
+void KV58MCUPLL::ZoomOut()
+{
+    m_GraphicsView->zoomOut();
+}
+
+void KV58MCUPLL::ZoomReset()
+{
+    m_GraphicsView->zoomReset();
+}
+
+void KV58MCUPLL::SetLineEditColor(QLineEdit* tmpLineEdit, QColor tmpColor)
+{
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::All, QPalette::Text, tmpColor);
+    tmpLineEdit->setPalette(palette);
+}
+
+void KV58MCUPLL::SetLabelColor(QLabel* tmpLabel, QColor tmpColor)
+{
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::All, QPalette::WindowText, tmpColor);
+    tmpLabel->setPalette(palette);
+}
+
+void KV58MCUPLL::Set_Hext_Enable_Falg(bool flag)
+{
+    m_hext_enable_flag = flag;
+}
+
+void KV58MCUPLL::Set_GenerateCodeMode(GENERATE_CODE_MODE mode)
+{
+    m_KV58ClockConf->Set_GenerateCodeMode(mode);
+}
+
+QString KV58MCUPLL::DrawingResource(KV58MCUSERIALS MCUSerials)
+{
+    for (const SeriesDrawing& drawing : kDrawings) {
+        if (drawing.series == MCUSerials)
+            return QString::fromLatin1(drawing.resource);
+    }
+    return QString();
+}
+
+QString KV58MCUPLL::GetXMLElementString(QString filePath, QString name)
+{
+    QByteArray content;
+    if (!ReadBoundedFile(filePath, content) || !IsPlainWellFormedXml(content))
+        return QString();
+    QDomDocument document;
+    if (!document.setContent(content, false))
+        return QString();
+    return FirstChildElementText(document, name);
+}
+
+QString KV58MCUPLL::PageText(const char* sourceText) const
+{
+    const QString translated = QCoreApplication::translate(metaObject()->className(), sourceText);
+    if (translated != QLatin1String(sourceText))
+        return translated;
+    return QCoreApplication::translate(kBaseContext, sourceText);
+}
+
+bool KV58MCUPLL::SaveDesignFile(const QString& MCUName, const DesignFileElements& elements)
+{
+    if (MCUName.isEmpty())
+        return false;
+    const QString filePath = Dialogs::instance().saveFileName(
+        this, PageText(QT_TRANSLATE_NOOP("KV58MCUPLL", "Save")), MCUName + "_Clock",
+        PageText(QT_TRANSLATE_NOOP("KV58MCUPLL", "Config file (*.QCFG)")));
+    if (filePath.isEmpty())
+        return false;
+
+    QSaveFile file(filePath);
+    bool saved = file.open(QIODevice::WriteOnly | QIODevice::Text);
+    if (saved) {
+        QXmlStreamWriter writer(&file);
+        writer.setAutoFormatting(true);
+        writer.writeStartDocument();
+        writer.writeStartElement("Configuration");
+        writer.writeTextElement("MCU", MCUName);
+        for (const auto& element : elements)
+            writer.writeTextElement(element.first, element.second);
+        writer.writeEndElement();
+        saved = !writer.hasError() && file.commit();
+    }
+    ShowSaveResult(saved);
+    return saved;
+}
+
+void KV58MCUPLL::ShowSaveResult(bool saved)
+{
+    const QString ok = PageText(QT_TRANSLATE_NOOP("KV58MCUPLL", "Ok"));
+    if (saved)
+        Dialogs::show(QMessageBox::Information, PageText(QT_TRANSLATE_NOOP("KV58MCUPLL", "Information")),
+                      PageText(QT_TRANSLATE_NOOP("KV58MCUPLL", "Save file succeed!")),
+                      {{QMessageBox::Ok, ok}});
+    else
+        Dialogs::show(QMessageBox::Critical, PageText(QT_TRANSLATE_NOOP("KV58MCUPLL", "Error")),
+                      PageText(QT_TRANSLATE_NOOP("KV58MCUPLL", "Save file failed!")),
+                      {{QMessageBox::Ok, ok}});
+}
+
+QGraphicsProxyWidget* KV58MCUPLL::PlaceInScene(QWidget* widget, int posX, int posY)
+{
+    auto* container = new QDialog(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    container->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(widget);
+    QGraphicsProxyWidget* proxy = m_GraphicsScene->addWidget(container);
+    proxy->setPos(posX, posY);
+    return proxy;
+}
+
+QLabel* KV58MCUPLL::NewQLabelInScenePos(QString labelText, int posX, int posY, int pointSize, int weight)
+{
+    QGraphicsProxyWidget* proxy = nullptr;
+    return NewQLabelInScenePos(labelText, posX, posY, pointSize, weight, &proxy);
+}
+
+QLabel* KV58MCUPLL::NewQLabelInScenePos(QString labelText, int posX, int posY, int pointSize, int weight,
+                                        QGraphicsProxyWidget** ProxyWidget)
+{
+    auto* label = new QLabel(labelText, this);
+    label->setFont(ArialFont(pointSize, weight));
+    *ProxyWidget = PlaceInScene(label, posX, posY);
+    return label;
+}
+
+QLineEdit* KV58MCUPLL::NewCustomLineEditInScenePos(QString defaultText, int posX, int posY, int maxWidth)
+{
+    QGraphicsProxyWidget* proxy = nullptr;
+    return NewLineEdit(defaultText, posX, posY, maxWidth, &proxy);
+}
+
+QLineEdit* KV58MCUPLL::NewCustomLineEditInScenePos(QString defaultText, int posX, int posY,
+                                                   QGraphicsProxyWidget** ProxyWidget)
+{
+    return NewLineEdit(defaultText, posX, posY, 60, ProxyWidget);
+}
+
+QLineEdit* KV58MCUPLL::NewLineEdit(const QString& defaultText, int posX, int posY, int maxWidth,
+                                   QGraphicsProxyWidget** ProxyWidget)
+{
+    auto* lineEdit = new QLineEdit(defaultText, this);
+    lineEdit->setFont(ArialFont(10, 0));
+    lineEdit->setMaximumWidth(maxWidth);
+    lineEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    lineEdit->setAlignment(Qt::AlignCenter);
+    *ProxyWidget = PlaceInScene(lineEdit, posX, posY);
+    return lineEdit;
+}
+
+CustomComboBox1* KV58MCUPLL::NewComboBoxInScenePos(int posX, int posY, int width, int zValue)
+{
+    QGraphicsProxyWidget* proxy = nullptr;
+    return NewComboBoxInScenePos(posX, posY, width, zValue, &proxy);
+}
+
+CustomComboBox1* KV58MCUPLL::NewComboBoxInScenePos(int posX, int posY, int width, int zValue,
+                                                   QGraphicsProxyWidget** ProxyWidget)
+{
+    auto* comboBox = new CustomComboBox1(this);
+    connect(comboBox->m_tempListView, &CustomListView::focusInThis, m_GraphicsView,
+            &PinGraphicsView::Focus_InControl_Slot);
+    comboBox->setFont(ArialFont(10, 0));
+    comboBox->setFixedWidth(width);
+    comboBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    *ProxyWidget = PlaceInScene(comboBox, posX, posY);
+    (*ProxyWidget)->setZValue(zValue);
+    return comboBox;
+}
+
+QRadioButton* KV58MCUPLL::NewRadioButtonInScenePos(int posX, int posY)
+{
+    auto* radioButton = new QRadioButton(this);
+    radioButton->setStyleSheet(kRadioButtonSheet);
+    PlaceInScene(radioButton, posX, posY);
+    return radioButton;
+}
+
+QLineEdit* KV58MCUPLL::New_toperipheralControl(QString labelText, int xpos, int ypos, int pointsize)
+{
+    NewQLabelInScenePos(labelText, xpos + 85, ypos + 3, pointsize, 0);
+    return New_toperipheralControl(xpos, ypos, pointsize);
+}
+
+QLineEdit* KV58MCUPLL::New_toperipheralControl(int xpos, int ypos, int pointsize)
+{
+    Q_UNUSED(pointsize);
+    QLineEdit* frequencyBox = NewCustomLineEditInScenePos("", xpos, ypos, 60);
+    frequencyBox->setReadOnly(true);
+    frequencyBox->setFixedHeight(25);
+    frequencyBox->setFixedWidth(80);
+    return frequencyBox;
+}
+
+QPushButton* KV58MCUPLL::New_toperipheralListButton(int xpos, int ypos, int pointsize)
+{
+    Q_UNUSED(pointsize);
+    auto* button = new QPushButton(QIcon(":/image/btn_right_slider_hover.png"), tr("List"), this);
+    button->setFont(ArialFont(10, 75));
+    button->setStyleSheet("border-style: none;");
+    PlaceInScene(button, xpos, ypos)->setZValue(0);
+    return button;
+}
+
+QDialog* KV58MCUPLL::New_toperipheralListGroup(QStringList strList, int xpos, int ypos, int zValue,
+                                               int nSpacing)
+{
+    Q_UNUSED(zValue);
+    auto* group = new QGroupBox(this);
+    auto* layout = new QVBoxLayout(group);
+    for (const QString& text : strList) {
+        auto* label = new QLabel(text, group);
+        label->setFont(ArialFont(9, 0));
+        layout->addWidget(label);
+    }
+    layout->setSpacing(nSpacing);
+    group->setStyleSheet(kListGroupSheet);
+    QGraphicsProxyWidget* proxy = PlaceInScene(group, xpos, ypos);
+    proxy->setZValue(kListGroupZValue);
+    return qobject_cast<QDialog*>(proxy->widget());
+}

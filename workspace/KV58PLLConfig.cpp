@@ -1,0 +1,171 @@
+#include "KV58PLLConfig.h"
+
+#include "Dialogs.h"
+#include "KV58Series.h"
+#include "kv58resources.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+KV58PLLConfig::KV58PLLConfig(QWidget* parent) : QWidget(parent)
+{
+    kv58InitResources();
+    CreateActions();
+
+    auto* toolBarLayout = new QHBoxLayout();
+    toolBarLayout->addItem(new QSpacerItem(50, 40, QSizePolicy::Expanding, QSizePolicy::Fixed));
+    toolBarLayout->addWidget(m_ToolBar);
+    toolBarLayout->addItem(new QSpacerItem(50, 40, QSizePolicy::Expanding, QSizePolicy::Fixed));
+    m_toolBarGroupBox = new QGroupBox();
+    m_toolBarGroupBox->setLayout(toolBarLayout);
+    m_toolBarGroupBox->setStyleSheet("background-color: rgb(255, 255, 255); border: none;");
+    m_toolBarGroupBox->hide();
+
+    m_main_VBoxLayout = new QVBoxLayout(this);
+    m_main_VBoxLayout->addWidget(m_toolBarGroupBox);
+    m_main_VBoxLayout->setSpacing(0);
+    m_main_VBoxLayout->setContentsMargins(0, 0, 0, 0);
+}
+
+// The page goes before the rest of the widget tree: its handle deletes it.
+KV58PLLConfig::~KV58PLLConfig() = default;
+
+void KV58PLLConfig::CreateActions()
+{
+    const QFont font("Arial", 11, 0);
+    m_ZoomIn_Action = new QAction(QIcon(":/image/zoomin.png"), tr("Zoom in"), this);
+    m_ZoomOut_Action = new QAction(QIcon(":/image/zoomout.png"), tr("Zoom out"), this);
+    m_ZoomReset_Action = new QAction(QIcon(":/image/zoomreset.png"), tr("Zoom Reset"), this);
+    m_ConfigReset_Action = new QAction(QIcon(":/image/editundo.png"), tr("Config Reset"), this);
+    for (QAction* action : {m_ZoomIn_Action, m_ZoomOut_Action, m_ZoomReset_Action, m_ConfigReset_Action})
+        action->setFont(font);
+
+    m_ToolBar = new QToolBar();
+    m_ToolBar->setStyleSheet("QToolBar{background-color:rgb(255, 255, 255);color:white;spacing:30px;}");
+    m_ToolBar->addAction(m_ZoomIn_Action);
+    m_ToolBar->addAction(m_ZoomReset_Action);
+    m_ToolBar->addAction(m_ZoomOut_Action);
+    m_ToolBar->addWidget(new QLabel());
+    m_ToolBar->addAction(m_ConfigReset_Action);
+
+    connect(m_ZoomIn_Action, &QAction::triggered, this, &KV58PLLConfig::ZoomIn);
+    connect(m_ZoomOut_Action, &QAction::triggered, this, &KV58PLLConfig::ZoomOut);
+    connect(m_ZoomReset_Action, &QAction::triggered, this, &KV58PLLConfig::ZoomReset);
+    connect(m_ConfigReset_Action, &QAction::triggered, this, &KV58PLLConfig::ConfigReset);
+}
+
+void KV58PLLConfig::TranslatorUI()
+{
+    m_ZoomIn_Action->setText(tr("Zoom in"));
+    m_ZoomOut_Action->setText(tr("Zoom out"));
+    m_ZoomReset_Action->setText(tr("Zoom Reset"));
+    m_ConfigReset_Action->setText(tr("Config Reset"));
+}
+
+bool KV58PLLConfig::HaveActivedConfig() const
+{
+    return OpenPage() != nullptr;
+}
+
+KV58MCUPLL* KV58PLLConfig::OpenPage() const
+{
+    return m_page ? m_page->Page() : nullptr;
+}
+
+void KV58PLLConfig::newConfig(KV58MCUSERIALS MCUSerial)
+{
+    m_MCUSerial = MCUSerial;
+    m_toolBarGroupBox->show();
+    NewMCUConfig(MCUSerial);
+    ZoomReset();
+    InitParameters();
+}
+
+void KV58PLLConfig::NewMCUConfig(KV58MCUSERIALS MCUSerial)
+{
+    AllConfigFormClose();
+    m_page = CreatePage(MCUSerial);
+    if (KV58MCUPLL* page = OpenPage())
+        m_main_VBoxLayout->addWidget(page);
+}
+
+void KV58PLLConfig::AllConfigFormClose()
+{
+    if (KV58MCUPLL* page = OpenPage())
+        m_main_VBoxLayout->removeWidget(page);
+    m_page.reset();
+}
+
+void KV58PLLConfig::OpenFromFile(QString filePath, QString& MCUName)
+{
+    m_MCUName = KV58MCUPLL::GetXMLElementString(filePath, "MCU");
+    KV58MCUSERIALS series;
+    if (!KV58SeriesFromName(m_MCUName, series)) {
+        m_MCUName.clear();
+        Dialogs::show(QMessageBox::Warning, tr("Warning"), tr("MCU in file not supported."),
+                      {{QMessageBox::Ok, tr("Ok")}});
+        return;
+    }
+    m_MCUSerial = series;
+    m_toolBarGroupBox->show();
+    NewMCUConfig(series);
+    if (m_page)
+        m_page->OpenFromFile(filePath);
+    ZoomReset();
+    MCUName = m_MCUName;
+}
+
+void KV58PLLConfig::SaveToFile()
+{
+    if (m_page)
+        m_page->SaveToFile(KV58SeriesName(m_MCUSerial));
+}
+
+bool KV58PLLConfig::GenerateCode(GENERATE_CODE_MODE mode)
+{
+    if (!m_page)
+        return false;
+    m_page->Page()->Set_GenerateCodeMode(mode);
+    return m_page->GenerateCode();
+}
+
+void KV58PLLConfig::ZoomIn()
+{
+    if (KV58MCUPLL* page = OpenPage())
+        page->ZoomIn();
+}
+
+void KV58PLLConfig::ZoomOut()
+{
+    if (KV58MCUPLL* page = OpenPage())
+        page->ZoomOut();
+}
+
+void KV58PLLConfig::ZoomReset()
+{
+    if (KV58MCUPLL* page = OpenPage())
+        page->ZoomReset();
+}
+
+void KV58PLLConfig::ConfigReset()
+{
+    if (!m_page)
+        return;
+    const QMessageBox::StandardButton answer = Dialogs::show(
+        QMessageBox::Warning, tr("Warning"),
+        tr("The current configuration will be reset. Please confirm whether to continue?"),
+        {{QMessageBox::Yes, tr("Yes")}, {QMessageBox::Cancel, tr("Cancel")}}, QMessageBox::Cancel);
+    if (answer != QMessageBox::Cancel)
+        InitParameters();
+}
+
+void KV58PLLConfig::InitParameters()
+{
+    if (m_page)
+        m_page->InitAllControl();
+}
