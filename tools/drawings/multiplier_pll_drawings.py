@@ -21,7 +21,8 @@ import argparse
 import os
 import sys
 
-from svgdraw import Drawing, Rect
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+from svgdraw import Drawing, Rect  # noqa: E402
 
 WIDTH, HEIGHT = 1408, 830
 OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "drawings")
