@@ -9,7 +9,10 @@ text; arrow heads are explicit polygons rather than markers.
 import math
 from dataclasses import dataclass
 
-FONT = "Arial, Liberation Sans"
+# QSvgRenderer takes font-family as one family name (a fallback list is not
+# split), so name Arial alone: fontconfig maps it to Liberation Sans, the
+# same face the page widgets get for their Arial.
+FONT = "Arial"
 WIRE = "#404040"
 MUX_FILL = "#bdd7ee"
 MUX_STROKE = "#5b9bd5"
