@@ -173,7 +173,7 @@ void HttpsDownload::transferTimedOut()
 
 void HttpsDownload::fail(Failure failure)
 {
-    if (!reply)
+    if (!reply || m_failure != Failure::None)
         return;
     m_failure = failure;
     reply->abort();

@@ -28,9 +28,9 @@ QString safeBaseName(const QString& name)
         if (!isUnsafeCharacter(codePoint))
             cleaned.append(QString::fromUcs4(&codePoint, 1));
     }
-    cleaned = cleaned.trimmed();
     int firstKept = 0;
-    while (firstKept < cleaned.size() && cleaned.at(firstKept) == QLatin1Char('.'))
+    while (firstKept < cleaned.size() &&
+           (cleaned.at(firstKept) == QLatin1Char('.') || cleaned.at(firstKept).isSpace()))
         ++firstKept;
     return cleaned.mid(firstKept).trimmed();
 }

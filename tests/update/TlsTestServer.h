@@ -1,0 +1,52 @@
+#pragma once
+
+#include "TestPki.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QTcpServer>
+
+class QSslSocket;
+
+// What the server answers for one path.
+struct TestRoute {
+    int status = 200;
+    QByteArray body;
+    QByteArray location; // Location header, for redirects
+    QByteArray extraHeaders;
+    bool sendLength = true; // without a length the body ends when the connection closes
+    int stallAfter = -1; // send this many body bytes (in two parts), then keep the connection open silently
+};
+
+// A small HTTPS/1.1 server on 127.0.0.1 for the tests: one request per
+// connection, answers from a table of routes, 404 for any other path. A route
+// whose path ends in "*" answers every path that starts with the rest.
+class TlsTestServer : public QTcpServer
+{
+    Q_OBJECT
+
+public:
+    explicit TlsTestServer(const TestPki::Identity& identity, QObject* parent = nullptr);
+
+    // Listens on a free port of 127.0.0.1.
+    bool start();
+    // "https://127.0.0.1:<port>" followed by `path`.
+    QString address(const QString& path) const;
+    void setRoute(const QString& path, const TestRoute& route);
+    void clearRoutes();
+
+    // The paths requested so far, in order.
+    QStringList requests;
+
+protected:
+    void incomingConnection(qintptr socketDescriptor) override;
+
+private:
+    void readRequest(QSslSocket* socket);
+    void respond(QSslSocket* socket, const QString& path);
+    TestRoute routeFor(const QString& path) const;
+
+    TestPki::Identity m_identity;
+    QHash<QString, TestRoute> m_routes;
+    QHash<QSslSocket*, QByteArray> m_pending;
+};

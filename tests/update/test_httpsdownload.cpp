@@ -1,0 +1,510 @@
+#include "HttpsDownload.h"
+#include "ProgressDialog.h"
+#include "ScriptedDialogs.h"
+#include "TestPki.h"
+#include "TlsTestServer.h"
+
+#include <QDir>
+#include <QNetworkProxy>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+const int kShortTimeoutMs = 400;
+
+QByteArray payload(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char('a' + i % 26);
+    return bytes;
+}
+
+TestRoute served(const QByteArray& body)
+{
+    TestRoute route;
+    route.body = body;
+    return route;
+}
+
+TestRoute redirect(const QByteArray& location)
+{
+    TestRoute route;
+    route.status = 302;
+    route.location = location;
+    route.body = "moved";
+    return route;
+}
+
+QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+} // namespace
+
+class TestHttpsDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void storesUnderSafeName_data();
+    void storesUnderSafeName();
+    void refusesAddress_data();
+    void refusesAddress();
+    void failsWithoutLeavingFile_data();
+    void failsWithoutLeavingFile();
+    void redirectToHttpIsNotFollowed();
+    void followsRelativeRedirectIntoSameFile();
+    void withoutLengthRunsAgainstExpectedSize();
+    void completesWithoutLength();
+    void cancelMidDownloadLeavesNothing_data();
+    void cancelMidDownloadLeavesNothing();
+    void existingTarget_data();
+    void existingTarget();
+    void unwritableFolderReportsSaveFailure();
+    void memoryFetchIsCapped_data();
+    void memoryFetchIsCapped();
+    void progressBarFitsLargeSizes_data();
+    void progressBarFitsLargeSizes();
+
+private:
+    std::unique_ptr<HttpsDownload> newDownloader(bool showErrors) const;
+    QString folderEntries() const;
+    QString targetFolder() const { return m_root->filePath("target"); }
+
+    TestPki m_pki;
+    std::unique_ptr<TlsTestServer> m_server;
+    std::unique_ptr<TlsTestServer> m_wrongHostServer;
+    std::unique_ptr<TlsTestServer> m_untrustedServer;
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+};
+
+void TestHttpsDownload::initTestCase()
+{
+    QVERIFY(QSslSocket::supportsSsl());
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    QVERIFY2(m_pki.make(), qPrintable(m_pki.error()));
+    m_server = std::make_unique<TlsTestServer>(m_pki.trusted);
+    m_wrongHostServer = std::make_unique<TlsTestServer>(m_pki.wrongHost);
+    m_untrustedServer = std::make_unique<TlsTestServer>(m_pki.untrusted);
+    QVERIFY(m_server->start());
+    QVERIFY(m_wrongHostServer->start());
+    QVERIFY(m_untrustedServer->start());
+}
+
+void TestHttpsDownload::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    QVERIFY(QDir(m_root->path()).mkdir("target"));
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    for (TlsTestServer* server : {m_server.get(), m_wrongHostServer.get(), m_untrustedServer.get()})
+        server->clearRoutes();
+}
+
+void TestHttpsDownload::cleanup()
+{
+    m_dialogs.reset();
+    m_root.reset();
+}
+
+std::unique_ptr<HttpsDownload> TestHttpsDownload::newDownloader(bool showErrors) const
+{
+    auto downloader = std::make_unique<HttpsDownload>(nullptr);
+    downloader->setSslConfiguration(m_pki.sslConfiguration());
+    downloader->setInactivityTimeout(5000);
+    downloader->SetErrorInfoFlag(showErrors);
+    return downloader;
+}
+
+// Everything below the temporary root, so a file written outside the target
+// folder or a temporary file left behind shows up too.
+QString TestHttpsDownload::folderEntries() const
+{
+    QStringList entries;
+    QDirIterator it(m_root->path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(QDir(m_root->path()).relativeFilePath(it.next()));
+    entries.sort();
+    return entries.join(',');
+}
+
+void TestHttpsDownload::storesUnderSafeName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("storedName");
+    QTest::newRow("version built in") << "/pkg/Setup.run"
+                                      << "3.0.18"
+                                      << "Setup_V3.0.18.run";
+    QTest::newRow("no version") << "/pkg/Setup.run"
+                                << ""
+                                << "Setup.run";
+    QTest::newRow("encoded slashes stay inside the folder") << "/pkg/..%2F..%2Fescape.run"
+                                                            << ""
+                                                            << "escape.run";
+    QTest::newRow("hidden name made visible") << "/pkg/%2Ebashrc"
+                                              << ""
+                                              << "bashrc";
+    QTest::newRow("control characters dropped") << "/pkg/ev%0Ail%1B.run"
+                                                << ""
+                                                << "evil.run";
+    QTest::newRow("backslashes") << "/pkg/..%5C..%5Cwin.run"
+                                 << ""
+                                 << "win.run";
+    QTest::newRow("version that is a path is not used") << "/pkg/Setup.run"
+                                                        << "../../x"
+                                                        << "Setup.run";
+}
+
+void TestHttpsDownload::storesUnderSafeName()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, version);
+    QFETCH(QString, storedName);
+    const QByteArray body = payload(70000);
+    m_server->setRoute("/pkg/*", served(body));
+
+    auto downloader = newDownloader(true);
+    QString savePath = targetFolder();
+    QVERIFY(downloader->downloadFile(m_server->address(path), savePath, version, body.size()));
+
+    QCOMPARE(savePath, QDir(targetFolder()).filePath(storedName));
+    QCOMPARE(fileContent(savePath), body);
+    QCOMPARE(folderEntries(), "target,target/" + storedName);
+    QVERIFY(m_dialogs->messages.isEmpty());
+}
+
+void TestHttpsDownload::refusesAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("showErrors");
+    QTest::newRow("blank") << "   " << true;
+    QTest::newRow("path ends in slash") << m_server->address("/pkg/") << true;
+    QTest::newRow("no path") << m_server->address("") << true;
+    QTest::newRow("dot dot name") << m_server->address("/pkg/%2E%2E") << true;
+    QTest::newRow("plain http") << " http://127.0.0.1:" + QString::number(m_server->serverPort()) +
+                                       "/pkg/a.run"
+                                << true;
+    QTest::newRow("no scheme taken as http") << "127.0.0.1/pkg/a.run" << true;
+    QTest::newRow("silent") << m_server->address("/pkg/") << false;
+}
+
+void TestHttpsDownload::refusesAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, showErrors);
+    m_server->setRoute("/pkg/*", served("data"));
+
+    auto downloader = newDownloader(showErrors);
+    QString savePath = targetFolder();
+    QVERIFY(!downloader->downloadFile(address, savePath, "3.0.18", 0));
+
+    QCOMPARE(savePath, targetFolder());
+    QCOMPARE(folderEntries(), QString("target"));
+    QVERIFY(m_server->requests.isEmpty());
+    QCOMPARE(m_dialogs->messages.size(), showErrors ? 1 : 0);
+    if (showErrors) {
+        const MessageBoxRequest& box = m_dialogs->messages.first();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.title, QString("Error"));
+        QCOMPARE(box.text, "Invalid URL : " + address);
+        QCOMPARE(ScriptedDialogs::buttonCaptions(box), QStringList{"Ok"});
+    }
+}
+
+void TestHttpsDownload::failsWithoutLeavingFile_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("showErrors");
+    QTest::addColumn<QString>("errorPart");
+    QTest::newRow("404") << "trusted"
+                         << "/missing.run" << true << "Not Found";
+    QTest::newRow("404, silent") << "trusted"
+                                 << "/missing.run" << false << "";
+    QTest::newRow("password wanted, none sent") << "trusted"
+                                                << "/auth.run" << true << "Download failed: ";
+    QTest::newRow("redirect loop ends") << "trusted"
+                                        << "/loop.run" << true << "Download failed: ";
+    QTest::newRow("stalled server times out") << "trusted"
+                                              << "/stall.run" << true << "The transfer timed out.";
+    QTest::newRow("untrusted certificate") << "untrusted"
+                                           << "/pkg/a.run" << true << "Download failed: ";
+    QTest::newRow("untrusted certificate, silent") << "untrusted"
+                                                   << "/pkg/a.run" << false << "";
+    QTest::newRow("certificate for another host") << "wronghost"
+                                                  << "/pkg/a.run" << true << "Download failed: ";
+    QTest::newRow("certificate for another host, silent") << "wronghost"
+                                                          << "/pkg/a.run" << false << "";
+}
+
+void TestHttpsDownload::failsWithoutLeavingFile()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, path);
+    QFETCH(bool, showErrors);
+    QFETCH(QString, errorPart);
+    TlsTestServer* target = server == "untrusted"   ? m_untrustedServer.get()
+                            : server == "wronghost" ? m_wrongHostServer.get()
+                                                    : m_server.get();
+    target->setRoute("/pkg/*", served("secret"));
+    TestRoute auth;
+    auth.status = 401;
+    auth.extraHeaders = "WWW-Authenticate: Basic realm=\"test\"\r\n";
+    target->setRoute("/auth.run", auth);
+    target->setRoute("/loop.run", redirect("/loop.run"));
+    TestRoute stall = served(payload(100000));
+    stall.stallAfter = 1000;
+    target->setRoute("/stall.run", stall);
+
+    auto downloader = newDownloader(showErrors);
+    downloader->setInactivityTimeout(kShortTimeoutMs);
+    QString savePath = targetFolder();
+    QVERIFY(!downloader->downloadFile(target->address(path), savePath, "", 0));
+
+    QCOMPARE(folderEntries(), QString("target"));
+    QVERIFY2(target->requests.size() <= 6, qPrintable(target->requests.join(',')));
+    QCOMPARE(m_dialogs->messages.size(), showErrors ? 1 : 0);
+    if (showErrors) {
+        const MessageBoxRequest& box = m_dialogs->messages.first();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.title, QString("Error"));
+        QVERIFY(box.text.startsWith("Download failed: "));
+        QVERIFY2(box.text.contains(errorPart), qPrintable(box.text));
+    }
+}
+
+void TestHttpsDownload::redirectToHttpIsNotFollowed()
+{
+    QTcpServer plainServer;
+    QVERIFY(plainServer.listen(QHostAddress::LocalHost, 0));
+    int plainConnections = 0;
+    connect(&plainServer, &QTcpServer::newConnection, this, [&] { ++plainConnections; });
+    m_server->setRoute("/pkg/a.run", redirect("http://127.0.0.1:" +
+                                              QByteArray::number(plainServer.serverPort()) + "/a.run"));
+
+    auto downloader = newDownloader(true);
+    QString savePath = targetFolder();
+    QVERIFY(!downloader->downloadFile(m_server->address("/pkg/a.run"), savePath, "", 0));
+    QTest::qWait(50);
+
+    QCOMPARE(plainConnections, 0);
+    QCOMPARE(folderEntries(), QString("target"));
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QVERIFY(m_dialogs->messages.first().text.startsWith("Download failed: "));
+}
+
+void TestHttpsDownload::followsRelativeRedirectIntoSameFile()
+{
+    const QByteArray body = payload(5000);
+    m_server->setRoute("/old/Setup.run", redirect("../new/Final.run"));
+    m_server->setRoute("/new/Final.run", served(body));
+
+    auto downloader = newDownloader(true);
+    QString savePath = targetFolder();
+    QVERIFY(downloader->downloadFile(m_server->address("/old/Setup.run"), savePath, "3.0.18", 0));
+
+    QCOMPARE(m_server->requests, QStringList({"/old/Setup.run", "/new/Final.run"}));
+    QCOMPARE(savePath, QDir(targetFolder()).filePath("Setup_V3.0.18.run"));
+    QCOMPARE(fileContent(savePath), body);
+    QVERIFY(m_dialogs->messages.isEmpty());
+}
+
+void TestHttpsDownload::withoutLengthRunsAgainstExpectedSize()
+{
+    TestRoute route = served(payload(3000));
+    route.sendLength = false;
+    route.stallAfter = 1000;
+    m_server->setRoute("/pkg/a.run", route);
+
+    auto downloader = newDownloader(true);
+    downloader->setInactivityTimeout(kShortTimeoutMs);
+    QList<int> maxima;
+    downloader->setProgressHook([&maxima](ProgressDialog& dialog) { maxima.append(dialog.maximum()); });
+    QString savePath = targetFolder();
+    QVERIFY(!downloader->downloadFile(m_server->address("/pkg/a.run"), savePath, "", 5000));
+
+    QVERIFY(!maxima.isEmpty());
+    QCOMPARE(maxima.first(), 5000);
+}
+
+void TestHttpsDownload::completesWithoutLength()
+{
+    const QByteArray body = payload(300000);
+    TestRoute route = served(body);
+    route.sendLength = false;
+    m_server->setRoute("/pkg/a.run", route);
+
+    auto downloader = newDownloader(true);
+    QString savePath = targetFolder();
+    QVERIFY(downloader->downloadFile(m_server->address("/pkg/a.run"), savePath, "", 0));
+    QCOMPARE(fileContent(savePath), body);
+}
+
+void TestHttpsDownload::cancelMidDownloadLeavesNothing_data()
+{
+    QTest::addColumn<bool>("byClosing");
+    QTest::newRow("cancel button") << false;
+    QTest::newRow("window closed") << true;
+}
+
+void TestHttpsDownload::cancelMidDownloadLeavesNothing()
+{
+    QFETCH(bool, byClosing);
+    TestRoute route = served(payload(100000));
+    route.stallAfter = 1000;
+    m_server->setRoute("/pkg/a.run", route);
+
+    auto downloader = newDownloader(true);
+    QPointer<ProgressDialog> seen;
+    downloader->setProgressHook([&](ProgressDialog& dialog) {
+        seen = &dialog;
+        if (dialog.value() == 0)
+            return;
+        if (byClosing)
+            dialog.close();
+        else
+            QTest::mouseClick(dialog.findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    QString savePath = targetFolder();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!downloader->downloadFile(m_server->address("/pkg/a.run"), savePath, "", 100000));
+
+    QVERIFY(clock.elapsed() < 4000); // ended by the cancel, not by the timeout
+    QVERIFY(!seen.isNull());
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QCOMPARE(folderEntries(), QString("target"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(seen.isNull());
+}
+
+void TestHttpsDownload::existingTarget_data()
+{
+    QTest::addColumn<bool>("showErrors");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("downloaded");
+    QTest::addColumn<QByteArray>("finalContent");
+    QTest::newRow("overwrite confirmed")
+        << true << int(QMessageBox::Ok) << "/pkg/a.run" << true << QByteArray("new");
+    QTest::newRow("overwrite declined")
+        << true << int(QMessageBox::Cancel) << "/pkg/a.run" << false << QByteArray("old");
+    QTest::newRow("silent replaces") << false << 0 << "/pkg/a.run" << true << QByteArray("new");
+    QTest::newRow("failed download keeps the old file")
+        << false << 0 << "/missing/a.run" << false << QByteArray("old");
+}
+
+void TestHttpsDownload::existingTarget()
+{
+    QFETCH(bool, showErrors);
+    QFETCH(int, answer);
+    QFETCH(QString, path);
+    QFETCH(bool, downloaded);
+    QFETCH(QByteArray, finalContent);
+    m_server->setRoute("/pkg/a.run", served("new"));
+    const QString existing = QDir(targetFolder()).filePath("a.run");
+    writeFile(existing, "old");
+    m_dialogs->messageAnswers.enqueue(QMessageBox::StandardButton(answer));
+
+    auto downloader = newDownloader(showErrors);
+    QString savePath = targetFolder();
+    QCOMPARE(downloader->downloadFile(m_server->address(path), savePath, "", 0), downloaded);
+
+    QCOMPARE(fileContent(existing), finalContent);
+    QCOMPARE(folderEntries(), QString("target,target/a.run"));
+    if (showErrors) {
+        const MessageBoxRequest& box = m_dialogs->messages.first();
+        QCOMPARE(box.icon, QMessageBox::Question);
+        QCOMPARE(box.title, QString("Overwrite Existing File"));
+        QCOMPARE(box.text, existing + " already exists in the current directory. Overwrite?");
+        QCOMPARE(ScriptedDialogs::buttonCaptions(box), QStringList({"Ok", "Cancel"}));
+    }
+}
+
+void TestHttpsDownload::unwritableFolderReportsSaveFailure()
+{
+    m_server->setRoute("/pkg/a.run", served("data"));
+    auto downloader = newDownloader(true);
+    const QString missingFolder = m_root->filePath("missing");
+    QString savePath = missingFolder;
+    QVERIFY(!downloader->downloadFile(m_server->address("/pkg/a.run"), savePath, "", 0));
+
+    QCOMPARE(savePath, missingFolder);
+    QVERIFY(m_server->requests.isEmpty());
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages.first().text, "Unable to save the file " + missingFolder + "/a.run");
+}
+
+void TestHttpsDownload::memoryFetchIsCapped_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("received");
+    QTest::newRow("at the cap") << 4096 << true;
+    QTest::newRow("over the cap") << 4097 << false;
+}
+
+void TestHttpsDownload::memoryFetchIsCapped()
+{
+    QFETCH(int, size);
+    QFETCH(bool, received);
+    m_server->setRoute("/manifest.xml", served(payload(size)));
+
+    auto downloader = newDownloader(false);
+    QByteArray content;
+    QCOMPARE(downloader->downloadToMemory(m_server->address("/manifest.xml"), content, 4096), received);
+    QCOMPARE(content, received ? payload(size) : QByteArray());
+    QCOMPARE(folderEntries(), QString("target"));
+}
+
+void TestHttpsDownload::progressBarFitsLargeSizes_data()
+{
+    QTest::addColumn<qint64>("expected");
+    QTest::addColumn<qint64>("bytesRead");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("value");
+    QTest::newRow("server names no size") << qint64(5000) << qint64(100) << qint64(-1) << 5000 << 100;
+    QTest::newRow("server size wins") << qint64(5000) << qint64(100) << qint64(8000) << 8000 << 100;
+    QTest::newRow("beyond 32 bits shown in KiB")
+        << qint64(0) << (qint64(3) << 30) << (qint64(6) << 30) << (6 << 20) << (3 << 20);
+}
+
+void TestHttpsDownload::progressBarFitsLargeSizes()
+{
+    QFETCH(qint64, expected);
+    QFETCH(qint64, bytesRead);
+    QFETCH(qint64, total);
+    QFETCH(int, maximum);
+    QFETCH(int, value);
+    ProgressDialog dialog(QUrl("https://127.0.0.1/a.run"), nullptr);
+    QCOMPARE(dialog.labelText(), QString("Downloading https://127.0.0.1/a.run."));
+    dialog.setTotalBytes(expected);
+    dialog.networkReplyProgress(1, total);
+    dialog.networkReplyProgress(bytesRead, total);
+    QCOMPARE(dialog.maximum(), maximum);
+    QCOMPARE(dialog.value(), value);
+}
+
+QTEST_MAIN(TestHttpsDownload)
+#include "test_httpsdownload.moc"
