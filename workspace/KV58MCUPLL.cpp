@@ -228,7 +228,9 @@ bool KV58MCUPLL::SaveDesignFile(const QString& MCUName, const DesignFileElements
         for (const auto& element : elements)
             writer.writeTextElement(element.first, element.second);
         writer.writeEndElement();
-        saved = !writer.hasError() && file.commit();
+        // An explicit flush: a write error that surfaces only when the buffer
+        // is flushed must not let commit() replace the old file.
+        saved = !writer.hasError() && file.flush() && file.commit();
     }
     ShowSaveResult(saved);
     return saved;

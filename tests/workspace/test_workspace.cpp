@@ -1,0 +1,290 @@
+// The workspace: its two states, the page switch, opening design files and the
+// tool bar commands.
+#include "KV58PLLConfig.h"
+#include "ScriptedDialogs.h"
+#include "TestPage.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace
+{
+// The workspace with test pages for KV58F712 and KV58F726 and none for the rest.
+class TestWorkspace : public KV58PLLConfig
+{
+public:
+    TestPage* page() const { return findChild<TestPage*>(); }
+
+protected:
+    std::unique_ptr<KV58PageHandle> CreatePage(KV58MCUSERIALS MCUSerial) override
+    {
+        if (MCUSerial == KV58F712)
+            return KV58PageHandle::Create<TestPage>(this);
+        if (MCUSerial == KV58F726)
+            return KV58PageHandle::Create<TestPage726>(this);
+        return nullptr;
+    }
+};
+
+class WorkspaceTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* = nullptr,
+                      int = -1) const override
+    {
+        return QLatin1String(context) == "KV58PLLConfig" ? QString("zh:") + sourceText : QString();
+    }
+};
+
+QStringList ToolTips(const QWidget& workspace)
+{
+    QStringList tips;
+    for (const QAction* action : workspace.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
+        tips.append(action->toolTip());
+    return tips;
+}
+
+qreal Zoom(const TestPage* page)
+{
+    return page->view()->transform().m11();
+}
+} // namespace
+
+class TestWorkspaceStates : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void noDesignDoesNothing();
+    void newDesignOpensFreshPage();
+    void newDesignForSameSeriesReplacesPage();
+    void seriesWithoutPageHasNone();
+    void openReplacesPageAndReportsSeries();
+    void rejectedFileChangesNothing_data();
+    void rejectedFileChangesNothing();
+    void saveAndGeneratePassToPage_data();
+    void saveAndGeneratePassToPage();
+    void configReset_data();
+    void configReset();
+    void translatorUiRenamesCommands();
+
+private:
+    QString DesignFile(const QByteArray& mcuElement);
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestWorkspaceStates::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QCOMPARE(TestPage::live, 0);
+}
+
+QString TestWorkspaceStates::DesignFile(const QByteArray& mcuElement)
+{
+    static int count = 0;
+    const QString path = m_dir->filePath(QString("design%1.QCFG").arg(++count));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Configuration>\n    " + mcuElement +
+                   "\n    <pllmult>12</pllmult>\n</Configuration>");
+    return path;
+}
+
+void TestWorkspaceStates::noDesignDoesNothing()
+{
+    ScriptedDialogs dialogs;
+    TestWorkspace workspace;
+
+    QVERIFY(workspace.findChild<QGroupBox*>()->isHidden());
+    QVERIFY(!workspace.HaveActivedConfig());
+    workspace.SaveToFile();
+    workspace.ZoomIn();
+    workspace.ConfigReset();
+    QVERIFY(!workspace.GenerateCode(MODE_USER_BUTTON));
+    QVERIFY(dialogs.messages.isEmpty());
+    QVERIFY(dialogs.dialogCaptions.isEmpty());
+    QCOMPARE(TestPage::live, 0);
+}
+
+void TestWorkspaceStates::newDesignOpensFreshPage()
+{
+    TestWorkspace workspace;
+    workspace.newConfig(KV58F712);
+
+    QVERIFY(workspace.HaveActivedConfig());
+    QVERIFY(!workspace.findChild<QGroupBox*>()->isHidden());
+    QCOMPARE(workspace.page()->series, KV58F712);
+    QCOMPARE(workspace.page()->initCount, 2);
+    QCOMPARE(Zoom(workspace.page()), 1.0);
+}
+
+void TestWorkspaceStates::newDesignForSameSeriesReplacesPage()
+{
+    TestWorkspace workspace;
+    workspace.newConfig(KV58F712);
+    QPointer<TestPage> first = workspace.page();
+    workspace.ZoomIn();
+    workspace.ZoomIn();
+    QVERIFY(Zoom(first) > 1.05);
+
+    workspace.newConfig(KV58F712);
+
+    QVERIFY(first.isNull());
+    QCOMPARE(TestPage::live, 1);
+    QCOMPARE(workspace.page()->initCount, 2);
+    QCOMPARE(Zoom(workspace.page()), 1.0);
+}
+
+void TestWorkspaceStates::seriesWithoutPageHasNone()
+{
+    ScriptedDialogs dialogs;
+    TestWorkspace workspace;
+    workspace.newConfig(KV58F712);
+
+    workspace.newConfig(KV58F731);
+
+    QCOMPARE(TestPage::live, 0);
+    QVERIFY(!workspace.HaveActivedConfig());
+    QVERIFY(!workspace.GenerateCode(MODE_CODE_VIEW));
+    workspace.SaveToFile();
+    workspace.ConfigReset();
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+void TestWorkspaceStates::openReplacesPageAndReportsSeries()
+{
+    ScriptedDialogs dialogs;
+    TestWorkspace workspace;
+    workspace.newConfig(KV58F712);
+    workspace.ZoomIn();
+    const QString path = DesignFile("<MCU>KV58F726</MCU>");
+    QString name;
+
+    workspace.OpenFromFile(path, name);
+
+    QCOMPARE(name, QString("KV58F726"));
+    QCOMPARE(TestPage::live, 1);
+    QCOMPARE(workspace.page()->series, KV58F726);
+    QCOMPARE(workspace.page()->openedFiles, QStringList{path});
+    QCOMPARE(Zoom(workspace.page()), 1.0);
+    QVERIFY(dialogs.messages.isEmpty());
+    workspace.SaveToFile();
+    QCOMPARE(workspace.page()->savedNames, QStringList{"KV58F726"});
+}
+
+void TestWorkspaceStates::rejectedFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("mcuElement");
+    QTest::newRow("other letter case") << QByteArray("<MCU>kv58f726</MCU>");
+    QTest::newRow("spaces around") << QByteArray("<MCU> KV58F726 </MCU>");
+    QTest::newRow("unknown series") << QByteArray("<MCU>KV58F999</MCU>");
+    QTest::newRow("empty") << QByteArray("<MCU></MCU>");
+    QTest::newRow("missing") << QByteArray("<Series>KV58F726</Series>");
+}
+
+void TestWorkspaceStates::rejectedFileChangesNothing()
+{
+    QFETCH(QByteArray, mcuElement);
+    ScriptedDialogs dialogs;
+    TestWorkspace workspace;
+    workspace.newConfig(KV58F712);
+    TestPage* page = workspace.page();
+    workspace.ZoomIn();
+    const qreal zoom = Zoom(page);
+    QString name = "caller's";
+
+    workspace.OpenFromFile(DesignFile(mcuElement), name);
+
+    QCOMPARE(workspace.page(), page);
+    QCOMPARE(TestPage::live, 1);
+    QCOMPARE(Zoom(page), zoom);
+    QVERIFY(page->openedFiles.isEmpty());
+    QCOMPARE(page->initCount, 2);
+    QCOMPARE(name, QString("caller's"));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].icon, QMessageBox::Warning);
+    QCOMPARE(dialogs.messages[0].title, QString("Warning"));
+    QCOMPARE(dialogs.messages[0].text, QString("MCU in file not supported."));
+    QCOMPARE(ScriptedDialogs::buttonCaptions(dialogs.messages[0]), QStringList{"Ok"});
+    workspace.SaveToFile();
+    QCOMPARE(page->savedNames, QStringList{"KV58F712"});
+}
+
+void TestWorkspaceStates::saveAndGeneratePassToPage_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("user button, success") << int(MODE_USER_BUTTON) << true;
+    QTest::newRow("code view, success") << int(MODE_CODE_VIEW) << true;
+    QTest::newRow("code view, failure") << int(MODE_CODE_VIEW) << false;
+}
+
+void TestWorkspaceStates::saveAndGeneratePassToPage()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, result);
+    TestWorkspace workspace;
+    workspace.newConfig(KV58F726);
+    workspace.page()->modeAtGenerate = GENERATE_CODE_MODE(1 - mode);
+    TestPage::generateResult = result;
+
+    QCOMPARE(workspace.GenerateCode(GENERATE_CODE_MODE(mode)), result);
+    QCOMPARE(int(workspace.page()->modeAtGenerate), mode);
+    TestPage::generateResult = true;
+}
+
+void TestWorkspaceStates::configReset_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("initCount");
+    QTest::newRow("yes resets") << int(QMessageBox::Yes) << 3;
+    QTest::newRow("cancel keeps") << int(QMessageBox::Cancel) << 2;
+    QTest::newRow("box closed keeps") << int(QMessageBox::NoButton) << 2;
+}
+
+void TestWorkspaceStates::configReset()
+{
+    QFETCH(int, answer);
+    QFETCH(int, initCount);
+    ScriptedDialogs dialogs;
+    if (answer != QMessageBox::NoButton)
+        dialogs.messageAnswers.enqueue(QMessageBox::StandardButton(answer));
+    TestWorkspace workspace;
+    workspace.newConfig(KV58F712);
+    workspace.ZoomOut();
+    const qreal zoom = Zoom(workspace.page());
+
+    workspace.ConfigReset();
+
+    QCOMPARE(workspace.page()->initCount, initCount);
+    QCOMPARE(Zoom(workspace.page()), zoom);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].icon, QMessageBox::Warning);
+    QCOMPARE(dialogs.messages[0].text,
+             QString("The current configuration will be reset. Please confirm whether to continue?"));
+    QCOMPARE(ScriptedDialogs::buttonCaptions(dialogs.messages[0]), (QStringList{"Yes", "Cancel"}));
+    QCOMPARE(dialogs.messages[0].escapeButton, QMessageBox::Cancel);
+}
+
+void TestWorkspaceStates::translatorUiRenamesCommands()
+{
+    TestWorkspace workspace;
+    QCOMPARE(ToolTips(workspace), (QStringList{"Zoom in", "Zoom out", "Zoom Reset", "Config Reset"}));
+
+    WorkspaceTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    workspace.TranslatorUI();
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(ToolTips(workspace),
+             (QStringList{"zh:Zoom in", "zh:Zoom out", "zh:Zoom Reset", "zh:Config Reset"}));
+}
+
+QTEST_MAIN(TestWorkspaceStates)
+#include "test_workspace.moc"
