@@ -37,7 +37,7 @@ QFont TitleFont()
 } // namespace
 
 FormConfiguration::FormConfiguration(QWidget* parent, KV58PLLConfig* workspace)
-    : QWidget(parent), m_main_VBoxlayout(new QVBoxLayout)
+    : QWidget(parent), m_main_VBoxlayout(new QVBoxLayout(this))
 {
     setWindowIcon(QIcon(kWindowIcon));
     CreateActions();
@@ -54,11 +54,10 @@ FormConfiguration::FormConfiguration(QWidget* parent, KV58PLLConfig* workspace)
     ShowPage(false);
 
     setStyleSheet("background-color: rgb(255, 255, 255);");
-    setWindowState(Qt::WindowMaximized);
-    setLayout(m_main_VBoxlayout);
     setContentsMargins(0, 0, 0, 0);
     setMinimumSize(1000, 800);
     setWindowTitle(QStringLiteral("Quorvane Clockwright V" KV58_VERSION));
+    setWindowState(Qt::WindowMaximized);
     TranslatorUI();
 
     connect(m_ClockConfig_PushButton, &QPushButton::clicked, this,
