@@ -123,6 +123,81 @@
         <source>Can&apos;t open manual!</source>
         <translation>Can&apos;t open user manual!</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>The current tool is the latest version.</source>
+        <translation>The current tool is the latest version.</translation>
+    </message>
+    <message>
+        <source>Infomation</source>
+        <translation>Infomation</translation>
+    </message>
+    <message>
+        <source>A new version of &quot;KV58 Clockwright&quot; has been detected, do you want to download it?</source>
+        <translation>A new version of &quot;KV58 Clockwright&quot; has been detected, do you want to download it?</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Select directory</translation>
+    </message>
+    <message>
+        <source>Download succeeded, storage location: </source>
+        <translation>Download succeeded, storage location: </translation>
+    </message>
+    <message>
+        <source> Open Folder  </source>
+        <translation> Open Folder  </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsDownload</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Invalid URL : </source>
+        <translation>Invalid URL : </translation>
+    </message>
+    <message>
+        <source>Overwrite Existing File</source>
+        <translation>Overwrite Existing File</translation>
+    </message>
+    <message>
+        <source> already exists in the current directory. Overwrite?</source>
+        <translation> already exists in the current directory. Overwrite?</translation>
+    </message>
+    <message>
+        <source>Unable to save the file </source>
+        <translation>Unable to save the file </translation>
+    </message>
+    <message>
+        <source>Download failed: </source>
+        <translation>Download failed: </translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>The transfer timed out.</source>
+        <translation>The transfer timed out.</translation>
+    </message>
 </context>
 <context>
     <name>KV58A712APLL</name>
@@ -931,6 +1006,21 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Download Progress</source>
+        <translation>Download Progress</translation>
+    </message>
+    <message>
+        <source>Downloading </source>
+        <translation>Downloading </translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>

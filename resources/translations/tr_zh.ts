@@ -127,6 +127,81 @@
         <source>Can&apos;t open manual!</source>
         <translation>无法打开使用手册！</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>The current tool is the latest version.</source>
+        <translation>当前工具已是最新版本。</translation>
+    </message>
+    <message>
+        <source>Infomation</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>A new version of &quot;KV58 Clockwright&quot; has been detected, do you want to download it?</source>
+        <translation>检测到 &quot;KV58 Clockwright&quot; 的新版本，是否下载？</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>选择目录</translation>
+    </message>
+    <message>
+        <source>Download succeeded, storage location: </source>
+        <translation>下载成功，存储位置：</translation>
+    </message>
+    <message>
+        <source> Open Folder  </source>
+        <translation> 打开文件夹  </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsDownload</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Invalid URL : </source>
+        <translation>无效的网址：</translation>
+    </message>
+    <message>
+        <source>Overwrite Existing File</source>
+        <translation>覆盖已有文件</translation>
+    </message>
+    <message>
+        <source> already exists in the current directory. Overwrite?</source>
+        <translation> 已存在于当前目录中，是否覆盖？</translation>
+    </message>
+    <message>
+        <source>Unable to save the file </source>
+        <translation>无法保存文件 </translation>
+    </message>
+    <message>
+        <source>Download failed: </source>
+        <translation>下载失败：</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>文件过大。</translation>
+    </message>
+    <message>
+        <source>The transfer timed out.</source>
+        <translation>传输超时。</translation>
+    </message>
 </context>
 <context>
     <name>KV58A712APLL</name>
@@ -994,6 +1069,21 @@
     <message>
         <source>Expand All</source>
         <translation>展开全部</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Download Progress</source>
+        <translation>下载进度</translation>
+    </message>
+    <message>
+        <source>Downloading </source>
+        <translation>正在下载 </translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1。</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,15 @@ struct TestRoute {
     QByteArray location; // Location header, for redirects
     QByteArray extraHeaders;
     bool sendLength = true; // without a length the body ends when the connection closes
-    int stallAfter = -1; // send this many body bytes (in two parts), then keep the connection open silently
+    // Send this many body bytes (in two parts), then keep the connection open silently.
+    int stallAfter = -1;
+
+    static TestRoute serving(const QByteArray& body)
+    {
+        TestRoute route;
+        route.body = body;
+        return route;
+    }
 };
 
 // A small HTTPS/1.1 server on 127.0.0.1 for the tests: one request per

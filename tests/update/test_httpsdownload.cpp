@@ -25,13 +25,6 @@ QByteArray payload(int size)
     return bytes;
 }
 
-TestRoute served(const QByteArray& body)
-{
-    TestRoute route;
-    route.body = body;
-    return route;
-}
-
 TestRoute redirect(const QByteArray& location)
 {
     TestRoute route;
@@ -182,7 +175,7 @@ void TestHttpsDownload::storesUnderSafeName()
     QFETCH(QString, version);
     QFETCH(QString, storedName);
     const QByteArray body = payload(70000);
-    m_server->setRoute("/pkg/*", served(body));
+    m_server->setRoute("/pkg/*", TestRoute::serving(body));
 
     auto downloader = newDownloader(true);
     QString savePath = targetFolder();
@@ -213,7 +206,7 @@ void TestHttpsDownload::refusesAddress()
 {
     QFETCH(QString, address);
     QFETCH(bool, showErrors);
-    m_server->setRoute("/pkg/*", served("data"));
+    m_server->setRoute("/pkg/*", TestRoute::serving("data"));
 
     auto downloader = newDownloader(showErrors);
     QString savePath = targetFolder();
@@ -267,13 +260,13 @@ void TestHttpsDownload::failsWithoutLeavingFile()
     TlsTestServer* target = server == "untrusted"   ? m_untrustedServer.get()
                             : server == "wronghost" ? m_wrongHostServer.get()
                                                     : m_server.get();
-    target->setRoute("/pkg/*", served("secret"));
+    target->setRoute("/pkg/*", TestRoute::serving("secret"));
     TestRoute auth;
     auth.status = 401;
     auth.extraHeaders = "WWW-Authenticate: Basic realm=\"test\"\r\n";
     target->setRoute("/auth.run", auth);
     target->setRoute("/loop.run", redirect("/loop.run"));
-    TestRoute stall = served(payload(100000));
+    TestRoute stall = TestRoute::serving(payload(100000));
     stall.stallAfter = 1000;
     target->setRoute("/stall.run", stall);
 
@@ -318,7 +311,7 @@ void TestHttpsDownload::followsRelativeRedirectIntoSameFile()
 {
     const QByteArray body = payload(5000);
     m_server->setRoute("/old/Setup.run", redirect("../new/Final.run"));
-    m_server->setRoute("/new/Final.run", served(body));
+    m_server->setRoute("/new/Final.run", TestRoute::serving(body));
 
     auto downloader = newDownloader(true);
     QString savePath = targetFolder();
@@ -332,7 +325,7 @@ void TestHttpsDownload::followsRelativeRedirectIntoSameFile()
 
 void TestHttpsDownload::withoutLengthRunsAgainstExpectedSize()
 {
-    TestRoute route = served(payload(3000));
+    TestRoute route = TestRoute::serving(payload(3000));
     route.sendLength = false;
     route.stallAfter = 1000;
     m_server->setRoute("/pkg/a.run", route);
@@ -351,7 +344,7 @@ void TestHttpsDownload::withoutLengthRunsAgainstExpectedSize()
 void TestHttpsDownload::completesWithoutLength()
 {
     const QByteArray body = payload(300000);
-    TestRoute route = served(body);
+    TestRoute route = TestRoute::serving(body);
     route.sendLength = false;
     m_server->setRoute("/pkg/a.run", route);
 
@@ -371,7 +364,7 @@ void TestHttpsDownload::cancelMidDownloadLeavesNothing_data()
 void TestHttpsDownload::cancelMidDownloadLeavesNothing()
 {
     QFETCH(bool, byClosing);
-    TestRoute route = served(payload(100000));
+    TestRoute route = TestRoute::serving(payload(100000));
     route.stallAfter = 1000;
     m_server->setRoute("/pkg/a.run", route);
 
@@ -422,7 +415,7 @@ void TestHttpsDownload::existingTarget()
     QFETCH(QString, path);
     QFETCH(bool, downloaded);
     QFETCH(QByteArray, finalContent);
-    m_server->setRoute("/pkg/a.run", served("new"));
+    m_server->setRoute("/pkg/a.run", TestRoute::serving("new"));
     const QString existing = QDir(targetFolder()).filePath("a.run");
     writeFile(existing, "old");
     m_dialogs->messageAnswers.enqueue(QMessageBox::StandardButton(answer));
@@ -444,7 +437,7 @@ void TestHttpsDownload::existingTarget()
 
 void TestHttpsDownload::unwritableFolderReportsSaveFailure()
 {
-    m_server->setRoute("/pkg/a.run", served("data"));
+    m_server->setRoute("/pkg/a.run", TestRoute::serving("data"));
     auto downloader = newDownloader(true);
     const QString missingFolder = m_root->filePath("missing");
     QString savePath = missingFolder;
@@ -468,7 +461,7 @@ void TestHttpsDownload::memoryFetchIsCapped()
 {
     QFETCH(int, size);
     QFETCH(bool, received);
-    m_server->setRoute("/manifest.xml", served(payload(size)));
+    m_server->setRoute("/manifest.xml", TestRoute::serving(payload(size)));
 
     auto downloader = newDownloader(false);
     QByteArray content;

@@ -2,10 +2,12 @@
 #include "ScriptedDialogs.h"
 #include "TestPki.h"
 #include "TlsTestServer.h"
+#include "kv58resources.h"
 
 #include <QDir>
 #include <QNetworkProxy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -15,13 +17,6 @@ namespace
 const QString kManifestPath = "/download/QuorvaneDownloadResource.xml";
 const QString kChineseManifestPath = "/download-zh/QuorvaneDownloadResource.xml";
 const QByteArray kForeignManifest = "keep me";
-
-TestRoute served(const QByteArray& body)
-{
-    TestRoute route;
-    route.body = body;
-    return route;
-}
 
 QByteArray fileContent(const QString& path)
 {
@@ -56,6 +51,7 @@ private slots:
     void packageFailureShowsNoSuccess_data();
     void packageFailureShowsNoSuccess();
     void secondCheckWhileOneRunsIsRefused();
+    void textsComeFromTheCatalogue();
 
 private:
     std::unique_ptr<OnlineUpdate> newUpdate(TlsTestServer& server) const;
@@ -154,7 +150,7 @@ void TestOnlineUpdate::comparesWithRunningVersion()
 {
     QFETCH(QString, version);
     QFETCH(bool, newer);
-    m_server->setRoute(kManifestPath, served(manifest(version)));
+    m_server->setRoute(kManifestPath, TestRoute::serving(manifest(version)));
 
     newUpdate(*m_server)->run(UI_EN);
 
@@ -191,7 +187,7 @@ void TestOnlineUpdate::unreadableManifestCountsAsUpToDate_data()
 void TestOnlineUpdate::unreadableManifestCountsAsUpToDate()
 {
     QFETCH(QByteArray, content);
-    m_server->setRoute(kManifestPath, served(content));
+    m_server->setRoute(kManifestPath, TestRoute::serving(content));
 
     newUpdate(*m_server)->run(UI_EN);
 
@@ -219,7 +215,7 @@ void TestOnlineUpdate::failedManifestFetchShowsNothing()
     QFETCH(bool, stall);
     TlsTestServer& server = untrusted ? *m_untrustedServer : *m_server;
     // A newer version that would be offered if the manifest were taken.
-    TestRoute route = served(manifest("9.0.0") + "<!--" + QByteArray(padding, ' ') + "-->");
+    TestRoute route = TestRoute::serving(manifest("9.0.0") + "<!--" + QByteArray(padding, ' ') + "-->");
     route.status = status;
     route.stallAfter = stall ? 40 : -1;
     server.setRoute(kManifestPath, route);
@@ -260,10 +256,10 @@ void TestOnlineUpdate::downloadsPackage()
     QFETCH(bool, openFolder);
     const bool english = language == UI_EN;
     const QString packageAddress = m_server->address(packagePath);
-    m_server->setRoute(manifestPath,
-                       served(manifest("3.0.18", english ? packageAddress : "https://127.0.0.1:1/x",
-                                       english ? "https://127.0.0.1:1/x" : packageAddress)));
-    m_server->setRoute("/pkg/*", served("binary"));
+    m_server->setRoute(manifestPath, TestRoute::serving(manifest(
+                                         "3.0.18", english ? packageAddress : "https://127.0.0.1:1/x",
+                                         english ? "https://127.0.0.1:1/x" : packageAddress)));
+    m_server->setRoute("/pkg/*", TestRoute::serving("binary"));
     m_dialogs->messageAnswers << QMessageBox::Ok << (openFolder ? QMessageBox::Open : QMessageBox::Ok);
     m_dialogs->pathAnswers << targetFolder();
 
@@ -290,8 +286,8 @@ void TestOnlineUpdate::downloadsPackage()
 
 void TestOnlineUpdate::cancelledFolderDialogDownloadsNothing()
 {
-    m_server->setRoute(kManifestPath, served(manifest("3.0.18")));
-    m_server->setRoute("/pkg/*", served("binary"));
+    m_server->setRoute(kManifestPath, TestRoute::serving(manifest("3.0.18")));
+    m_server->setRoute("/pkg/*", TestRoute::serving("binary"));
     m_dialogs->messageAnswers << QMessageBox::Ok;
 
     newUpdate(*m_server)->run(UI_EN);
@@ -315,7 +311,7 @@ void TestOnlineUpdate::packageFailureShowsNoSuccess()
 {
     QFETCH(QString, packageAddress);
     QFETCH(QString, message);
-    m_server->setRoute(kManifestPath, served(manifest("3.0.18", packageAddress)));
+    m_server->setRoute(kManifestPath, TestRoute::serving(manifest("3.0.18", packageAddress)));
     m_dialogs->messageAnswers << QMessageBox::Ok;
     m_dialogs->pathAnswers << targetFolder();
 
@@ -331,7 +327,7 @@ void TestOnlineUpdate::packageFailureShowsNoSuccess()
 
 void TestOnlineUpdate::secondCheckWhileOneRunsIsRefused()
 {
-    TestRoute stalled = served(manifest("3.0.18"));
+    TestRoute stalled = TestRoute::serving(manifest("3.0.18"));
     stalled.stallAfter = 40;
     m_server->setRoute(kManifestPath, stalled);
     auto first = newUpdate(*m_server);
@@ -349,9 +345,31 @@ void TestOnlineUpdate::secondCheckWhileOneRunsIsRefused()
     QVERIFY(m_dialogs->messages.isEmpty());
 
     // Once the first has ended, a new check runs.
-    m_server->setRoute(kManifestPath, served(manifest("3.0.17")));
+    m_server->setRoute(kManifestPath, TestRoute::serving(manifest("3.0.17")));
     second->run(UI_EN);
     QCOMPARE(m_dialogs->messages.size(), 1);
+}
+
+// The check's texts are the main window's, the downloader's its own.
+void TestOnlineUpdate::textsComeFromTheCatalogue()
+{
+    kv58InitResources();
+    QTranslator chinese;
+    QVERIFY(chinese.load(":/image/tr_zh.qm"));
+    QVERIFY(QCoreApplication::installTranslator(&chinese));
+    m_server->setRoute(kManifestPath,
+                       TestRoute::serving(manifest("3.0.18", m_server->address("/missing/Setup.run"))));
+    m_dialogs->messageAnswers << QMessageBox::Ok;
+    m_dialogs->pathAnswers << targetFolder();
+
+    newUpdate(*m_server)->run(UI_EN);
+    QCoreApplication::removeTranslator(&chinese);
+
+    QCOMPARE(m_dialogs->messages.size(), 2);
+    QCOMPARE(ScriptedDialogs::buttonCaptions(m_dialogs->messages.first()), QStringList({"确定", "取消"}));
+    QCOMPARE(m_dialogs->dialogCaptions, QStringList{"选择目录"});
+    QCOMPARE(m_dialogs->messages.last().title, QString("错误"));
+    QVERIFY(m_dialogs->messages.last().text.startsWith("下载失败："));
 }
 
 QTEST_MAIN(TestOnlineUpdate)
