@@ -1,8 +1,11 @@
 #pragma once
 
+#include "KV58LibraryNames.h"
 #include "KV58Types.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // Limits shared by the model and the pages.
 const int HEXT_INPUT_MIN_VALUE = 4;
@@ -244,7 +247,128 @@ public:
     void CalculateParam_From_USBCLK();
 
     // ---- Code generation (target-library names, template writers) ----
-    // (declared by the code generator; see KV58ConfigCLK_codegen.cpp)
+    // Target-library names for the current settings (KV58ConfigCLK_names.cpp).
+    QString GetOutPutString_OscInitType_FlashPsr() const;
+    QString GetOutPutString_OscInitType_PLLRC() const;
+    QString GetOutPutString_OscInitType_HextDiv() const;
+    QString GetOutPutString_OscInitType_PLLMULT() const;
+    QString GetOutPutString_OscInitType_PLLOutputRange() const;
+    QString GetOutPutString_OscInitType_PLLMS() const;
+    QString GetOutPutString_OscInitType_PLLNS() const;
+    QString GetOutPutString_OscInitType_PLLFR() const;
+    QString GetOutPutString_OscInitType_PLLFP() const;
+    QString GetOutPutString_OscInitType_PLLFU() const;
+    QString GetOutPutString_SysClkInitType_AHBClkDivider() const;
+    QString GetOutPutString_SysClkInitType_APB1ClkDivider() const;
+    QString GetOutPutString_SysClkInitType_APB2ClkDivider() const;
+    QString GetOutPutString_SysClkInitType_APB3ClkDivider() const;
+    QString GetOutPutString_SysClkInitType_FlashClkDivider() const;
+    QString GetOutPutString_SysClkInitType_USBDivider() const;
+    QString GetOutPutString_SysClkInitType_SYSCLKSel() const;
+    QString GetOutPutString_SysClkInitType_CLKOUT1Sel() const;
+    QString GetOutPutString_SysClkInitType_CLKOUT2Sel() const;
+    QString GetOutPutString_SysClkInitType_CLKOUT1DIV1() const;
+    QString GetOutPutString_SysClkInitType_CLKOUT2DIV1() const;
+    QString GetOutPutString_SysClkInitType_CLKOUT1DIV2() const;
+    QString GetOutPutString_SysClkInitType_CLKOUT2DIV2() const;
+    QString GetOutPutString_CLKOUT_GPIO_clock_type_String() const;
+    QString GetOutPutString_CLKOUT_GPIO_type_String() const;
+    QString GetOutPutString_CLKOUT_GPIO_PINS_Num_String() const;
+    QString GetOutPutString_CLKOUT_gpio_pins_source_type_String() const;
+    QString GetOutPutString_CLKOUT_gpio_mux_sel_type_String() const;
+    QString GetOutPutString_CLKOUT1_GPIO_clock_type_String() const;
+    QString GetOutPutString_CLKOUT1_GPIO_type_String() const;
+    QString GetOutPutString_CLKOUT1_GPIO_PINS_Num_String() const;
+    QString GetOutPutString_CLKOUT1_gpio_pins_source_type_String() const;
+    QString GetOutPutString_CLKOUT1_gpio_mux_sel_type_String() const;
+    QString GetOutPutString_CLKOUT1_Define_String() const;
+    QString GetOutPutString_CLKOUT2_Define_String() const;
+    QString GetOutPutString_CLKOUT_Define_String() const;
+    QString GetOutPutString_CLKOUT_DIV1_Define_String(int div) const;
+    QString GetOutPutString_CLKOUT_DIV2_Define_String(int div) const;
+    QString GetOutPutString_CLKOUT_DIV_Define_String(int div) const;
+    QString GetOutPutString_CLKOUT_INDEX_Num_String(int index) const;
+    QString GetOutPutString_ADCDIV_Define_String() const;
+    QString GetOutPutString_ADCClockSource_Define_String() const;
+    QString GetOutPutString_ERTCDIV_Define_String() const;
+    QString GetOutPutString_I2CClockSource_Define_String() const;
+    QString GetOutPutString_CANClockSource_Define_String(CAN_CLOCK_SOURCE source) const;
+    QString GetOutPutString_Usart1ClockSource_Define_String() const;
+    QString GetOutPutString_Usart2ClockSource_Define_String() const;
+    QString GetOutPutString_Usart3ClockSource_Define_String() const;
+    QString GetOutPutString_i2sf5ClockSource_Define_String() const;
+    QString GetOutPutString_PWC_LDO_OUTPUT_Define_String() const;
+    QString GetOutPutString_HEXTDIV_Define_String() const;
+    QString GetOutPutString_HICKDIV_Define_String() const;
+    QString GetResultString_PLLResource() const;
+
+    // Writes the four C files of the series from the templates named by the
+    // template prefix `filename`: the two sources into SrcDirPath, the two
+    // headers into IncDirPath (both must exist). True when all four were
+    // written (KV58ConfigCLK_codegen.cpp).
+    bool GenerateCode(QString IncDirPath, QString SrcDirPath, QString filename);
+
+private:
+    using TemplateWriter = bool (KV58ConfigCLK::*)(QString&);
+
+    // Driver (KV58ConfigCLK_codegen.cpp).
+    void ShowConflictMessage(QString outfilename, bool& continueflag, bool& replaceflag);
+    bool RunWriters(const QList<TemplateWriter>& writers, QString& fileStr);
+    bool WriteOutputFile(const QString& path, const QString& shownName, const QString& text, bool alwaysAsk);
+    QList<TemplateWriter> ClockSourceWriters() const;
+    QList<TemplateWriter> MainSourceWriters() const;
+
+    // Clock-source writers (KV58ConfigCLK_clocksetup.cpp).
+    bool GenerateCode_flashpsr(QString& fileStr);
+    bool GenerateCode_PWC_LDO_OUTPUT(QString& fileStr);
+    bool GenerateCode_hext(QString& fileStr);
+    bool GenerateCode_hextbypass(QString& fileStr);
+    bool GenerateCode_hick(QString& fileStr);
+    bool GenerateCode_hextdiv(QString& fileStr);
+    bool GenerateCode_pll(QString& fileStr);
+    bool GenerateCode_pll_normal(QString& fileStr);
+    bool GenerateCode_pll_flexible(QString& fileStr);
+    bool GenerateCode_plludiv(QString& fileStr);
+    bool GenerateCode_autostepmode(QString& fileStr);
+    bool GenerateCode_pllsysclock(QString& fileStr);
+    bool GenerateCode_hextsysclock(QString& fileStr);
+    bool GenerateCode_hicksysclock(QString& fileStr);
+    bool GenerateCode_pllusbclock(QString& fileStr);
+    bool GenerateCode_hickusbclock(QString& fileStr);
+    bool GenerateCode_ahbclk(QString& fileStr);
+    bool GenerateCode_apb1clk(QString& fileStr);
+    bool GenerateCode_apb2clk(QString& fileStr);
+    bool GenerateCode_apb3clk(QString& fileStr);
+    bool GenerateCode_flashclkdiv(QString& fileStr);
+    bool PllUsbBlockNeeded() const;
+    bool UsbFromPll() const;
+
+    // System-clock comment writer (KV58ConfigCLK_clockcomment.cpp).
+    bool GenerateCode_result(QString& fileStr);
+    QString ClockComment() const;
+    QString SystemClockFormula() const;
+    QString SystemClockSource() const;
+    QStringList PllCommentLines() const;
+    QString FlashWaitCycleCommentLine() const;
+
+    // Main-program and configuration-header writers (KV58ConfigCLK_mainprog.cpp).
+    bool GenerateCode_mainFunc(QString& fileStr);
+    bool GenerateCode_clockout(QString& fileStr);
+    bool GenerateCode_clockout1(QString& fileStr);
+    bool GenerateCode_clockout2(QString& fileStr);
+    bool GenerateCode_rtc(QString& fileStr);
+    bool GenerateCode_rtc_lick(QString& fileStr);
+    bool GenerateCode_rtc_lext(QString& fileStr);
+    bool GenerateCode_rtc_hext(QString& fileStr);
+    bool GenerateCode_adc(QString& fileStr);
+    bool GenerateCode_i2c(QString& fileStr);
+    bool GenerateCode_i2sf5(QString& fileStr);
+    bool GenerateCode_can(QString& fileStr);
+    bool GenerateCode_usart(QString& fileStr);
+    bool GenerateCode_usart_lext(QString& fileStr);
+    bool GenerateCode_hextdefine(QString& fileStr);
+
+public:
 
 private:
     double HextToSCLK() const;

@@ -12,4 +12,5 @@ void kv58InitResources()
     Q_INIT_RESOURCE(kv58icons);
     Q_INIT_RESOURCE(kv58shellimages);
     Q_INIT_RESOURCE(kv58translations);
+    Q_INIT_RESOURCE(kv58templates);
 }

@@ -1,0 +1,206 @@
+// The code-generation driver: loads the four templates of a template prefix,
+// runs the writers of the series on them and writes the four C files.
+#include "KV58CodegenLog.h"
+#include "KV58CodegenSeries.h"
+#include "KV58ConfigCLK.h"
+#include "KV58OverwritePrompt.h"
+
+#include <QFile>
+#include <QObject>
+#include <QSaveFile>
+
+Q_LOGGING_CATEGORY(lcKV58Codegen, "kv58.codegen", QtInfoMsg)
+
+using namespace KV58Codegen;
+
+namespace
+{
+// The template text with every carriage return dropped; false when it does not open.
+bool ReadTemplate(const QString& templateName, QString& text)
+{
+    QFile file(QStringLiteral(":/image/") + templateName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    text = QString::fromUtf8(file.readAll());
+    text.remove(QLatin1Char('\r'));
+    return true;
+}
+
+// Writes the whole file or leaves an existing one untouched.
+bool WriteUtf8(const QString& path, const QString& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+} // namespace
+
+bool KV58ConfigCLK::GenerateCode(QString IncDirPath, QString SrcDirPath, QString filename)
+{
+    QString clockSource;
+    if (!ReadTemplate(filename + QStringLiteral("_clock.c"), clockSource) ||
+        !RunWriters(ClockSourceWriters(), clockSource))
+        return false;
+    const QString clockSourceName = filename + QStringLiteral("_clock.c");
+    if (!WriteOutputFile(SrcDirPath + QLatin1Char('/') + clockSourceName, clockSourceName, clockSource, true))
+        return false;
+
+    QString clockHeader;
+    const QString clockHeaderName = filename + QStringLiteral("_clock.h");
+    if (!ReadTemplate(clockHeaderName, clockHeader) ||
+        !WriteOutputFile(IncDirPath + QLatin1Char('/') + clockHeaderName, clockHeaderName, clockHeader,
+                         false))
+        return false;
+
+    QString mainSource;
+    const QString mainName = QStringLiteral("main.c");
+    if (!ReadTemplate(filename + QStringLiteral("_main.c"), mainSource) ||
+        !RunWriters(MainSourceWriters(), mainSource) ||
+        !WriteOutputFile(SrcDirPath + QLatin1Char('/') + mainName, mainName, mainSource, false))
+        return false;
+
+    QString configHeader;
+    const QString configHeaderName = filename + QStringLiteral("_conf.h");
+    return ReadTemplate(configHeaderName, configHeader) && GenerateCode_hextdefine(configHeader) &&
+           WriteOutputFile(IncDirPath + QLatin1Char('/') + configHeaderName, configHeaderName, configHeader,
+                           false);
+}
+
+bool KV58ConfigCLK::RunWriters(const QList<TemplateWriter>& writers, QString& fileStr)
+{
+    for (TemplateWriter writer : writers) {
+        if (!(this->*writer)(fileStr))
+            return false;
+    }
+    return true;
+}
+
+// In MODE_USER_BUTTON an existing file is confirmed first: the clock source
+// always (`alwaysAsk`), the others until the user chose to replace the next
+// conflicts too.
+bool KV58ConfigCLK::WriteOutputFile(const QString& path, const QString& shownName, const QString& text,
+                                    bool alwaysAsk)
+{
+    const bool ask = m_GenerateCodeMode == MODE_USER_BUTTON && (alwaysAsk || !m_replaceflag);
+    if (ask && QFile::exists(path)) {
+        bool continueflag = true;
+        ShowConflictMessage(shownName, continueflag, m_replaceflag);
+        if (!continueflag)
+            return false;
+    }
+    if (!WriteUtf8(path, text)) {
+        qCWarning(lcKV58Codegen) << "cannot write" << path;
+        return false;
+    }
+    return true;
+}
+
+void KV58ConfigCLK::ShowConflictMessage(QString outfilename, bool& continueflag, bool& replaceflag)
+{
+    OverwritePromptRequest request;
+    request.title = QObject::tr("warning");
+    request.text = outfilename + QObject::tr(" file already exists.Do you want to replace it ? ");
+    request.checkBoxText = QObject::tr("Do this for the next conflicts");
+    request.checkBoxChecked = replaceflag;
+    request.yesCaption = QObject::tr("Yes");
+    request.cancelCaption = QObject::tr("Cancel");
+    const OverwritePromptAnswer answer = KV58OverwritePrompt::instance().ask(request);
+    continueflag = answer.yes;
+    replaceflag = answer.yes && answer.checkBoxChecked;
+}
+
+QList<KV58ConfigCLK::TemplateWriter> KV58ConfigCLK::ClockSourceWriters() const
+{
+    using C = KV58ConfigCLK;
+    const QList<TemplateWriter> oscillators = {&C::GenerateCode_hextbypass, &C::GenerateCode_hext,
+                                               &C::GenerateCode_hick, &C::GenerateCode_pll};
+    const QList<TemplateWriter> systemClock = {&C::GenerateCode_pllsysclock, &C::GenerateCode_hextsysclock,
+                                               &C::GenerateCode_hicksysclock};
+    const QList<TemplateWriter> usb = {&C::GenerateCode_pllusbclock, &C::GenerateCode_hickusbclock};
+    const QList<TemplateWriter> buses = {&C::GenerateCode_ahbclk, &C::GenerateCode_apb1clk,
+                                         &C::GenerateCode_apb2clk};
+    const TemplateWriter autoStep = &C::GenerateCode_autostepmode;
+    const TemplateWriter result = &C::GenerateCode_result;
+
+    switch (m_MCUType) {
+    case KV58F712:
+        return QList<TemplateWriter>{&C::GenerateCode_hext, &C::GenerateCode_hextbypass,
+                                     &C::GenerateCode_hick, &C::GenerateCode_pll} +
+               systemClock + QList<TemplateWriter>{&C::GenerateCode_pllusbclock} + buses +
+               QList<TemplateWriter>{result};
+    case KV58F726:
+        return QList<TemplateWriter>{&C::GenerateCode_hext, &C::GenerateCode_hextbypass,
+                                     &C::GenerateCode_hick, &C::GenerateCode_pll, autoStep} +
+               systemClock + usb + buses + QList<TemplateWriter>{result};
+    case KV58F712A:
+    case KV58F719:
+    case KV58A712A:
+        return QList<TemplateWriter>{&C::GenerateCode_hext, &C::GenerateCode_hextbypass,
+                                     &C::GenerateCode_hick, &C::GenerateCode_hextdiv,
+                                     &C::GenerateCode_pll,  autoStep} +
+               systemClock + usb + buses + QList<TemplateWriter>{result};
+    case KV58F766:
+    case KV58F774:
+        return QList<TemplateWriter>{
+                   &C::GenerateCode_PWC_LDO_OUTPUT, &C::GenerateCode_hext, &C::GenerateCode_hextbypass,
+                   &C::GenerateCode_hick,           &C::GenerateCode_pll,  autoStep} +
+               systemClock + usb + buses + QList<TemplateWriter>{&C::GenerateCode_flashclkdiv, result};
+    case KV58F731:
+    case KV58WB731:
+    case KV58F757:
+        return QList<TemplateWriter>{&C::GenerateCode_flashpsr} + oscillators +
+               QList<TemplateWriter>{autoStep} + systemClock + usb + buses + QList<TemplateWriter>{result};
+    case KV58F745:
+        return QList<TemplateWriter>{&C::GenerateCode_flashpsr} + oscillators +
+               QList<TemplateWriter>{autoStep} + systemClock + buses + QList<TemplateWriter>{result};
+    case KV58L608:
+        return QList<TemplateWriter>{&C::GenerateCode_flashpsr, &C::GenerateCode_PWC_LDO_OUTPUT} +
+               oscillators + systemClock + buses + QList<TemplateWriter>{result};
+    case KV58F781:
+    case KV58F782:
+    case KV58F783:
+        return QList<TemplateWriter>{&C::GenerateCode_flashpsr, &C::GenerateCode_PWC_LDO_OUTPUT} +
+               oscillators + QList<TemplateWriter>{autoStep} + systemClock + usb + buses +
+               QList<TemplateWriter>{&C::GenerateCode_apb3clk, result};
+    case KV58M835:
+    case KV58M839:
+    case KV58F748:
+    case KV58F763:
+        return QList<TemplateWriter>{&C::GenerateCode_flashpsr, &C::GenerateCode_PWC_LDO_OUTPUT} +
+               oscillators + QList<TemplateWriter>{autoStep} + systemClock + buses +
+               QList<TemplateWriter>{&C::GenerateCode_apb3clk, result};
+    case KV58F752:
+    case KV58A752:
+    case KV58F716:
+    case KV58F718:
+    case KV58F803:
+        break;
+    }
+    return QList<TemplateWriter>{&C::GenerateCode_flashpsr, &C::GenerateCode_PWC_LDO_OUTPUT} + oscillators +
+           QList<TemplateWriter>{autoStep} + systemClock + usb + buses + QList<TemplateWriter>{result};
+}
+
+QList<KV58ConfigCLK::TemplateWriter> KV58ConfigCLK::MainSourceWriters() const
+{
+    using C = KV58ConfigCLK;
+    if (HasTwoClockOutputs(m_MCUType))
+        return {&C::GenerateCode_clockout1, &C::GenerateCode_clockout2, &C::GenerateCode_mainFunc,
+                &C::GenerateCode_rtc};
+    QList<TemplateWriter> writers = {&C::GenerateCode_clockout, &C::GenerateCode_mainFunc,
+                                     &C::GenerateCode_rtc};
+    if (HasAdcCallInMain(m_MCUType))
+        writers << &C::GenerateCode_adc;
+    if (HasI2CAndUsart(m_MCUType))
+        writers << &C::GenerateCode_i2c << &C::GenerateCode_usart;
+    if (HasOneCan(m_MCUType) || HasThreeCans(m_MCUType))
+        writers << &C::GenerateCode_can;
+    if (HasI2SF5(m_MCUType))
+        writers << &C::GenerateCode_i2sf5;
+    return writers;
+}

@@ -1,0 +1,355 @@
+// Writers of the main-program template (one init function per clock output,
+// the real-time clock and each peripheral clock) and of the configuration header.
+#include "KV58CodegenLog.h"
+#include "KV58CodegenSeries.h"
+#include "KV58ConfigCLK.h"
+#include "KV58TemplateText.h"
+
+#include <limits>
+
+using namespace KV58Codegen;
+using namespace KV58Template;
+
+namespace
+{
+// One call rewritten in the copy of a kept function block.
+struct CallRewrite {
+    QRegularExpression pattern;
+    QString replacement;
+};
+
+CallRewrite Rewrite(const QString& function, const QString& argumentGroup, const QString& arguments)
+{
+    return {CallPattern(function, argumentGroup),
+            function + QLatin1Char('(') + arguments + QStringLiteral(");")};
+}
+
+// Keeps a function block whose calls are first checked in the whole text and
+// then rewritten in the block's copy only.
+bool KeepFunctionBlock(QString& text, const QString& name, const QList<CallRewrite>& rewrites)
+{
+    QString content;
+    if (!FindBlock(text, name, &content))
+        return false;
+    QString copy = content + QLatin1Char('\n');
+    for (const CallRewrite& rewrite : rewrites) {
+        if (!Contains(text, rewrite.pattern))
+            return false;
+        ReplaceAll(copy, rewrite.pattern, rewrite.replacement);
+    }
+    return ReplaceBlock(text, name, copy);
+}
+
+// A call line in `main`: the call, its line feeds and the indentation of the next line.
+QRegularExpression MainCallPattern(const QString& function)
+{
+    return QRegularExpression(QRegularExpression::escape(function) + QStringLiteral("\\(\\s*\\);\\n+\\s*"));
+}
+
+// One "  function(CRM_XXXn, source);" line of the CAN or USART block: rewritten
+// when its controller is on, removed otherwise; false when the line is missing.
+bool RewriteSelectLine(QString& copy, const QString& function, const QString& controller, bool on,
+                       const QString& source)
+{
+    const QString head = QStringLiteral("  ") + function + QLatin1Char('(') + controller + QLatin1Char(',');
+    const QRegularExpression line(QRegularExpression::escape(head) + QStringLiteral("(\\s*\\w+)\\);\\n"));
+    if (!Contains(copy, line))
+        return false;
+    ReplaceAll(copy, line, on ? head + QLatin1Char(' ') + source + QStringLiteral(");\n") : QString());
+    return true;
+}
+} // namespace
+
+bool KV58ConfigCLK::GenerateCode_mainFunc(QString& fileStr)
+{
+    struct Row {
+        bool applies;
+        const char* function;
+        bool remove;
+    };
+    const KV58MCUSERIALS s = m_MCUType;
+    const bool allUsartsOff =
+        !Get_USART1_Switch() && !Get_USART2_Switch() && (!HasThreeUsarts(s) || !Get_USART3_Switch());
+    const bool allCansOff =
+        !Get_CAN1_Switch() && (!HasThreeCans(s) || (!Get_CAN2_Switch() && !Get_CAN3_Switch()));
+    const Row rows[] = {
+        {!HasTwoClockOutputs(s), "mx_clkout_init", Get_CLKOUT_PinSelect() == CLKOUTPIN_NONE},
+        {HasTwoClockOutputs(s), "mx_clkout1_init", Get_CLKOUT1_PinSelect() == CLKOUT1PIN_NONE},
+        {HasTwoClockOutputs(s), "mx_clkout2_init", Get_CLKOUT2_PinSelect() == CLKOUT2PIN_NONE},
+        {true, "mx_rtc_clock_init", !Get_ToRTC_Switch()},
+        {HasAdcCallInMain(s), "mx_adc_clock_init", !Get_ToADC_Switch()},
+        {HasI2CAndUsart(s), "mx_i2c_clock_init", !Get_I2C1_Switch()},
+        {HasI2CAndUsart(s), "mx_usart_clock_init", allUsartsOff},
+        {HasI2SF5(s), "mx_i2sf5_clock_init", !Get_I2SF5_Switch()},
+        {HasOneCan(s) || HasThreeCans(s), "mx_can_clock_init", allCansOff},
+    };
+    for (const Row& row : rows) {
+        if (!row.applies)
+            continue;
+        const QRegularExpression call = MainCallPattern(QLatin1String(row.function));
+        if (!Contains(fileStr, call))
+            return false;
+        if (row.remove)
+            ReplaceAll(fileStr, call, QString());
+    }
+    return true;
+}
+
+bool KV58ConfigCLK::GenerateCode_clockout(QString& fileStr)
+{
+    const QString name = QStringLiteral("clkout function");
+    if (Get_CLKOUT_PinSelect() == CLKOUTPIN_NONE)
+        return KeepOrDropBlock(fileStr, name, false);
+    const QString port = GetOutPutString_CLKOUT_GPIO_type_String();
+    QList<CallRewrite> rewrites = {
+        Rewrite(QStringLiteral("crm_periph_clock_enable"), QStringLiteral("(\\w+,\\s*\\w+)"),
+                GetOutPutString_CLKOUT_GPIO_clock_type_String() + QStringLiteral(", TRUE")),
+        {QRegularExpression(QStringLiteral("gpio_init_struct.gpio_pins\\s*=\\s*\\w+;?")),
+         QStringLiteral("gpio_init_struct.gpio_pins = ") + GetOutPutString_CLKOUT_GPIO_PINS_Num_String() +
+             QLatin1Char(';')},
+        Rewrite(QStringLiteral("gpio_init"), QStringLiteral("(\\w+,\\s*\\&\\w+)"),
+                port + QStringLiteral(", &gpio_init_struct")),
+    };
+    if (HasClockOutPinMux(m_MCUType)) {
+        rewrites << Rewrite(QStringLiteral("gpio_pin_mux_config"), QStringLiteral("(\\w+,\\s*\\w+,\\s*\\w+)"),
+                            port + QStringLiteral(", ") +
+                                GetOutPutString_CLKOUT_gpio_pins_source_type_String() + QStringLiteral(", ") +
+                                GetOutPutString_CLKOUT_gpio_mux_sel_type_String());
+    }
+    rewrites << Rewrite(QStringLiteral("crm_clock_out_set"), QStringLiteral("(\\w+)"),
+                        GetOutPutString_CLKOUT_Define_String());
+    if (HasTwoStageClockOutDivider(m_MCUType)) {
+        rewrites << Rewrite(QStringLiteral("crm_clkout_div_set"), QStringLiteral("(\\w+,\\s*\\w+)"),
+                            GetOutPutString_CLKOUT_DIV1_Define_String(m_CLKOUT_Div1) + QStringLiteral(", ") +
+                                GetOutPutString_CLKOUT_DIV2_Define_String(m_CLKOUT_Div2));
+    } else if (m_MCUType != KV58F712) {
+        rewrites << Rewrite(QStringLiteral("crm_clkout_div_set"), QStringLiteral("(\\w+)"),
+                            GetOutPutString_CLKOUT_DIV_Define_String(m_CLKOUT_Div));
+    }
+    return KeepFunctionBlock(fileStr, name, rewrites);
+}
+
+bool KV58ConfigCLK::GenerateCode_clockout1(QString& fileStr)
+{
+    const QString name = QStringLiteral("clkout1 function");
+    if (Get_CLKOUT1_PinSelect() == CLKOUT1PIN_NONE)
+        return KeepOrDropBlock(fileStr, name, false);
+    const QString port = GetOutPutString_CLKOUT1_GPIO_type_String();
+    const QList<CallRewrite> rewrites = {
+        Rewrite(QStringLiteral("crm_periph_clock_enable"), QStringLiteral("(\\w+,\\s*\\w+)"),
+                GetOutPutString_CLKOUT1_GPIO_clock_type_String() + QStringLiteral(", TRUE")),
+        {QRegularExpression(QStringLiteral("gpio_init_struct.gpio_pins\\s*=\\s*\\w+;?")),
+         QStringLiteral("gpio_init_struct.gpio_pins = ") + GetOutPutString_CLKOUT1_GPIO_PINS_Num_String() +
+             QLatin1Char(';')},
+        Rewrite(QStringLiteral("gpio_init"), QStringLiteral("(\\w+,\\s*\\&\\w+)"),
+                port + QStringLiteral(", &gpio_init_struct")),
+        Rewrite(QStringLiteral("gpio_pin_mux_config"), QStringLiteral("(\\w+,\\s*\\w+,\\s*\\w+)"),
+                port + QStringLiteral(", ") + GetOutPutString_CLKOUT1_gpio_pins_source_type_String() +
+                    QStringLiteral(", ") + GetOutPutString_CLKOUT1_gpio_mux_sel_type_String()),
+        Rewrite(QStringLiteral("crm_clock_out1_set"), QStringLiteral("(\\w+)"),
+                GetOutPutString_CLKOUT1_Define_String()),
+        Rewrite(QStringLiteral("crm_clkout_div_set"), QStringLiteral("(\\w+,\\s*\\w+,\\s*\\w+)"),
+                GetOutPutString_CLKOUT_INDEX_Num_String(1) + QStringLiteral(", ") +
+                    GetOutPutString_CLKOUT_DIV1_Define_String(m_CLKOUT1_Div1) + QStringLiteral(", ") +
+                    GetOutPutString_CLKOUT_DIV2_Define_String(m_CLKOUT1_Div2)),
+    };
+    return KeepFunctionBlock(fileStr, name, rewrites);
+}
+
+bool KV58ConfigCLK::GenerateCode_clockout2(QString& fileStr)
+{
+    const QString name = QStringLiteral("clkout2 function");
+    if (Get_CLKOUT2_PinSelect() == CLKOUT2PIN_NONE)
+        return KeepOrDropBlock(fileStr, name, false);
+    const QList<CallRewrite> rewrites = {
+        Rewrite(QStringLiteral("crm_clock_out2_set"), QStringLiteral("(\\w+)"),
+                GetOutPutString_CLKOUT2_Define_String()),
+        Rewrite(QStringLiteral("crm_clkout_div_set"), QStringLiteral("(\\w+,\\s*\\w+,\\s*\\w+)"),
+                GetOutPutString_CLKOUT_INDEX_Num_String(2) + QStringLiteral(", ") +
+                    GetOutPutString_CLKOUT_DIV1_Define_String(m_CLKOUT2_Div1) + QStringLiteral(", ") +
+                    GetOutPutString_CLKOUT_DIV2_Define_String(m_CLKOUT2_Div2)),
+    };
+    return KeepFunctionBlock(fileStr, name, rewrites);
+}
+
+bool KV58ConfigCLK::GenerateCode_rtc(QString& fileStr)
+{
+    if (!KeepOrDropBlock(fileStr, QStringLiteral("rtc function"), Get_ToRTC_Switch()))
+        return false;
+    if (Get_ToRTC_Switch()) {
+        GenerateCode_rtc_lick(fileStr);
+        GenerateCode_rtc_lext(fileStr);
+        GenerateCode_rtc_hext(fileStr);
+    }
+    return true;
+}
+
+bool KV58ConfigCLK::GenerateCode_rtc_lick(QString& fileStr)
+{
+    const QString name = QStringLiteral("rtc lick");
+    QString content;
+    if (!FindBlock(fileStr, name, &content))
+        return false;
+    return ReplaceBlock(fileStr, name, Get_RTCSEL() == RTCSEL_LICK ? content : QString());
+}
+
+bool KV58ConfigCLK::GenerateCode_rtc_lext(QString& fileStr)
+{
+    const QString name = QStringLiteral("rtc lext");
+    QString copy;
+    if (!FindBlock(fileStr, name, &copy))
+        return false;
+    if (Get_RTCSEL() != RTCSEL_LEXT)
+        return ReplaceBlock(fileStr, name, QString());
+    if (!KeepOrDropBlock(copy, QStringLiteral("lext bypass"), Get_Lext_Bypass_Value()))
+        return false;
+    return ReplaceBlock(fileStr, name, copy);
+}
+
+bool KV58ConfigCLK::GenerateCode_rtc_hext(QString& fileStr)
+{
+    const QString name = QStringLiteral("rtc hext");
+    QString copy;
+    if (!FindBlock(fileStr, name, &copy))
+        return false;
+    if (Get_RTCSEL() != RTCSEL_HEXT)
+        return ReplaceBlock(fileStr, name, QString());
+    if (!KeepOrDropBlock(copy, QStringLiteral("hext bypass"), Get_Hext_Bypass_Value()))
+        return false;
+    if (HasErtcDivider(m_MCUType))
+        RewriteCall(copy, QStringLiteral("crm_ertc_clock_select"), QStringLiteral("(\\w+)"),
+                    GetOutPutString_ERTCDIV_Define_String());
+    return ReplaceBlock(fileStr, name, copy);
+}
+
+bool KV58ConfigCLK::GenerateCode_adc(QString& fileStr)
+{
+    const QString name = QStringLiteral("adc function");
+    if (!Get_ToADC_Switch())
+        return KeepOrDropBlock(fileStr, name, false);
+    if (HasAdcSourceSelector(m_MCUType)) {
+        return KeepFunctionBlock(fileStr, name,
+                                 {Rewrite(QStringLiteral("crm_adc_clock_select"), QStringLiteral("(\\w+)"),
+                                          GetOutPutString_ADCClockSource_Define_String())});
+    }
+    return KeepFunctionBlock(fileStr, name,
+                             {Rewrite(QStringLiteral("crm_adc_clock_div_set"), QStringLiteral("(\\w+)"),
+                                      GetOutPutString_ADCDIV_Define_String())});
+}
+
+bool KV58ConfigCLK::GenerateCode_i2c(QString& fileStr)
+{
+    const QString name = QStringLiteral("i2c function");
+    QString content;
+    if (!FindBlock(fileStr, name, &content))
+        return false;
+    if (!Get_I2C1_Switch())
+        return ReplaceBlock(fileStr, name, QString());
+    QString copy = content + QLatin1Char('\n');
+    // The library name follows the comma without a blank, as it always has.
+    if (!RewriteCall(copy, QStringLiteral("crm_i2c_clock_select"), QStringLiteral("CRM_I2C1,(\\s*\\w+)"),
+                     QStringLiteral("CRM_I2C1,") + GetOutPutString_I2CClockSource_Define_String()))
+        return false;
+    return ReplaceBlock(fileStr, name, copy);
+}
+
+bool KV58ConfigCLK::GenerateCode_i2sf5(QString& fileStr)
+{
+    const QString name = QStringLiteral("i2sf5 function");
+    QString content;
+    if (!FindBlock(fileStr, name, &content))
+        return false;
+    if (!Get_I2SF5_Switch())
+        return ReplaceBlock(fileStr, name, QString());
+    QString copy = content + QLatin1Char('\n');
+    if (!RewriteCall(copy, QStringLiteral("crm_i2sf5_clock_select"), QStringLiteral("(\\s*\\w+)"),
+                     GetOutPutString_i2sf5ClockSource_Define_String()))
+        return false;
+    return ReplaceBlock(fileStr, name, copy);
+}
+
+bool KV58ConfigCLK::GenerateCode_can(QString& fileStr)
+{
+    const QString name = QStringLiteral("can function");
+    QString content;
+    if (!FindBlock(fileStr, name, &content))
+        return false;
+    if (!Get_CAN1_Switch() && !Get_CAN2_Switch() && !Get_CAN3_Switch())
+        return ReplaceBlock(fileStr, name, QString());
+    QString copy = content + QLatin1Char('\n');
+    const QString function = QStringLiteral("crm_can_clock_select");
+    if (!RewriteSelectLine(copy, function, QStringLiteral("CRM_CAN1"), Get_CAN1_Switch(),
+                           GetOutPutString_CANClockSource_Define_String(m_can1_Clock_Source)))
+        return false;
+    if (HasThreeCans(m_MCUType) &&
+        (!RewriteSelectLine(copy, function, QStringLiteral("CRM_CAN2"), Get_CAN2_Switch(),
+                            GetOutPutString_CANClockSource_Define_String(m_can2_Clock_Source)) ||
+         !RewriteSelectLine(copy, function, QStringLiteral("CRM_CAN3"), Get_CAN3_Switch(),
+                            GetOutPutString_CANClockSource_Define_String(m_can3_Clock_Source))))
+        return false;
+    return ReplaceBlock(fileStr, name, copy);
+}
+
+bool KV58ConfigCLK::GenerateCode_usart(QString& fileStr)
+{
+    const QString name = QStringLiteral("usart function");
+    QString content;
+    if (!FindBlock(fileStr, name, &content))
+        return false;
+    QString copy = content + QLatin1Char('\n');
+    GenerateCode_usart_lext(copy);
+    if (!Get_USART1_Switch() && !Get_USART2_Switch() && !Get_USART3_Switch())
+        return ReplaceBlock(fileStr, name, QString());
+    const QString function = QStringLiteral("crm_usart_clock_select");
+    if (!RewriteSelectLine(copy, function, QStringLiteral("CRM_USART1"), Get_USART1_Switch(),
+                           GetOutPutString_Usart1ClockSource_Define_String()) ||
+        !RewriteSelectLine(copy, function, QStringLiteral("CRM_USART2"), Get_USART2_Switch(),
+                           GetOutPutString_Usart2ClockSource_Define_String()))
+        return false;
+    if (HasThreeUsarts(m_MCUType) &&
+        !RewriteSelectLine(copy, function, QStringLiteral("CRM_USART3"), Get_USART3_Switch(),
+                           GetOutPutString_Usart3ClockSource_Define_String()))
+        return false;
+    return ReplaceBlock(fileStr, name, copy);
+}
+
+bool KV58ConfigCLK::GenerateCode_usart_lext(QString& fileStr)
+{
+    const QString name = QStringLiteral("usart lext");
+    QString copy;
+    if (!FindBlock(fileStr, name, &copy))
+        return false;
+    const bool lextInUse = Get_usart1_Clock_Source() == USART_CLOCK_SOURCE_LEXT ||
+                           Get_usart2_Clock_Source() == USART_CLOCK_SOURCE_LEXT ||
+                           Get_usart3_Clock_Source() == USART_CLOCK_SOURCE_LEXT;
+    if (!lextInUse)
+        return ReplaceBlock(fileStr, name, QString());
+    if (!KeepOrDropBlock(copy, QStringLiteral("lext bypass"), Get_Lext_Bypass_Value()))
+        return false;
+    return ReplaceBlock(fileStr, name, copy);
+}
+
+// The crystal frequency in Hz, rounded to the nearest Hz. A value that
+// uint32_t cannot hold (only a crystal that is not in use can be that far off)
+// leaves the template's definition as it stands.
+bool KV58ConfigCLK::GenerateCode_hextdefine(QString& fileStr)
+{
+    const QString templateValue =
+        HasTwelveMHzTemplateCrystal(m_MCUType) ? QStringLiteral("12000000") : QStringLiteral("8000000");
+    const QRegularExpression definition(
+        QStringLiteral("(#define\\s*HEXT_VALUE\\s*)(\\(\\(uint32_t\\)%1\\))").arg(templateValue));
+    const QRegularExpressionMatch match = definition.match(fileStr);
+    if (!match.hasMatch())
+        return false;
+    qCDebug(lcKV58Codegen).noquote() << match.captured(0) << '\n' << match.captured(1);
+    const double mhz = Get_Hext_Input_Value();
+    const double maxMHz = std::numeric_limits<quint32>::max() / 1000000.0;
+    if (!(mhz >= 0.0 && mhz <= maxMHz)) {
+        qCWarning(lcKV58Codegen) << "crystal frequency" << mhz << "MHz does not fit HEXT_VALUE; kept as"
+                                 << templateValue;
+        return true;
+    }
+    const QString value = QStringLiteral("((uint32_t)%1)").arg(FrequencyInHz(mhz));
+    ReplaceAll(fileStr, definition, match.captured(1) + value);
+    return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// What the overwrite prompt of the code generator shows: a warning box with a
+// text about one existing file, a check box that applies the answer to the next
+// conflicts, and the buttons Yes and Cancel.
+struct OverwritePromptRequest {
+    QString title;
+    QString text;
+    QString checkBoxText;
+    bool checkBoxChecked = false;
+    QString yesCaption;
+    QString cancelCaption;
+};
+
+struct OverwritePromptAnswer {
+    bool yes = false;
+    bool checkBoxChecked = false;
+};
+
+// The overwrite prompt. The default runs the real message box modally; tests
+// install a stand-in that records the requests and plays answers.
+class KV58OverwritePrompt
+{
+public:
+    virtual ~KV58OverwritePrompt() = default;
+
+    // Yes, with the check box state when the user left the box; any other
+    // ending (Cancel, Escape, closing the window) answers no.
+    virtual OverwritePromptAnswer ask(const OverwritePromptRequest& request);
+
+    static KV58OverwritePrompt& instance();
+    // Installs a replacement; nullptr restores the real box. Not owned.
+    static void setInstance(KV58OverwritePrompt* prompt);
+};
