@@ -273,6 +273,7 @@ void TestPageBase::comboSheets()
     CustomComboBox1 combo;
     const QString normal = combo.styleSheet();
     QVERIFY(normal.startsWith(kNormalFirstRule));
+    QCOMPARE(normal.size() - int(strlen(kNormalFirstRule)), 889);
     QVERIFY(combo.styleSheet().contains("image:url(:/image/downArrow4.png)"));
     QCOMPARE(combo.font().family(), QString("Arial"));
     QCOMPARE(combo.view(), combo.m_tempListView);
