@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 
 namespace
 {
@@ -708,8 +709,11 @@ void KV58ConfigCLK::Get_PLL_NS_ValidRange(double pllInput, double ms, int& large
 
 // ---- PLL searches ----
 
+// Not a number when the wanted clock is not finite, so that no candidate comes close to it.
 double KV58ConfigCLK::LimitedWantedSYSCLK() const
 {
+    if (!std::isfinite(m_SYSCLK_Value))
+        return std::numeric_limits<double>::quiet_NaN();
     const double maximum = GetSYSCLKValidMaxValue();
     return Exceeds(m_SYSCLK_Value, maximum) ? maximum : m_SYSCLK_Value;
 }
