@@ -46,6 +46,14 @@ MCUSelect_Form::MCUSelect_Form(QWidget* /*parent*/) : QDialog(nullptr), m_layout
     connect(m_cancel_PushButton, &QPushButton::clicked, this, &MCUSelect_Form::cancel_button_clicked);
 }
 
+// Tearing down a visible dialog takes the focus from the search field; its
+// signals must not reach the half-destroyed dialog.
+MCUSelect_Form::~MCUSelect_Form()
+{
+    m_QueryDevice_ComboBox->disconnect(this);
+    m_QueryDevice_ComboBox->lineEdit()->disconnect(this);
+}
+
 void MCUSelect_Form::InitProductLineInfoList()
 {
     m_ProductLineInfoList = {

@@ -24,6 +24,7 @@ class MCUSelect_Form : public QDialog
 public:
     // A top-level dialog whatever `parent` is.
     explicit MCUSelect_Form(QWidget* parent = nullptr);
+    ~MCUSelect_Form() override;
 
     QStringList GetAllDevicesName() const;
 
