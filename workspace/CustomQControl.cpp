@@ -110,6 +110,26 @@ QString SignalIOMode(const QList<ModeSignal>& signalList, const QString& signalN
     return QString();
 }
 
+// A semaphore received by a condition-driven control comes into force; one
+// withdrawn goes out of force once every sender has withdrawn it.
+template <class Control> void ReceiveSemaphore(Control& control, const QString& Semaphore)
+{
+    control.HandleSemaphore(Semaphore, true);
+    control.m_RecvSemaphoreList.append(Semaphore);
+    control.m_lastSemaphoreStatus = true;
+    control.m_lastSemaphore = Semaphore;
+}
+
+template <class Control> void WithdrawSemaphore(Control& control, const QString& Semaphore)
+{
+    control.m_RecvSemaphoreList.removeOne(Semaphore);
+    if (control.m_RecvSemaphoreList.contains(Semaphore))
+        return;
+    control.HandleSemaphore(Semaphore, false);
+    control.m_lastSemaphoreStatus = false;
+    control.m_lastSemaphore = Semaphore;
+}
+
 // One "Windows" style object serves every combo box; the application frees it.
 QStyle* SharedWindowsStyle()
 {
@@ -468,24 +488,14 @@ bool ProComboBox::IsSemaphoreIgnored(const QString& Semaphore) const
 
 void ProComboBox::EnableSemaphore(const QString& Semaphore)
 {
-    if (IsSemaphoreIgnored(Semaphore))
-        return;
-    HandleSemaphore(Semaphore, true);
-    m_RecvSemaphoreList.append(Semaphore);
-    m_lastSemaphoreStatus = true;
-    m_lastSemaphore = Semaphore;
+    if (!IsSemaphoreIgnored(Semaphore))
+        ReceiveSemaphore(*this, Semaphore);
 }
 
 void ProComboBox::CancelSemaphore(const QString& Semaphore)
 {
-    if (IsSemaphoreIgnored(Semaphore))
-        return;
-    m_RecvSemaphoreList.removeOne(Semaphore);
-    if (m_RecvSemaphoreList.contains(Semaphore))
-        return;
-    HandleSemaphore(Semaphore, false);
-    m_lastSemaphoreStatus = false;
-    m_lastSemaphore = Semaphore;
+    if (!IsSemaphoreIgnored(Semaphore))
+        WithdrawSemaphore(*this, Semaphore);
 }
 
 void ProComboBox::HandleSemaphore(const QString& Semaphore, bool status)
@@ -635,24 +645,14 @@ bool ProCheckBox::IsSemaphoreIgnored(const QString& Semaphore) const
 
 void ProCheckBox::EnableSemaphore(const QString& Semaphore)
 {
-    if (IsSemaphoreIgnored(Semaphore))
-        return;
-    HandleSemaphore(Semaphore, true);
-    m_RecvSemaphoreList.append(Semaphore);
-    m_lastSemaphoreStatus = true;
-    m_lastSemaphore = Semaphore;
+    if (!IsSemaphoreIgnored(Semaphore))
+        ReceiveSemaphore(*this, Semaphore);
 }
 
 void ProCheckBox::CancelSemaphore(const QString& Semaphore)
 {
-    if (IsSemaphoreIgnored(Semaphore))
-        return;
-    m_RecvSemaphoreList.removeOne(Semaphore);
-    if (m_RecvSemaphoreList.contains(Semaphore))
-        return;
-    HandleSemaphore(Semaphore, false);
-    m_lastSemaphoreStatus = false;
-    m_lastSemaphore = Semaphore;
+    if (!IsSemaphoreIgnored(Semaphore))
+        WithdrawSemaphore(*this, Semaphore);
 }
 
 void ProCheckBox::HandleSemaphore(const QString& Semaphore, bool status)
