@@ -43,10 +43,6 @@ const char* const kRadioButtonSheet =
 const char* const kListGroupSheet = "background: rgb(153, 217, 234); border-style: outset; border-width: "
                                     "1px; border-color: rgb(0, 176, 240);border-radius:2px;padding:1px 2px;";
 
-// The design-file envelope's texts are translated in the page's own context
-// first, then in the base's, so that one set of entries serves every page.
-const char* const kBaseContext = "KV58MCUPLL";
-
 struct SeriesDrawing {
     KV58MCUSERIALS series;
     const char* resource;
@@ -201,19 +197,15 @@ QString KV58MCUPLL::GetXMLElementString(QString filePath, QString name)
 
 QString KV58MCUPLL::PageText(const char* sourceText) const
 {
-    const QString translated = QCoreApplication::translate(metaObject()->className(), sourceText);
-    if (translated != QLatin1String(sourceText))
-        return translated;
-    return QCoreApplication::translate(kBaseContext, sourceText);
+    return QCoreApplication::translate(metaObject()->className(), sourceText);
 }
 
 bool KV58MCUPLL::SaveDesignFile(const QString& MCUName, const DesignFileElements& elements)
 {
     if (MCUName.isEmpty())
         return false;
-    const QString filePath = Dialogs::instance().saveFileName(
-        this, PageText(QT_TRANSLATE_NOOP("KV58MCUPLL", "Save")), MCUName + "_Clock",
-        PageText(QT_TRANSLATE_NOOP("KV58MCUPLL", "Config file (*.QCFG)")));
+    const QString filePath = Dialogs::instance().saveFileName(this, PageText("Save"), MCUName + "_Clock",
+                                                              PageText("Config file (*.QCFG)"));
     if (filePath.isEmpty())
         return false;
 
@@ -238,14 +230,12 @@ bool KV58MCUPLL::SaveDesignFile(const QString& MCUName, const DesignFileElements
 
 void KV58MCUPLL::ShowSaveResult(bool saved)
 {
-    const QString ok = PageText(QT_TRANSLATE_NOOP("KV58MCUPLL", "Ok"));
+    const QString ok = PageText("Ok");
     if (saved)
-        Dialogs::show(QMessageBox::Information, PageText(QT_TRANSLATE_NOOP("KV58MCUPLL", "Information")),
-                      PageText(QT_TRANSLATE_NOOP("KV58MCUPLL", "Save file succeed!")),
+        Dialogs::show(QMessageBox::Information, PageText("Information"), PageText("Save file succeed!"),
                       {{QMessageBox::Ok, ok}});
     else
-        Dialogs::show(QMessageBox::Critical, PageText(QT_TRANSLATE_NOOP("KV58MCUPLL", "Error")),
-                      PageText(QT_TRANSLATE_NOOP("KV58MCUPLL", "Save file failed!")),
+        Dialogs::show(QMessageBox::Critical, PageText("Error"), PageText("Save file failed!"),
                       {{QMessageBox::Ok, ok}});
 }
 

@@ -51,19 +51,14 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
-// Translates the base's envelope texts, and the page's own when asked to.
-class EnvelopeTranslator : public QTranslator
+// Translates the envelope's texts in the context of the test page only.
+class PageTranslator : public QTranslator
 {
 public:
-    bool pageEntries = false;
     QString translate(const char* context, const char* sourceText, const char* = nullptr,
                       int = -1) const override
     {
-        if (QLatin1String(context) == "KV58MCUPLL")
-            return QString("base:") + sourceText;
-        if (pageEntries && QLatin1String(context) == "TestPage")
-            return QString("page:") + sourceText;
-        return QString();
+        return QLatin1String(context) == "TestPage" ? QString("zh:") + sourceText : QString();
     }
 };
 } // namespace
@@ -80,7 +75,7 @@ private slots:
     void saveEndsSilently();
     void saveThatCannotOpenReportsFailure();
     void failedWriteKeepsOldFile();
-    void envelopeTextsUsePageThenBaseContext();
+    void envelopeTextsUsePageContext();
     void readerFindsElement_data();
     void readerFindsElement();
     void readerOfMissingFileIsEmpty();
@@ -207,25 +202,22 @@ void TestDesignFile::failedWriteKeepsOldFile()
     QCOMPARE(dialogs.messages[0].text, QString("Save file failed!"));
 }
 
-void TestDesignFile::envelopeTextsUsePageThenBaseContext()
+void TestDesignFile::envelopeTextsUsePageContext()
 {
-    for (bool pageEntries : {false, true}) {
-        EnvelopeTranslator translator;
-        translator.pageEntries = pageEntries;
-        QCoreApplication::installTranslator(&translator);
-        ScriptedDialogs dialogs;
-        dialogs.pathAnswers.enqueue(m_dir->filePath("translated.QCFG"));
-        TestPage page;
+    PageTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    ScriptedDialogs dialogs;
+    dialogs.pathAnswers.enqueue(m_dir->filePath("translated.QCFG"));
+    TestPage page;
 
-        page.SaveToFile("KV58F712");
+    page.SaveToFile("KV58F712");
 
-        QCoreApplication::removeTranslator(&translator);
-        const QString prefix = pageEntries ? "page:" : "base:";
-        QCOMPARE(dialogs.dialogCaptions, QStringList{prefix + "Save"});
-        QCOMPARE(dialogs.filters, QStringList{prefix + "Config file (*.QCFG)"});
-        QCOMPARE(dialogs.messages.value(0).text, prefix + "Save file succeed!");
-        QCOMPARE(ScriptedDialogs::buttonCaptions(dialogs.messages.value(0)), QStringList{prefix + "Ok"});
-    }
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(dialogs.dialogCaptions, QStringList{"zh:Save"});
+    QCOMPARE(dialogs.filters, QStringList{"zh:Config file (*.QCFG)"});
+    QCOMPARE(dialogs.messages.value(0).title, QString("zh:Information"));
+    QCOMPARE(dialogs.messages.value(0).text, QString("zh:Save file succeed!"));
+    QCOMPARE(ScriptedDialogs::buttonCaptions(dialogs.messages.value(0)), QStringList{"zh:Ok"});
 }
 
 void TestDesignFile::readerFindsElement_data()

@@ -72,6 +72,8 @@ private slots:
     void configReset_data();
     void configReset();
     void translatorUiRenamesCommands();
+    void realSwitchOpensSeriesPage_data();
+    void realSwitchOpensSeriesPage();
 
 private:
     QString DesignFile(const QByteArray& mcuElement);
@@ -284,6 +286,32 @@ void TestWorkspaceStates::translatorUiRenamesCommands()
 
     QCOMPARE(ToolTips(workspace),
              (QStringList{"zh:Zoom in", "zh:Zoom out", "zh:Zoom Reset", "zh:Config Reset"}));
+}
+
+void TestWorkspaceStates::realSwitchOpensSeriesPage_data()
+{
+    QTest::addColumn<int>("series");
+    QTest::addColumn<QString>("pageClass");
+#if __has_include("KV58F712PLL.h")
+    QTest::newRow("KV58F712") << int(KV58F712) << "KV58F712PLL";
+#endif
+#if __has_include("KV58F726PLL.h")
+    QTest::newRow("KV58F726") << int(KV58F726) << "KV58F726PLL";
+#endif
+    QTest::newRow("not a series") << 3 << "";
+}
+
+void TestWorkspaceStates::realSwitchOpensSeriesPage()
+{
+    QFETCH(int, series);
+    QFETCH(QString, pageClass);
+    KV58PLLConfig workspace;
+
+    workspace.newConfig(KV58MCUSERIALS(series));
+
+    const KV58MCUPLL* page = workspace.findChild<KV58MCUPLL*>();
+    QCOMPARE(workspace.HaveActivedConfig(), !pageClass.isEmpty());
+    QCOMPARE(page ? QString(page->metaObject()->className()) : QString(), pageClass);
 }
 
 QTEST_MAIN(TestWorkspaceStates)
