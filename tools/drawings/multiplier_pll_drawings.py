@@ -228,14 +228,16 @@ def layout_726_prediv(emac=False):
 RADIO_INSET = 6  # multiplexer edge this far left of its radio buttons
 
 
-def mux_under(d, radios, output_x, extra=14, slant=None):
+def mux_under(d, radios, output_x, extra=14):
     """Trapezoid under a column of radio buttons; returns (inputs edge x, output y)."""
     top = min(r.y for r in radios) - extra
     bottom = max(r.bottom for r in radios) + extra
     facing_left = output_x < radios[0].x
     inputs_x = radios[0].right + RADIO_INSET if facing_left else radios[0].x - RADIO_INSET
-    if slant is None:
-        slant = (bottom - top) * 0.18
+    # the slanted edges stay clear of the radio buttons by 2 pixels
+    width = abs(output_x - inputs_x)
+    fits = (extra - 2) * width / (radios[0].w + RADIO_INSET)
+    slant = min((bottom - top) * 0.18, fits)
     d.mux(inputs_x, output_x, top, bottom, slant)
     return inputs_x, (top + bottom) / 2
 
@@ -455,7 +457,7 @@ def draw_clockout(d, L, with_divider):
     for r in radios:
         d.wire((396, r.cy), (r.right + RADIO_INSET, r.cy))
     out_x = radios[0].x - 13
-    mux_under(d, radios, out_x, extra=10, slant=32)
+    mux_under(d, radios, out_x)
     y = pin_combo.cy
     if with_divider:
         div = L["clockoutdiv"]
