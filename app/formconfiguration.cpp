@@ -1,6 +1,6 @@
 #include "formconfiguration.h"
 
-#include "AppLanguage.h"
+#include "AppStartup.h"
 #include "Dialogs.h"
 #include "FormCodeView.h"
 #include "KV58PLLConfig.h"

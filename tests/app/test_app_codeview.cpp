@@ -1,7 +1,7 @@
 // The code preview: which files it loads for a series, what it keeps when a
 // file is missing, the scroll position across reloads, the read-only editors
 // with their context menu and folding, the tab highlight; and the about box.
-#include "AppLanguage.h"
+#include "AppStartup.h"
 #include "FormCodeView.h"
 #include "VersionAbout.h"
 #include "kv58resources.h"

@@ -1,6 +1,6 @@
 // The device-selection dialog: product lines and their series, the default,
 // the search with completion and the exact-name rule, OK and Cancel.
-#include "AppLanguage.h"
+#include "AppStartup.h"
 #include "CustomQControl.h"
 #include "MCUSelect_Form.h"
 #include "kv58resources.h"

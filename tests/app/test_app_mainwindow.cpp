@@ -1,7 +1,7 @@
 // The main window: menus and captions in both languages, the language switch,
 // the design commands reaching the workspace, the code preview, the manual and
 // the close confirmation.
-#include "AppLanguage.h"
+#include "AppStartup.h"
 #include "Dialogs.h"
 #include "FormCodeView.h"
 #include "ScriptedDialogs.h"
