@@ -10,6 +10,8 @@ namespace
 {
 const int kFRTable[] = {1, 2, 4, 8, 16, 32};
 const int kFPTable[] = {1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
+// The PLL oscillator itself, NS x input / MS, as a row of the divider 1.
+const int kOscillatorOnly[] = {1};
 
 const double kHickDivToSclk = 6.0;
 const double kHickDivToPll = 2.0;
@@ -20,8 +22,6 @@ const double kInitialDistance = 10000.0;
 // Candidates whose distances differ by less than this are treated as equally close, so that
 // rounding does not decide a tie that the visiting order is meant to decide.
 const double kDistanceTieTolerance = 1e-9;
-// Below this clock step between neighbouring NS values a row is scanned completely.
-const double kRowWindowMinStep = 1e-6;
 // Whole-MHz values beyond this are not used for the USB divider rules.
 const double kWholeMHzLimit = 1e9;
 
@@ -189,7 +189,8 @@ struct PllChoice {
     bool Found() const { return ms != 0; }
 };
 
-// A candidate replaces the best one only when it is strictly closer to the target.
+// A candidate replaces the best one only when it is closer to the target by more than the tie
+// tolerance, so that of equally close candidates the first one offered stays.
 void Offer(PllChoice& best, double clock, double target, int ms, int ns, int divider)
 {
     const double distance = std::fabs(clock - target);
@@ -222,56 +223,37 @@ template <typename Predicate> int FirstWhere(int first, int last, double estimat
 // Offers the NS candidates of one row (one MS and one divider) in visiting order. The clock grows
 // with NS, so the distance falls up to the target and rises after it: only the NS just below and
 // the NS at or above the target can replace the best one, as in a scan over the whole row, as long
-// as one NS step is far above the tie tolerance.
+// as one NS step (PLL input / (divider x MS)) is far above the tie tolerance: any input above a few Hz.
 void OfferRow(PllChoice& best, double pllInput, double target, int divider, int ms, int nsSmallest,
               int nsLargest, bool descending)
 {
-    int first = nsSmallest;
-    int last = nsLargest;
-    const int product = divider * ms;
-    if (pllInput / product > kRowWindowMinStep) {
-        const int crossing = FirstWhere(nsSmallest, nsLargest, target * product / pllInput,
-                                        [&](int n) { return PllClock(n, pllInput, divider, ms) >= target; });
-        first = std::max(nsSmallest, crossing - 1);
-        last = std::min(nsLargest, crossing);
-    }
+    const int crossing = FirstWhere(nsSmallest, nsLargest, target * (divider * ms) / pllInput,
+                                    [&](int n) { return PllClock(n, pllInput, divider, ms) >= target; });
+    const int first = std::max(nsSmallest, crossing - 1);
+    const int last = std::min(nsLargest, crossing);
     for (int i = 0; i <= last - first; ++i) {
         const int ns = descending ? last - i : first + i;
         Offer(best, PllClock(ns, pllInput, divider, ms), target, ms, ns, divider);
     }
 }
 
-// Dividers from the last table entry to the first, MS ascending, NS ascending.
+// The rows of the valid MS and NS ranges for each divider of the table, from its last entry to its
+// first, MS ascending, NS in the given order.
 template <typename Table>
-PllChoice SearchDividerTable(const KV58ConfigCLK& m, double pllInput, const Table& table, double target)
+PllChoice SearchRows(const KV58ConfigCLK& m, double pllInput, const Table& dividers, double target,
+                     bool nsDescending)
 {
     PllChoice best;
     int msLargest = 0;
     int msSmallest = 0;
     m.Get_PLL_MS_ValidRange(pllInput, msLargest, msSmallest);
-    for (auto divider = std::rbegin(table); divider != std::rend(table); ++divider) {
+    for (auto divider = std::rbegin(dividers); divider != std::rend(dividers); ++divider) {
         for (int ms = msSmallest; ms <= msLargest; ++ms) {
             int nsLargest = 0;
             int nsSmallest = 0;
             m.Get_PLL_NS_ValidRange(pllInput, ms, nsLargest, nsSmallest);
-            OfferRow(best, pllInput, target, *divider, ms, nsSmallest, nsLargest, false);
+            OfferRow(best, pllInput, target, *divider, ms, nsSmallest, nsLargest, nsDescending);
         }
-    }
-    return best;
-}
-
-// MS ascending, NS descending: the PLL oscillator closest to the target.
-PllChoice SearchOscillator(const KV58ConfigCLK& m, double pllInput, double target)
-{
-    PllChoice best;
-    int msLargest = 0;
-    int msSmallest = 0;
-    m.Get_PLL_MS_ValidRange(pllInput, msLargest, msSmallest);
-    for (int ms = msSmallest; ms <= msLargest; ++ms) {
-        int nsLargest = 0;
-        int nsSmallest = 0;
-        m.Get_PLL_NS_ValidRange(pllInput, ms, nsLargest, nsSmallest);
-        OfferRow(best, pllInput, target, 1, ms, nsSmallest, nsLargest, true);
     }
     return best;
 }
@@ -749,8 +731,8 @@ bool KV58ConfigCLK::SearchFlexibleSYSCLK(double pllInput)
     if (!IsUsablePllInput(pllInput))
         return false;
     const double target = PllTargetFromSystemTarget(m_MCUType, LimitedWantedSYSCLK());
-    const PllChoice best = IsFPSeries(m_MCUType) ? SearchDividerTable(*this, pllInput, kFPTable, target)
-                                                 : SearchDividerTable(*this, pllInput, kFRTable, target);
+    const PllChoice best = IsFPSeries(m_MCUType) ? SearchRows(*this, pllInput, kFPTable, target, false)
+                                                 : SearchRows(*this, pllInput, kFRTable, target, false);
     if (!best.Found())
         return false;
     StoreFlexibleSetting(best.ms, best.ns, best.divider, pllInput);
@@ -767,11 +749,11 @@ bool KV58ConfigCLK::SearchFlexibleUSBCLK(double pllInput)
         const double systemTarget = PllTargetFromSystemTarget(
             m_MCUType, m_sclk_select == SYSCLK_PLL ? LimitedWantedSYSCLK() : kSystemTargetWithoutPll);
         const PllChoice oscillator =
-            SearchOscillator(*this, pllInput, std::trunc(m_PLL_FU * USB_OUTPUT_CLK_VALUE));
+            SearchRows(*this, pllInput, kOscillatorOnly, std::trunc(m_PLL_FU * USB_OUTPUT_CLK_VALUE), true);
         if (oscillator.Found())
             best = SearchFP(oscillator, pllInput, systemTarget);
     } else {
-        best = SearchDividerTable(*this, pllInput, kFRTable, std::trunc(USB_OUTPUT_CLK_VALUE * m_USBDIV));
+        best = SearchRows(*this, pllInput, kFRTable, std::trunc(USB_OUTPUT_CLK_VALUE * m_USBDIV), false);
     }
     if (!best.Found())
         return false;
@@ -847,7 +829,7 @@ void KV58ConfigCLK::AdaptUSBDivider()
         if (m_PLL_FU == 15 || m_PLL_FU == 17 || m_PLL_FU == 19)
             ++m_PLL_FU;
         m_USBCLK_Value = m_PLL_FP * sysclk / m_PLL_FU;
-    } else if (USBFromPll(*this) && !IsUSBLessSeries(m_MCUType)) {
+    } else if (USBFromPll(*this)) {
         if (hasWhole && whole % 24 == 0)
             m_USBDIV = whole / 48.0;
         m_USBDIV = std::clamp(m_USBDIV, 1.0, IsF766F774(m_MCUType) ? 7.0 : 4.0);

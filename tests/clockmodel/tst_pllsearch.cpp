@@ -263,6 +263,7 @@ private slots:
     void flexibleSearchExamples();
     void usbDividerRules_data();
     void usbDividerRules();
+    void usbDividerOnlyForUsbFromPll();
     void systemSearchMatchesOracle_data();
     void systemSearchMatchesOracle();
     void multiplierSearchMatchesOracle_data();
@@ -541,6 +542,24 @@ void TestPllSearch::usbDividerRules()
     QCOMPARE(m.Get_USBDIV(), usbDiv);
     QCOMPARE(m.Get_PLL_FU(), fu);
     QCOMPARE(m.Get_USBCLKValue(), usbClock);
+}
+
+void TestPllSearch::usbDividerOnlyForUsbFromPll()
+{
+    // KV58F712 counts USB as a PLL user whatever the HICK choice, but adapts the divider only for
+    // USB from the PLL.
+    for (HICK_TO_USB hickToUsb : {HICK_TO_USB_ENABLE, HICK_TO_USB_DISABLE}) {
+        KV58ConfigCLK m = Model(KV58F712, 8.0, PLLMODE_NORMAL, true);
+        m.Set_HICK_TO_USB(hickToUsb);
+        m.Set_SYSCLKSelect(SYSCLK_HEXT);
+        m.Set_SYSCLKValue(144.0);
+        m.Set_USBDIV(1.5);
+        m.Set_USBCLKValue(7.0);
+        m.CalculateParam_From_SYSCLK();
+        const bool adapted = hickToUsb == HICK_TO_USB_DISABLE;
+        QCOMPARE(m.Get_USBDIV(), adapted ? 3.0 : 1.5);
+        QCOMPARE(m.Get_USBCLKValue(), adapted ? 48.0 : 7.0);
+    }
 }
 
 void TestPllSearch::systemSearchMatchesOracle_data()
