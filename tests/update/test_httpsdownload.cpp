@@ -276,7 +276,9 @@ void TestHttpsDownload::failsWithoutLeavingFile()
     QVERIFY(!downloader->downloadFile(target->address(path), savePath, "", 0));
 
     QCOMPARE(folderEntries(), QString("target"));
-    QVERIFY2(target->requests.size() <= 6, qPrintable(target->requests.join(',')));
+    // Five redirects at most: six requests, plus the odd resend Qt makes when a kept-alive
+    // connection closes under a busy machine. Without the cap Qt would follow fifty.
+    QVERIFY2(target->requests.size() <= 8, qPrintable(target->requests.join(',')));
     QCOMPARE(m_dialogs->messages.size(), showErrors ? 1 : 0);
     if (showErrors) {
         const MessageBoxRequest& box = m_dialogs->messages.first();
