@@ -1,0 +1,106 @@
+#include "ClockTreePage.h"
+
+#include "Dialogs.h"
+#include "KV58ConfigCLK.h"
+#include "PageKit.h"
+
+#include <QDir>
+#include <QUrl>
+
+ClockTreePage::ClockTreePage(KV58MCUSERIALS MCUSerials, QWidget* parent) : KV58MCUPLL(MCUSerials, parent) {}
+
+QString ClockTreePage::Text(const char* source) const
+{
+    return PageKit::Text(this, source);
+}
+
+void ClockTreePage::ShowError(const QString& text) const
+{
+    Dialogs::show(QMessageBox::Critical, Text("Error"), text, {{QMessageBox::Ok, Text("Ok")}});
+}
+
+bool ClockTreePage::PassLimitChecks(const QVector<HardLimit>& limits,
+                                    const QVector<LimitWarning>& warnings) const
+{
+    for (const HardLimit& limit : limits) {
+        if (PageKit::AboveLimit(limit.value, limit.limit)) {
+            ShowError(Text(limit.phrase) + " " + QString::number(limit.limit) + "MHz");
+            return false;
+        }
+    }
+    for (const LimitWarning& warning : warnings) {
+        if (!warning.raised)
+            continue;
+        const auto answer = Dialogs::show(
+            QMessageBox::Warning, Text("Warning"), Text(warning.text),
+            {{QMessageBox::Yes, Text("Yes")}, {QMessageBox::Cancel, Text("Cancel")}}, QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel)
+            return false;
+    }
+    return true;
+}
+
+void ClockTreePage::SaveDesign(const QString& MCUName, const QVector<DesignSetting>& settings)
+{
+    DesignFileElements elements;
+    for (const DesignSetting& setting : settings)
+        elements.append({setting.name, setting.write()});
+    SaveDesignFile(MCUName, elements);
+}
+
+void ClockTreePage::ReadDesign(const QString& filePath, const QVector<DesignSetting>& settings)
+{
+    for (const DesignSetting& setting : settings)
+        setting.read(GetXMLElementString(filePath, setting.name));
+}
+
+bool ClockTreePage::WriteCodeFiles(const QString& prefix)
+{
+    const bool userFolder = m_KV58ClockConf->Get_GenerateCodeMode() == MODE_USER_BUTTON;
+    const QString folder =
+        userFolder ? Dialogs::instance().existingDirectory(this, Text("Select directory"), QString())
+                   : Dialogs::codeSampleDir();
+    if (folder.isEmpty())
+        return false;
+    const QString incDir = folder + "/inc";
+    const QString srcDir = folder + "/src";
+    if (!CreateFolder(incDir, "Creating \"inc\" folder error!") ||
+        !CreateFolder(srcDir, "Creating \"src\" folder error!"))
+        return false;
+    if (!m_KV58ClockConf->GenerateCode(incDir, srcDir, prefix)) {
+        Dialogs::show(QMessageBox::Critical, Text("Error"), Text("Generate code failed!"),
+                      {{QMessageBox::Ok, Text("OK")}});
+        return false;
+    }
+    if (m_KV58ClockConf->Get_GenerateCodeMode() == MODE_USER_BUTTON)
+        ShowCodeFiles(folder, prefix);
+    return true;
+}
+
+bool ClockTreePage::CreateFolder(const QString& path, const char* failure) const
+{
+    if (QDir(path).exists() || QDir().mkpath(path))
+        return true;
+    ShowError(Text(failure));
+    return false;
+}
+
+void ClockTreePage::ShowCodeFiles(const QString& folder, const QString& prefix) const
+{
+    const QStringList files = {"src/main.c", "src/" + prefix + "_clock.c", "inc/" + prefix + "_clock.h",
+                               "inc/" + prefix + "_conf.h"};
+    QString text = Text("Generate code finished!  Files:") + "\n\n";
+    for (const QString& file : files)
+        text += file + "\n";
+    const auto answer =
+        Dialogs::show(QMessageBox::Information, Text("Information"), text,
+                      {{QMessageBox::Open, Text(" Open Folder  ")}, {QMessageBox::Ok, Text("OK")}});
+    if (answer == QMessageBox::Open)
+        Dialogs::instance().openUrl(QUrl::fromLocalFile(folder));
+}
+
+void ClockTreePage::mousePressEvent(QMouseEvent* event)
+{
+    m_peripheralLists.CloseAll();
+    KV58MCUPLL::mousePressEvent(event);
+}

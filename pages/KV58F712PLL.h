@@ -1,0 +1,21 @@
+#pragma once
+
+#include "MultiplierPllPage.h"
+
+// The clock-tree page of the series KV58F712.
+class KV58F712PLL : public MultiplierPllPage
+{
+    Q_OBJECT
+public:
+    explicit KV58F712PLL(QWidget* parent);
+
+protected:
+    void NewAllControl() override;
+
+private:
+    void New_tousb();
+    void New_clockout();
+    void New_toperipheral();
+
+    QLineEdit* m_toxmc_lineEdit = nullptr;
+};

@@ -1,0 +1,119 @@
+#include "PageKit.h"
+
+#include "KV58ConfigCLK.h"
+#include "KV58MCUPLL.h"
+#include "PageStyles.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace PageKit
+{
+QString Text(const QObject* page, const char* source)
+{
+    return QCoreApplication::translate(page->metaObject()->className(), source);
+}
+
+double EntryNumber(const QString& text)
+{
+    double value = 0.0;
+    return FiniteNumber(text, value) ? value : 0.0;
+}
+
+bool FiniteNumber(const QString& text, double& value)
+{
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return false;
+    value = number;
+    return true;
+}
+
+bool WholeNumber(const QString& text, int& value)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok, 10);
+    if (!ok)
+        return false;
+    value = number;
+    return true;
+}
+
+bool AboveLimit(double value, double limit)
+{
+    return value > limit + FREQ_COMPARE_TOLERANCE_MHZ;
+}
+
+bool BelowLimit(double value, double limit)
+{
+    return value < limit - FREQ_COMPARE_TOLERANCE_MHZ;
+}
+
+bool AtTarget(double value, double target)
+{
+    return std::abs(value - target) <= FREQ_COMPARE_TOLERANCE_MHZ;
+}
+
+QColor LimitColour(double value, double limit)
+{
+    return AboveLimit(value, limit) ? QColor(Qt::red) : QColor(Qt::darkGreen);
+}
+
+QString Frequency(double value)
+{
+    return QString::number(value, 'f', 3);
+}
+
+bool ShowsValue(const QString& text, double value, int decimals)
+{
+    return QString::number(EntryNumber(text), 'f', decimals) == QString::number(value, 'f', decimals);
+}
+
+void ShowResult(KV58MCUPLL* page, QLineEdit* box, double value, double limit)
+{
+    page->SetLineEditColor(box, LimitColour(value, limit));
+    box->setText(Frequency(value));
+}
+
+void SetEnabled(std::initializer_list<QWidget*> widgets, bool on)
+{
+    for (QWidget* widget : widgets)
+        widget->setEnabled(on);
+}
+
+void SetRadiosStyle(std::initializer_list<QRadioButton*> radios, bool on)
+{
+    for (QRadioButton* radio : radios)
+        radio->setStyleSheet(on ? PageStyle::RadioOn : PageStyle::RadioOff);
+}
+
+InputSignalsBlocked::InputSignalsBlocked(QObject* page)
+{
+    const auto block = [this](QObject* object) {
+        if (!object->signalsBlocked()) {
+            object->blockSignals(true);
+            m_blocked.append(object);
+        }
+    };
+    for (QObject* object : page->findChildren<QAbstractButton*>())
+        block(object);
+    for (QObject* object : page->findChildren<QComboBox*>())
+        block(object);
+    for (QObject* object : page->findChildren<QLineEdit*>())
+        block(object);
+}
+
+InputSignalsBlocked::~InputSignalsBlocked()
+{
+    for (const QPointer<QObject>& object : m_blocked) {
+        if (object)
+            object->blockSignals(false);
+    }
+}
+} // namespace PageKit

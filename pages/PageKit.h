@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <initializer_list>
+
+class KV58MCUPLL;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QRadioButton;
+class QWidget;
+
+// Small pieces every clock-tree page uses: translation in the page's own
+// context, numbers from entries and files, limit comparisons, colours and the
+// greying of the widgets of a path not in use.
+namespace PageKit
+{
+// A text translated with the concrete page class as context.
+QString Text(const QObject* page, const char* source);
+
+// The number an entry's text stands for: its value when it is a finite number, otherwise 0.
+double EntryNumber(const QString& text);
+// A number read from a design file: true, with the value, only when the text is a finite number.
+bool FiniteNumber(const QString& text, double& value);
+// A base-10 integer read from a design file: true, with the value, only when the text is one.
+bool WholeNumber(const QString& text, int& value);
+
+// Comparisons of computed frequencies, with the tolerance of the clock model.
+bool AboveLimit(double value, double limit);
+bool BelowLimit(double value, double limit);
+bool AtTarget(double value, double target);
+// Red above the limit, dark green up to it.
+QColor LimitColour(double value, double limit);
+
+// A frequency as the pages show it: three decimals.
+QString Frequency(double value);
+// True when `text`, read as a number, shows `value` at `decimals` decimals.
+bool ShowsValue(const QString& text, double value, int decimals);
+
+// Colours a result box against its limit, then writes the value.
+void ShowResult(KV58MCUPLL* page, QLineEdit* box, double value, double limit);
+
+// Enables or greys the widgets of one path.
+void SetEnabled(std::initializer_list<QWidget*> widgets, bool on);
+// Radio buttons of a path in use are drawn in the accent colour, greyed otherwise.
+void SetRadiosStyle(std::initializer_list<QRadioButton*> radios, bool on);
+
+// Keeps every input widget of a page (combo boxes, buttons, entries) from
+// signalling while the program itself sets them, for the scope of the object.
+class InputSignalsBlocked
+{
+public:
+    explicit InputSignalsBlocked(QObject* page);
+    ~InputSignalsBlocked();
+    InputSignalsBlocked(const InputSignalsBlocked&) = delete;
+    InputSignalsBlocked& operator=(const InputSignalsBlocked&) = delete;
+
+private:
+    QList<QPointer<QObject>> m_blocked;
+};
+} // namespace PageKit

@@ -1,0 +1,300 @@
+#include "PageScript.h"
+
+#include "kv58resources.h"
+
+#include <QComboBox>
+#include <QTest>
+
+#include <functional>
+
+namespace PageScript
+{
+namespace
+{
+QComboBox* Combo(const PageWidgets& w, const QString& name)
+{
+    const QMap<QString, QComboBox*> combos = {
+        {"rtc", w.rtcSwitch},
+        {"lextbypass", w.lextBypass},
+        {"hextbypass", w.hextBypass},
+        {"mult", w.pllMult},
+        {"ahb", w.ahbDiv},
+        {"apb1", w.apb1Div},
+        {"apb2", w.apb2Div},
+        {"usbdiv", w.usbDiv},
+        {"usb", w.usbSwitch},
+        {"pin", w.pin},
+        {"adcdiv", w.adcDiv},
+        {"adc", w.adcSwitch},
+        {"clkdiv", w.clockOutDiv},
+    };
+    return combos.value(name);
+}
+
+QRadioButton* Radio(const PageWidgets& w, const QString& name)
+{
+    const QMap<QString, QRadioButton*> radios = {
+        {"rtclick", w.rtcLick},     {"rtclext", w.rtcLext},     {"rtchext", w.rtcHext},
+        {"pllnodiv", w.pllNoDiv},   {"plldiv", w.pllDiv},       {"pllhext", w.pllFromHext},
+        {"pllhick", w.pllFromHick}, {"sclkhext", w.sclkHext},   {"sclkpll", w.sclkPll},
+        {"sclkhick", w.sclkHick},   {"usbpll", w.usbFromPll},   {"usbhick", w.usbFromHick},
+        {"hickdiv6", w.hickDiv6},   {"hicknodiv", w.hickNoDiv},
+    };
+    return radios.value(name);
+}
+
+// The widget a check names, with its text.
+bool Shown(const PageWidgets& w, const QString& name, QWidget*& widget, QString& text)
+{
+    const QMap<QString, QLineEdit*> entries = {
+        {"hext", w.hext},       {"sclk", w.sclk},       {"rtcclk", w.rtc},      {"i2s", w.i2s},
+        {"systick", w.systick}, {"sdio", w.sdio},       {"dma", w.dma},         {"ahb5", w.ahb5},
+        {"apb1clk", w.apb1},    {"apb1tmr", w.apb1tmr}, {"adcclk", w.adc},      {"apb2clk", w.apb2},
+        {"apb2tmr", w.apb2tmr}, {"apb1mul", w.apb1mul}, {"apb2mul", w.apb2mul},
+    };
+    if (QLineEdit* entry = entries.value(name)) {
+        widget = entry;
+        text = entry->text();
+        return true;
+    }
+    QLabel* label = nullptr;
+    if (name == "usbclock")
+        label = w.usbClock;
+    else if (name == "pll")
+        label = w.pllClock;
+    else if (name == "clockoutpin")
+        label = w.clockOutPin;
+    else if (name.startsWith("outvalue"))
+        label = w.clockOutValue.value(name.mid(8).toInt());
+    if (label) {
+        widget = label;
+        text = label->text();
+        return true;
+    }
+    if (QComboBox* combo = Combo(w, name)) {
+        widget = combo;
+        text = combo->currentText();
+        return true;
+    }
+    if (QRadioButton* radio = Radio(w, name)) {
+        widget = radio;
+        text = radio->isChecked() ? "checked" : "unchecked";
+        return true;
+    }
+    return false;
+}
+
+QString ModelValue(const PageWidgets& w, const QString& name)
+{
+    const QMap<QString, std::function<QString()>> values = {
+        {"clkout#", [&] { return QString::number(w.model->Get_CLKOUT()); }},
+        {"mult#", [&] { return QString::number(w.model->Get_PLL_MUL()); }},
+        {"hext#", [&] { return QString::number(w.model->Get_Hext_Input_Value()); }},
+        {"usbdiv#", [&] { return QString::number(w.model->Get_USBDIV()); }},
+        {"sysclk#", [&] { return QString::number(w.model->Get_SYSCLKValue(), 'f', 3); }},
+    };
+    return values.contains(name) ? values.value(name)() : QString("<no model value %1>").arg(name);
+}
+
+QString ColourName(const QColor& colour)
+{
+    const QMap<QRgb, QString> names = {{QColor(Qt::red).rgb(), "red"},
+                                       {QColor(Qt::darkGreen).rgb(), "green"},
+                                       {QColor(Qt::gray).rgb(), "gray"},
+                                       {QColor(Qt::black).rgb(), "black"}};
+    return names.value(colour.rgb(), colour.name());
+}
+
+QColor TextColour(QWidget* widget)
+{
+    if (qobject_cast<QLabel*>(widget))
+        return widget->palette().color(QPalette::WindowText);
+    return widget->palette().color(QPalette::Text);
+}
+
+QStringList Tokens(const QString& list)
+{
+    QStringList tokens;
+    for (QString token : list.split(';', Qt::SkipEmptyParts)) {
+        while (token.startsWith(' '))
+            token.remove(0, 1);
+        if (!token.isEmpty())
+            tokens.append(token);
+    }
+    return tokens;
+}
+
+QString Normalised(const QString& text)
+{
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    return isNumber ? QString::number(value, 'f', 6) : text;
+}
+
+bool ShownOnPage(QWidget* widget, QWidget* page)
+{
+    for (QWidget* w = widget; w && w != page; w = w->parentWidget()) {
+        if (w->isHidden())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+void InitPageTests()
+{
+    kv58InitResources();
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.contains("propagateSizeHints"))
+            previous(type, context, message);
+    });
+}
+
+void Type(QLineEdit* entry, const QString& text)
+{
+    entry->selectAll();
+    QTest::keyClick(entry, Qt::Key_Delete);
+    QTest::keyClicks(entry, text);
+}
+
+void Enter(QLineEdit* entry)
+{
+    QTest::keyClick(entry, Qt::Key_Return);
+}
+
+void Run(const PageWidgets& w, const QString& steps)
+{
+    for (const QString& step : Tokens(steps)) {
+        const int colon = step.indexOf(QRegExp("[:~]"));
+        const QString name = colon < 0 ? step : step.left(colon);
+        const QString value = colon < 0 ? QString() : step.mid(colon + 1);
+        if (step.startsWith("click ")) {
+            QRadioButton* radio = Radio(w, step.mid(6));
+            QVERIFY2(radio, qPrintable("no radio button " + step));
+            radio->click();
+        } else if (name == "sclk" || name == "hext") {
+            QLineEdit* entry = name == "sclk" ? w.sclk : w.hext;
+            Type(entry, value);
+            if (step.at(colon) == ':')
+                Enter(entry);
+        } else if (name == "out") {
+            QVERIFY2(w.clockOut.contains(value.toInt()), qPrintable("no clock-output source " + step));
+            w.clockOut.value(value.toInt())->click();
+        } else {
+            QComboBox* combo = Combo(w, name);
+            QVERIFY2(combo, qPrintable("no combo box " + step));
+            combo->setCurrentIndex(value.toInt());
+        }
+    }
+}
+
+QStringList Failures(const PageWidgets& w, const QString& checks)
+{
+    QStringList failures;
+    for (const QString& check : Tokens(checks)) {
+        if (check.endsWith(".off")) {
+            QWidget* widget = nullptr;
+            QString text;
+            if (!Shown(w, check.chopped(4), widget, text) || widget->isEnabled())
+                failures.append(check + ": not greyed");
+            continue;
+        }
+        const int equals = check.indexOf('=');
+        const QString name = check.left(equals);
+        QString expected = check.mid(equals + 1);
+        QString colour;
+        const int at = expected.lastIndexOf('@');
+        if (at >= 0) {
+            colour = expected.mid(at + 1);
+            expected = expected.left(at);
+        }
+        if (name.endsWith('#')) {
+            const QString actual = ModelValue(w, name);
+            if (actual != expected)
+                failures.append(QString("%1: model holds '%2', expected '%3'").arg(name, actual, expected));
+            continue;
+        }
+        QWidget* widget = nullptr;
+        QString text;
+        if (!Shown(w, name, widget, text)) {
+            failures.append(name + ": no such widget");
+            continue;
+        }
+        if (text != expected)
+            failures.append(QString("%1: shows '%2', expected '%3'").arg(name, text, expected));
+        if (!colour.isEmpty() && ColourName(TextColour(widget)) != colour)
+            failures.append(
+                QString("%1: colour %2, expected %3").arg(name, ColourName(TextColour(widget)), colour));
+    }
+    return failures;
+}
+
+QStringList Snapshot(QWidget* page)
+{
+    QStringList shown;
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!ShownOnPage(widget, page))
+            continue;
+        QString state;
+        if (auto* entry = qobject_cast<QLineEdit*>(widget))
+            state = "entry " + Normalised(entry->text()) + " " + ColourName(TextColour(widget));
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            state = "combo " + QString::number(combo->currentIndex());
+        else if (auto* radio = qobject_cast<QRadioButton*>(widget))
+            state = radio->isChecked() ? "radio on" : "radio off";
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            state = "label " + label->text() + " " + ColourName(TextColour(widget));
+        else
+            continue;
+        shown.append(state + (widget->isEnabled() ? "" : " greyed"));
+    }
+    return shown;
+}
+
+QStringList ShownAgainstModel(const PageWidgets& w)
+{
+    const KV58ConfigCLK* m = w.model;
+    QStringList differences;
+    const auto expect = [&differences](const QString& what, const QString& shown, const QString& held) {
+        if (shown != held)
+            differences.append(QString("%1: page shows %2, model holds %3").arg(what, shown, held));
+    };
+    const auto f3 = [](double v) { return QString::number(v, 'f', 3); };
+    expect("multiplier", QString::number(w.pllMult->currentIndex() + 2), QString::number(m->Get_PLL_MUL()));
+    // An entry whose text waits for Enter says so with its pending background.
+    const auto pending = [](QLineEdit* entry) { return entry->styleSheet().contains("rgb(255, 255, 225)"); };
+    if (!pending(w.sclk))
+        expect("system clock", w.sclk->text(), f3(m->Get_SYSCLKValue()));
+    if (!pending(w.hext))
+        expect("crystal", QString::number(w.hext->text().toDouble(), 'f', 5),
+               QString::number(m->Get_Hext_Input_Value(), 'f', 5));
+    expect("ahb", w.sdio->text(), f3(m->Get_AHBCLKValue()));
+    expect("apb1", w.apb1->text(), f3(m->Get_APB1CLKValue()));
+    expect("apb2", w.apb2->text(), f3(m->Get_APB2CLKValue()));
+    expect("adc", w.adc->text(), f3(m->Get_ADCCLK_Value()));
+    expect("apb1 divider", w.apb1Div->currentText().mid(3), QString::number(m->Get_APB1DIV()));
+    expect("apb2 divider", w.apb2Div->currentText().mid(3), QString::number(m->Get_APB2DIV()));
+    expect("usb divider", w.usbDiv->currentText().mid(3), QString::number(m->Get_USBDIV()));
+    expect("usb switch", QString::number(w.usbSwitch->currentIndex()),
+           QString::number(m->Get_TO_USB_Switch()));
+    expect("pin", QString::number(w.pin->currentIndex()), QString::number(m->Get_CLKOUT_PinSelect()));
+    expect("system clock source",
+           w.sclkHext->isChecked()  ? "0"
+           : w.sclkPll->isChecked() ? "1"
+                                    : "2",
+           QString::number(m->Get_SYSCLKSelect()));
+    expect("pll source", w.pllFromHext->isChecked() ? "0" : "1", QString::number(m->Get_PLLRC()));
+    int checkedSource = CLKOUT_NOCLK;
+    for (auto it = w.clockOut.begin(); it != w.clockOut.end(); ++it) {
+        if (it.value()->isChecked())
+            checkedSource = it.key();
+    }
+    expect("clock-out source", QString::number(checkedSource), QString::number(m->Get_CLKOUT()));
+    if (!w.usbClock->isHidden())
+        expect("usb clock", w.usbClock->text(), f3(m->Get_USBCLKValue()) + " MHz");
+    if (w.pllClock->isEnabled())
+        expect("pll clock", w.pllClock->text(), f3(m->Get_PLLCLKValue()) + "MHz");
+    return differences;
+}
+} // namespace PageScript

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "PageProbe.h"
+
+#include <QString>
+#include <QStringList>
+
+// A compact language for what a user does on a page and what the page then
+// shows, so that the tests can be tables. Steps and checks are separated by
+// ";".
+//
+// Steps:  "sclk:72"     type 72 into the system-clock entry and press Enter
+//         "sclk~72"     type it without Enter (likewise "hext:" and "hext~")
+//         "usb:0"       select item 0 of a combo box (names below)
+//         "click pllhick"  click a radio button (names below)
+//         "out:8"       click the clock-output radio of CLKOUT source 8
+// Checks: "sclk=72.000@green"  the text of a widget, optionally its text colour
+//         "usbdiv.off"         the widget is greyed
+//         "clkout#=8"          a model value (clkout#, mult#, hext#, usbdiv#)
+namespace PageScript
+{
+void Run(const PageWidgets& w, const QString& steps);
+// Every check that fails, as a readable line; empty when all hold.
+QStringList Failures(const PageWidgets& w, const QString& checks);
+
+void Type(QLineEdit* entry, const QString& text);
+void Enter(QLineEdit* entry);
+
+// What a page shows: every widget not hidden, with its text, index or
+// checked state, its enabled state and its text colour. Numbers are compared
+// by value.
+QStringList Snapshot(QWidget* page);
+// The settings and results that the page shows against the model's values;
+// the differences, empty when they agree.
+QStringList ShownAgainstModel(const PageWidgets& w);
+
+// Resources for the pages, and quiet about the offscreen platform's notes on
+// the pages' embedded widget containers.
+void InitPageTests();
+} // namespace PageScript

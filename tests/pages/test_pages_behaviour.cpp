@@ -1,0 +1,218 @@
+// What the KV58F712 and KV58F726 pages show after a user's edits: the results
+// with their limit colours, the PLL searches, the greying of the paths not in
+// use, the clock outputs, the entry checks and the peripheral lists.
+#include "PageScript.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(KV58MCUSERIALS)
+
+class TestPagesBehaviour : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PageScript::InitPageTests(); }
+
+    void defaults_data();
+    void defaults();
+    void edits_data();
+    void edits();
+    void resetGivesTheNewDesign_data();
+    void resetGivesTheNewDesign();
+    void peripheralLists();
+};
+
+void TestPagesBehaviour::defaults_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<QString>("checks");
+    const QString common =
+        "adcclk=0.000@gray; apb1=  /2; apb2=  /2; apb1mul=* 2; apb2mul=* 2; usbdiv=  /4; "
+        "usb=disable; rtc=disable; pin=none; rtcclk=0; hext=8@black; usbdiv#=4; clkout#=0; "
+        "usbdiv.off; adcdiv.off; pllhext=checked; sclkpll=checked";
+    QTest::newRow("KV58F712") << KV58F712
+                              << common +
+                                     "; sclk=192.000@green; i2s=192.000@green; systick=24.000@green; "
+                                     "sdio=192.000@green; ahb5=192.000@green; apb1clk=96.000@green; "
+                                     "apb1tmr=192.000@green; apb2clk=96.000@green; apb2tmr=192.000@green; "
+                                     "mult=  * 24; mult#=24; pll=192.000MHz@green";
+    QTest::newRow("KV58F726") << KV58F726
+                              << common +
+                                     "; sclk=200.000@green; i2s=200.000@green; systick=25.000@green; "
+                                     "sdio=200.000@green; ahb5=200.000@green; apb1clk=100.000@green; "
+                                     "apb1tmr=200.000@green; apb2clk=100.000@green; apb2tmr=200.000@green; "
+                                     "mult=  * 25; mult#=25; pll=200.000MHz@green; clkdiv=  /1; "
+                                     "usbpll=checked; hickdiv6=checked; clkdiv.off";
+}
+
+void TestPagesBehaviour::defaults()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(QString, checks);
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(series);
+    const QStringList failures = PageScript::Failures(probed.w, checks);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    QVERIFY(probed.w.usbClock->isHidden());
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+void TestPagesBehaviour::edits_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("checks");
+    QTest::addColumn<QStringList>("messages");
+
+    const QStringList none;
+    const QString pllRange = "pll input clock source range 2-16MHz!";
+
+    QTest::newRow("712 wanted 72 MHz") << KV58F712 << "sclk:72"
+                                       << "sclk=72.000@green; mult=  * 9; mult#=9; sdio=72.000; "
+                                          "apb1clk=36.000@green; pll=72.000MHz@green"
+                                       << none;
+    QTest::newRow("712 wanted 150 MHz takes the nearest multiplier") << KV58F712 << "sclk:150"
+                                                                     << "sclk=152.000; mult=  * 19" << none;
+    QTest::newRow("712 wanted 4 MHz takes the smallest multiplier") << KV58F712 << "sclk:4"
+                                                                    << "sclk=16.000; mult=  * 2" << none;
+    QTest::newRow("712 wanted clock above the maximum")
+        << KV58F712 << "sclk:200.5"
+        << "sclk=200.5@red; mult#=24" << QStringList{"sclk input error!"};
+    QTest::newRow("712 crystal above the PLL input range")
+        << KV58F712 << "hext:20"
+        << "hext=16.000; hext#=16; sclk=384.000@red; pll=384.000MHz@red" << QStringList{pllRange};
+    QTest::newRow("712 crystal halved into the PLL") << KV58F712 << "click plldiv"
+                                                     << "mult=  * 48; sclk=192.000" << none;
+    QTest::newRow("712 crystal out of range") << KV58F712 << "hext:3"
+                                              << "hext=3@red; hext#=8" << QStringList{"hext input error!"};
+    QTest::newRow("712 typed crystal applied by the next recalculation")
+        << KV58F712 << "hext~12; ahb:1"
+        << "hext#=12; sclk=288.000@red; sdio=144.000" << none;
+    QTest::newRow("712 typed crystal dropped when the crystal goes out of use")
+        << KV58F712 << "hext~12; click sclkhick"
+        << "hext=8; hext#=8; sclk=8.000; hext.off" << none;
+    QTest::newRow("712 USB on with the system clock from the PLL")
+        << KV58F712 << "usb:0"
+        << "usbclock=48.000 MHz@green; mult#=24" << none;
+    QTest::newRow("712 USB on with the system clock from HICK searches 48 MHz")
+        << KV58F712 << "mult:10; click sclkhick; usb:0"
+        << "mult=  * 24; usbclock=48.000 MHz@green; sclk=8.000; pll=192.000MHz" << none;
+    QTest::newRow("712 USB divider /3") << KV58F712 << "usb:0; usbdiv:4"
+                                        << "usbclock=64.000 MHz@red" << none;
+    QTest::newRow("712 clock output pll/2") << KV58F712 << "pin:1; out:8"
+                                            << "outvalue8=(96.000 MHz); clockoutpin=(96.000 MHz)" << none;
+    QTest::newRow("712 clock output hick") << KV58F712 << "pin:1; out:3"
+                                           << "outvalue3=(8.000 MHz); clockoutpin=(8.000 MHz)" << none;
+    QTest::newRow("712 clock output usb falls back when USB goes off")
+        << KV58F712 << "usb:0; pin:1; out:6; usb:1"
+        << "clkout#=0; clockoutpin=" << none;
+    QTest::newRow("712 clock output adcclk falls back when the ADC goes off")
+        << KV58F712 << "adc:1; pin:1; out:7; adc:0"
+        << "clkout#=0; clockoutpin=" << none;
+    QTest::newRow("712 no pin: no clock-output value") << KV58F712 << "pin:1; out:8; pin:0"
+                                                       << "clockoutpin=; clkout#=8" << none;
+    QTest::newRow("712 ADC clock above 28 MHz") << KV58F712 << "adc:1"
+                                                << "adcclk=48.000@red" << none;
+    QTest::newRow("712 ADC clock within 28 MHz") << KV58F712 << "adc:1; adcdiv:3"
+                                                 << "adcclk=12.000@green" << none;
+    QTest::newRow("712 RTC from the crystal") << KV58F712 << "rtc:1; click rtchext"
+                                              << "rtcclk=62.500@green" << none;
+    QTest::newRow("712 RTC from LEXT") << KV58F712 << "rtc:1; click rtclext"
+                                       << "rtcclk=32.768@green" << none;
+    QTest::newRow("712 RTC clock follows a crystal applied by a recalculation")
+        << KV58F712 << "rtc:1; click rtchext; hext~12; ahb:1"
+        << "rtcclk=93.750" << none;
+
+    QTest::newRow("726 USB on re-solves the multiplier for 48 MHz")
+        << KV58F726 << "sclk:150; usb:0"
+        << "mult=  * 24; sclk=192.000; usbclock=48.000 MHz@green" << none;
+    QTest::newRow("726 USB from HICK") << KV58F726 << "usb:0; click usbhick"
+                                       << "usbclock=48.000 MHz@green; usbdiv.off" << none;
+    QTest::newRow("726 clock output lext from the RTC, divided by 2")
+        << KV58F726 << "rtc:1; click rtclext; pin:1; clkdiv:1; out:2"
+        << "outvalue2=(32.768 kHz); clockoutpin=(16.384 kHz)" << none;
+    QTest::newRow("726 clock output lext without the RTC") << KV58F726 << "pin:1; out:2"
+                                                           << "outvalue2=; clockoutpin=" << none;
+    QTest::newRow("726 clock output lick") << KV58F726 << "pin:1; out:1"
+                                           << "outvalue1=(40.000 kHz)" << none;
+    QTest::newRow("726 clock output hick from the undivided HICK")
+        << KV58F726 << "click sclkhick; click hicknodiv; pin:1; out:3"
+        << "outvalue3=(48.000 MHz); sclk=48.000" << none;
+    QTest::newRow("726 clock output hick divided by 6") << KV58F726 << "click sclkhick; pin:1; out:3"
+                                                        << "outvalue3=(8.000 MHz); sclk=8.000" << none;
+    QTest::newRow("726 clock output divided by 512")
+        << KV58F726 << "pin:1; clkdiv:8; out:5"
+        << "outvalue5=(200.000 MHz); clockoutpin=(0.391 MHz)" << none;
+    QTest::newRow("726 crystal above the PLL input range")
+        << KV58F726 << "hext:20"
+        << "hext=16.000; sclk=400.000@red" << QStringList{pllRange};
+}
+
+void TestPagesBehaviour::edits()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(QString, steps);
+    QFETCH(QString, checks);
+    QFETCH(QStringList, messages);
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(series);
+    PageScript::Run(probed.w, steps);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList failures = PageScript::Failures(probed.w, checks);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    QCOMPARE(dialogs.MessageTexts(), messages);
+    const QStringList differences = PageScript::ShownAgainstModel(probed.w);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+}
+
+void TestPagesBehaviour::resetGivesTheNewDesign_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("712 from HICK with USB on") << KV58F712 << "click sclkhick; usb:0; mult:30; pin:1; out:8";
+    QTest::newRow("712 from the crystal")
+        << KV58F712 << "hext:12; click sclkhext; rtc:1; click rtchext; adc:1";
+    QTest::newRow("726 USB from HICK")
+        << KV58F726 << "sclk:100; usb:0; click usbhick; click sclkhick; pin:1; out:3";
+    QTest::newRow("726 clock-out divider") << KV58F726 << "pin:1; clkdiv:4; out:2; click pllhick; usb:0";
+}
+
+void TestPagesBehaviour::resetGivesTheNewDesign()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(QString, steps);
+    YesDialogs dialogs;
+    const ProbedPage fresh = MakePage(series);
+    const ProbedPage edited = MakePage(series);
+    PageScript::Run(edited.w, steps);
+    QVERIFY(PageScript::Snapshot(edited.page.get()) != PageScript::Snapshot(fresh.page.get()));
+    edited.page->InitAllControl();
+    QCOMPARE(PageScript::Snapshot(edited.page.get()), PageScript::Snapshot(fresh.page.get()));
+    QCOMPARE(edited.w.model->Get_PLL_MUL(), fresh.w.model->Get_PLL_MUL());
+    QCOMPARE(edited.w.model->Get_SYSCLKValue(), fresh.w.model->Get_SYSCLKValue());
+}
+
+void TestPagesBehaviour::peripheralLists()
+{
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(KV58F712);
+    const PageWidgets& w = probed.w;
+    for (QDialog* list : w.lists)
+        QVERIFY(list->isHidden());
+    w.listButtons[3]->click();
+    QVERIFY(!w.lists[3]->isHidden());
+    w.listButtons[0]->click();
+    QVERIFY(!w.lists[0]->isHidden());
+    QVERIFY2(w.lists[3]->isHidden(), "opening a list closes the open one");
+    w.listButtons[0]->click();
+    QVERIFY(w.lists[0]->isHidden());
+
+    w.listButtons[1]->click();
+    QTest::mousePress(probed.page.get(), Qt::LeftButton);
+    QVERIFY2(w.lists[1]->isHidden(), "a press on the page closes the open list");
+}
+
+QTEST_MAIN(TestPagesBehaviour)
+#include "test_pages_behaviour.moc"
