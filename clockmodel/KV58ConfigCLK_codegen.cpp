@@ -26,14 +26,15 @@ bool ReadTemplate(const QString& templateName, QString& text)
     return true;
 }
 
-// Writes the whole file or leaves an existing one untouched.
+// Writes the whole file or leaves an existing one untouched. The explicit
+// flush matters: commit() does not notice when flushing its buffer fails.
 bool WriteUtf8(const QString& path, const QString& text)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
