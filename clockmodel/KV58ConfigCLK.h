@@ -368,8 +368,6 @@ private:
     bool GenerateCode_usart_lext(QString& fileStr);
     bool GenerateCode_hextdefine(QString& fileStr);
 
-public:
-
 private:
     double HextToSCLK() const;
     double HickToSCLK() const;

@@ -40,10 +40,37 @@ bool KeepFunctionBlock(QString& text, const QString& name, const QList<CallRewri
     return ReplaceBlock(text, name, copy);
 }
 
+// The library names of the pin of a clock output.
+struct PinNames {
+    QString portClock;
+    QString pins;
+    QString port;
+    QString source;
+    QString mux;
+};
+
+// The rewrites of the pin set-up of a clock output, its multiplexer only when `withMux`.
+QList<CallRewrite> PinRewrites(const PinNames& pin, bool withMux)
+{
+    QList<CallRewrite> rewrites = {
+        Rewrite(QStringLiteral("crm_periph_clock_enable"), QStringLiteral("(\\w+,\\s*\\w+)"),
+                pin.portClock + QStringLiteral(", TRUE")),
+        {Pattern(QStringLiteral("gpio_init_struct.gpio_pins\\s*=\\s*\\w+;?")),
+         QStringLiteral("gpio_init_struct.gpio_pins = ") + pin.pins + QLatin1Char(';')},
+        Rewrite(QStringLiteral("gpio_init"), QStringLiteral("(\\w+,\\s*\\&\\w+)"),
+                pin.port + QStringLiteral(", &gpio_init_struct")),
+    };
+    if (withMux) {
+        rewrites << Rewrite(QStringLiteral("gpio_pin_mux_config"), QStringLiteral("(\\w+,\\s*\\w+,\\s*\\w+)"),
+                            pin.port + QStringLiteral(", ") + pin.source + QStringLiteral(", ") + pin.mux);
+    }
+    return rewrites;
+}
+
 // A call line in `main`: the call, its line feeds and the indentation of the next line.
 QRegularExpression MainCallPattern(const QString& function)
 {
-    return QRegularExpression(QRegularExpression::escape(function) + QStringLiteral("\\(\\s*\\);\\n+\\s*"));
+    return Pattern(QRegularExpression::escape(function) + QStringLiteral("\\(\\s*\\);\\n+\\s*"));
 }
 
 // One "  function(CRM_XXXn, source);" line of the CAN or USART block: rewritten
@@ -52,7 +79,8 @@ bool RewriteSelectLine(QString& copy, const QString& function, const QString& co
                        const QString& source)
 {
     const QString head = QStringLiteral("  ") + function + QLatin1Char('(') + controller + QLatin1Char(',');
-    const QRegularExpression line(QRegularExpression::escape(head) + QStringLiteral("(\\s*\\w+)\\);\\n"));
+    const QRegularExpression line =
+        Pattern(QRegularExpression::escape(head) + QStringLiteral("(\\s*\\w+)\\);\\n"));
     if (!Contains(copy, line))
         return false;
     ReplaceAll(copy, line, on ? head + QLatin1Char(' ') + source + QStringLiteral(");\n") : QString());
@@ -100,22 +128,11 @@ bool KV58ConfigCLK::GenerateCode_clockout(QString& fileStr)
     const QString name = QStringLiteral("clkout function");
     if (Get_CLKOUT_PinSelect() == CLKOUTPIN_NONE)
         return KeepOrDropBlock(fileStr, name, false);
-    const QString port = GetOutPutString_CLKOUT_GPIO_type_String();
-    QList<CallRewrite> rewrites = {
-        Rewrite(QStringLiteral("crm_periph_clock_enable"), QStringLiteral("(\\w+,\\s*\\w+)"),
-                GetOutPutString_CLKOUT_GPIO_clock_type_String() + QStringLiteral(", TRUE")),
-        {QRegularExpression(QStringLiteral("gpio_init_struct.gpio_pins\\s*=\\s*\\w+;?")),
-         QStringLiteral("gpio_init_struct.gpio_pins = ") + GetOutPutString_CLKOUT_GPIO_PINS_Num_String() +
-             QLatin1Char(';')},
-        Rewrite(QStringLiteral("gpio_init"), QStringLiteral("(\\w+,\\s*\\&\\w+)"),
-                port + QStringLiteral(", &gpio_init_struct")),
-    };
-    if (HasClockOutPinMux(m_MCUType)) {
-        rewrites << Rewrite(QStringLiteral("gpio_pin_mux_config"), QStringLiteral("(\\w+,\\s*\\w+,\\s*\\w+)"),
-                            port + QStringLiteral(", ") +
-                                GetOutPutString_CLKOUT_gpio_pins_source_type_String() + QStringLiteral(", ") +
-                                GetOutPutString_CLKOUT_gpio_mux_sel_type_String());
-    }
+    const PinNames pin = {
+        GetOutPutString_CLKOUT_GPIO_clock_type_String(), GetOutPutString_CLKOUT_GPIO_PINS_Num_String(),
+        GetOutPutString_CLKOUT_GPIO_type_String(), GetOutPutString_CLKOUT_gpio_pins_source_type_String(),
+        GetOutPutString_CLKOUT_gpio_mux_sel_type_String()};
+    QList<CallRewrite> rewrites = PinRewrites(pin, HasClockOutPinMux(m_MCUType));
     rewrites << Rewrite(QStringLiteral("crm_clock_out_set"), QStringLiteral("(\\w+)"),
                         GetOutPutString_CLKOUT_Define_String());
     if (HasTwoStageClockOutDivider(m_MCUType)) {
@@ -134,25 +151,17 @@ bool KV58ConfigCLK::GenerateCode_clockout1(QString& fileStr)
     const QString name = QStringLiteral("clkout1 function");
     if (Get_CLKOUT1_PinSelect() == CLKOUT1PIN_NONE)
         return KeepOrDropBlock(fileStr, name, false);
-    const QString port = GetOutPutString_CLKOUT1_GPIO_type_String();
-    const QList<CallRewrite> rewrites = {
-        Rewrite(QStringLiteral("crm_periph_clock_enable"), QStringLiteral("(\\w+,\\s*\\w+)"),
-                GetOutPutString_CLKOUT1_GPIO_clock_type_String() + QStringLiteral(", TRUE")),
-        {QRegularExpression(QStringLiteral("gpio_init_struct.gpio_pins\\s*=\\s*\\w+;?")),
-         QStringLiteral("gpio_init_struct.gpio_pins = ") + GetOutPutString_CLKOUT1_GPIO_PINS_Num_String() +
-             QLatin1Char(';')},
-        Rewrite(QStringLiteral("gpio_init"), QStringLiteral("(\\w+,\\s*\\&\\w+)"),
-                port + QStringLiteral(", &gpio_init_struct")),
-        Rewrite(QStringLiteral("gpio_pin_mux_config"), QStringLiteral("(\\w+,\\s*\\w+,\\s*\\w+)"),
-                port + QStringLiteral(", ") + GetOutPutString_CLKOUT1_gpio_pins_source_type_String() +
-                    QStringLiteral(", ") + GetOutPutString_CLKOUT1_gpio_mux_sel_type_String()),
-        Rewrite(QStringLiteral("crm_clock_out1_set"), QStringLiteral("(\\w+)"),
-                GetOutPutString_CLKOUT1_Define_String()),
-        Rewrite(QStringLiteral("crm_clkout_div_set"), QStringLiteral("(\\w+,\\s*\\w+,\\s*\\w+)"),
-                GetOutPutString_CLKOUT_INDEX_Num_String(1) + QStringLiteral(", ") +
-                    GetOutPutString_CLKOUT_DIV1_Define_String(m_CLKOUT1_Div1) + QStringLiteral(", ") +
-                    GetOutPutString_CLKOUT_DIV2_Define_String(m_CLKOUT1_Div2)),
-    };
+    const PinNames pin = {
+        GetOutPutString_CLKOUT1_GPIO_clock_type_String(), GetOutPutString_CLKOUT1_GPIO_PINS_Num_String(),
+        GetOutPutString_CLKOUT1_GPIO_type_String(), GetOutPutString_CLKOUT1_gpio_pins_source_type_String(),
+        GetOutPutString_CLKOUT1_gpio_mux_sel_type_String()};
+    QList<CallRewrite> rewrites = PinRewrites(pin, true);
+    rewrites << Rewrite(QStringLiteral("crm_clock_out1_set"), QStringLiteral("(\\w+)"),
+                        GetOutPutString_CLKOUT1_Define_String())
+             << Rewrite(QStringLiteral("crm_clkout_div_set"), QStringLiteral("(\\w+,\\s*\\w+,\\s*\\w+)"),
+                        GetOutPutString_CLKOUT_INDEX_Num_String(1) + QStringLiteral(", ") +
+                            GetOutPutString_CLKOUT_DIV1_Define_String(m_CLKOUT1_Div1) + QStringLiteral(", ") +
+                            GetOutPutString_CLKOUT_DIV2_Define_String(m_CLKOUT1_Div2));
     return KeepFunctionBlock(fileStr, name, rewrites);
 }
 
@@ -336,8 +345,8 @@ bool KV58ConfigCLK::GenerateCode_hextdefine(QString& fileStr)
 {
     const QString templateValue =
         HasTwelveMHzTemplateCrystal(m_MCUType) ? QStringLiteral("12000000") : QStringLiteral("8000000");
-    const QRegularExpression definition(
-        QStringLiteral("(#define\\s*HEXT_VALUE\\s*)(\\(\\(uint32_t\\)%1\\))").arg(templateValue));
+    const QRegularExpression definition =
+        Pattern(QStringLiteral("(#define\\s*HEXT_VALUE\\s*)(\\(\\(uint32_t\\)%1\\))").arg(templateValue));
     const QRegularExpressionMatch match = definition.match(fileStr);
     if (!match.hasMatch())
         return false;

@@ -1,12 +1,24 @@
 #include "KV58TemplateText.h"
 
+#include <QHash>
+
 namespace KV58Template
 {
+QRegularExpression Pattern(const QString& pattern, QRegularExpression::PatternOptions options)
+{
+    static QHash<QPair<QString, int>, QRegularExpression> cache;
+    const QPair<QString, int> key(pattern, static_cast<int>(options));
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, QRegularExpression(pattern, options));
+    return *it;
+}
+
 QRegularExpression BlockPattern(const QString& name)
 {
     const QString escaped = QRegularExpression::escape(name);
-    return QRegularExpression(QStringLiteral("\\[#%1\\]\\n(.+)\\[/#%1\\]\\n+").arg(escaped),
-                              QRegularExpression::DotMatchesEverythingOption);
+    return Pattern(QStringLiteral("\\[#%1\\]\\n(.+)\\[/#%1\\]\\n+").arg(escaped),
+                   QRegularExpression::DotMatchesEverythingOption);
 }
 
 bool FindBlock(const QString& text, const QString& name, QString* content)
@@ -34,8 +46,8 @@ bool KeepOrDropBlock(QString& text, const QString& name, bool keep)
 
 QRegularExpression CallPattern(const QString& function, const QString& argumentGroup)
 {
-    return QRegularExpression(QRegularExpression::escape(function) + QStringLiteral("\\(") + argumentGroup +
-                              QStringLiteral("\\);?"));
+    return Pattern(QRegularExpression::escape(function) + QStringLiteral("\\(") + argumentGroup +
+                   QStringLiteral("\\);?"));
 }
 
 int ReplaceAll(QString& text, const QRegularExpression& pattern, const QString& replacement)

@@ -11,6 +11,11 @@
 // new arguments. Every replacement inserts its text literally.
 namespace KV58Template
 {
+// The compiled expression of `pattern`, built once and kept for the run
+// (the generator runs on the GUI thread only).
+QRegularExpression Pattern(const QString& pattern,
+                           QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption);
+
 // The pattern of block `name`: start marker, line feed, content, end marker, line feeds.
 QRegularExpression BlockPattern(const QString& name);
 
