@@ -2,10 +2,11 @@
 // the design commands reaching the workspace, the code preview, the manual and
 // the close confirmation.
 #include "AppStartup.h"
+#include "DeviceDialogAnswer.h"
 #include "Dialogs.h"
 #include "FormCodeView.h"
+#include "RecordingWorkspace.h"
 #include "ScriptedDialogs.h"
-#include "ShellFixture.h"
 #include "formconfiguration.h"
 #include "kv58resources.h"
 
