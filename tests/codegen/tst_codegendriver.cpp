@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <csignal>
@@ -28,6 +29,8 @@ private slots:
     void prompts_data();
     void prompts();
     void promptShowsItsTexts();
+    void promptSpeaksTheCatalogueLanguage_data();
+    void promptSpeaksTheCatalogueLanguage();
     void replaceChoiceCarriesOverToLaterGenerations();
     void cancelAtMainKeepsTheFirstTwoFiles();
     void failures_data();
@@ -174,6 +177,42 @@ void TestCodegenDriver::promptShowsItsTexts()
     QVERIFY(!request.checkBoxChecked);
     QCOMPARE(request.yesCaption, QString("Yes"));
     QCOMPARE(request.cancelCaption, QString("Cancel"));
+}
+
+void TestCodegenDriver::promptSpeaksTheCatalogueLanguage_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QStringList>("texts"); // title, text, check box, Yes, Cancel
+
+    QTest::newRow("English") << ":/image/tr_en.qm"
+                             << QStringList{"Warning",
+                                            "main.c file already exists.Do you want to replace it ? ",
+                                            "Do this for the next conflicts", "Yes", "Cancel"};
+    QTest::newRow("Chinese") << ":/image/tr_zh.qm"
+                             << QStringList{"警告", "main.c 文件已经存在，是否替换？ ",
+                                            "为之后的冲突执行此操作", "确定", "取消"};
+}
+
+void TestCodegenDriver::promptSpeaksTheCatalogueLanguage()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QStringList, texts);
+    QTranslator translator;
+    QVERIFY(translator.load(catalogue));
+    QCoreApplication::installTranslator(&translator);
+    ScriptedOverwritePrompt prompt;
+    prompt.answerYes(false);
+    createAll({kOutputs[2]});
+    KV58ConfigCLK model(KV58F712);
+    model.Set_GenerateCodeMode(MODE_USER_BUTTON);
+    const bool generated = generate(model);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(generated);
+    QCOMPARE(prompt.requests.size(), 1);
+    const OverwritePromptRequest& request = prompt.requests[0];
+    QCOMPARE((QStringList{request.title, request.text, request.checkBoxText, request.yesCaption,
+                          request.cancelCaption}),
+             texts);
 }
 
 // The replace choice belongs to the model: a later generation asks for the
