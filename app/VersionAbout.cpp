@@ -35,7 +35,7 @@ VersionAbout::VersionAbout(QWidget* /*parent*/) : QDialog(nullptr)
         layout->addItem(new QSpacerItem(30, 20, QSizePolicy::Fixed, QSizePolicy::Expanding), row, 1);
 
     layout->addWidget(TextLabel("KV58 Clockwright", this), 0, 2);
-    layout->addWidget(TextLabel("V3.0.17", this), 1, 2);
+    layout->addWidget(TextLabel(QStringLiteral("V" KV58_VERSION), this), 1, 2);
     QLabel* notice = TextLabel(QStringLiteral("<span style=\"color:#e9a96f\">Copyright &copy; 2024</span> ") +
                                    tr("Quorvane Technology"),
                                this);
