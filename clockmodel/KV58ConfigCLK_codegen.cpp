@@ -96,7 +96,7 @@ bool KV58ConfigCLK::WriteOutputFile(const QString& path, const QString& shownNam
             return false;
     }
     if (!WriteUtf8(path, text)) {
-        qCWarning(lcKV58Codegen) << "cannot write" << path;
+        qCDebug(lcKV58Codegen) << "cannot write" << path;
         return false;
     }
     return true;

@@ -354,7 +354,7 @@ bool KV58ConfigCLK::GenerateCode_hextdefine(QString& fileStr)
     const double mhz = Get_Hext_Input_Value();
     const double maxMHz = std::numeric_limits<quint32>::max() / 1000000.0;
     if (!(mhz >= 0.0 && mhz <= maxMHz)) {
-        qCWarning(lcKV58Codegen) << "crystal frequency" << mhz << "MHz does not fit HEXT_VALUE; kept as"
+        qCDebug(lcKV58Codegen) << "crystal frequency" << mhz << "MHz does not fit HEXT_VALUE; kept as"
                                  << templateValue;
         return true;
     }

@@ -18,6 +18,7 @@ class TestCodegenOutput : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void templatesAreWellFormed();
     void generated_data();
     void generated();
     void mainKeepsTheIndentationOfRemovedCalls();
@@ -88,6 +89,40 @@ QMap<QString, QString> Generate(KV58MCUSERIALS series, const Setup& setup)
 void TestCodegenOutput::initTestCase()
 {
     kv58InitResources();
+}
+
+// Every template: CR LF line ends, the standard file header, and each marker
+// at the end of its line, paired with its end marker and properly nested.
+void TestCodegenOutput::templatesAreWellFormed()
+{
+    const QStringList names =
+        QDir(":/image").entryList({"kv58*_clock.c", "kv58*_clock.h", "kv58*_main.c", "kv58*_conf.h"});
+    QCOMPARE(names.size(), 17 * 4);
+    const QRegularExpression marker("\\[(/?)#([^\\]]+)\\]");
+    for (const QString& name : names) {
+        QFile file(":/image/" + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray raw = file.readAll();
+        QVERIFY2(raw.count('\n') == raw.count("\r\n") && raw.count('\r') == raw.count("\r\n"),
+                 qPrintable(name));
+        QVERIFY2(raw.startsWith("/**\r\n  ****"), qPrintable(name));
+        const QString text = QString::fromLatin1(raw);
+        QStringList open;
+        QRegularExpressionMatchIterator it = marker.globalMatch(text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch match = it.next();
+            const QString where = name + ": " + match.captured(0);
+            QVERIFY2(text.midRef(match.capturedEnd(), 2) == "\r\n",
+                     qPrintable(where + " is not at its line end"));
+            if (match.captured(1).isEmpty()) {
+                open << match.captured(2);
+            } else {
+                QVERIFY2(!open.isEmpty() && open.takeLast() == match.captured(2),
+                         qPrintable(where + " unpaired"));
+            }
+        }
+        QVERIFY2(open.isEmpty(), qPrintable(name + ": unclosed " + open.join(", ")));
+    }
 }
 
 void TestCodegenOutput::generated_data()
