@@ -949,13 +949,14 @@ bool MultiplierPllPage::ApplyWantedSystemClock()
 
 bool MultiplierPllPage::ApplyPendingEntries()
 {
+    // The wanted system clock first: its search takes a typed crystal along.
     const KV58ConfigCLK* model = m_KV58ClockConf;
-    if (m_hext_lineEdit->isEnabled() &&
-        !PageKit::ShowsValue(m_hext_lineEdit->text(), model->Get_Hext_Input_Value(), 5) && !ApplyHextEntry())
-        return false;
     if (m_sclk_lineEdit->isEnabled() &&
         !PageKit::ShowsValue(m_sclk_lineEdit->text(), model->Get_SYSCLKValue(), 3) &&
         !ApplyWantedSystemClock())
+        return false;
+    if (m_hext_lineEdit->isEnabled() &&
+        !PageKit::ShowsValue(m_hext_lineEdit->text(), model->Get_Hext_Input_Value(), 5) && !ApplyHextEntry())
         return false;
     return UpdateCalculateResult();
 }
@@ -1169,9 +1170,10 @@ void MultiplierPllPage::pllrcs_RadioButton_checkSlot(bool)
 
 void MultiplierPllPage::pllmult_ComboBox_currentIndexChanged(int)
 {
+    // The model takes the multiplier shown even when a bad crystal entry stops the recalculation.
+    m_KV58ClockConf->Set_PLL_MUL(ValueAt(Multipliers(), m_pllmult_ComboBox->currentIndex()));
     if (!CrystalPreCheck())
         return;
-    m_KV58ClockConf->Set_PLL_MUL(ValueAt(Multipliers(), m_pllmult_ComboBox->currentIndex()));
     UpdateCalculateResult();
 }
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
 #include <memory>
 
 // The widgets of a multiplier-PLL page that the tests drive and read. The
@@ -37,6 +38,8 @@ struct PageWidgets {
     QLabel *clockOutPin = nullptr, *usbClock = nullptr, *pllClock = nullptr;
     QPushButton* listButtons[4] = {};
     QDialog* lists[4] = {};
+    // The text a design file of the page stores for an element.
+    std::function<QString(const QString& element)> stored;
 };
 
 template <class Page> class MultiplierProbe : public Page
@@ -102,6 +105,13 @@ public:
         w.lists[1] = this->m_toapb1tmr_list_group;
         w.lists[2] = this->m_toapb2periphera_list_group;
         w.lists[3] = this->m_toapb2tmr_list_group;
+        w.stored = [this](const QString& element) {
+            for (const DesignSetting& setting : this->DesignSettings()) {
+                if (setting.name == element)
+                    return setting.write();
+            }
+            return QString("<no element %1>").arg(element);
+        };
         return w;
     }
 };

@@ -244,7 +244,8 @@ QStringList Snapshot(QWidget* page)
         else if (auto* radio = qobject_cast<QRadioButton*>(widget))
             state = radio->isChecked() ? "radio on" : "radio off";
         else if (auto* label = qobject_cast<QLabel*>(widget))
-            state = "label " + label->text() + " " + ColourName(TextColour(widget));
+            state = "label " + label->text() +
+                    (label->text().isEmpty() ? "" : " " + ColourName(TextColour(widget)));
         else
             continue;
         shown.append(state + (widget->isEnabled() ? "" : " greyed"));

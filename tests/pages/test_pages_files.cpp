@@ -1,0 +1,394 @@
+// Design files and code generation of the KV58F712 and KV58F726 pages: the
+// checks and warnings before a save, the file written, the reading of a file
+// with the fallbacks for values outside their settings, and the four code files
+// with the boxes around them.
+#include "PageScript.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(KV58MCUSERIALS)
+
+namespace
+{
+const char* const kUsbWarning = "USB clock must be 48MHz. But the USB clock of current config is wrong.  "
+                                "please confirm whether to continue?";
+const char* const kAdcWarning712 =
+    "The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  "
+    "please confirm whether to continue?";
+const char* const kAdcWarning726 =
+    "The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong, "
+    "please confirm whether to continue?";
+const char* const kSaved = "Save file succeed!";
+
+QString SeriesName(KV58MCUSERIALS series)
+{
+    return series == KV58F712 ? "KV58F712" : "KV58F726";
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// Saves the page to `path` answering the save dialog; the file's content, empty when nothing was written.
+QByteArray Save(const ProbedPage& probed, KV58MCUSERIALS series, ScriptedDialogs& dialogs,
+                const QString& path)
+{
+    dialogs.pathAnswers.enqueue(path);
+    probed.page->SaveToFile(SeriesName(series));
+    dialogs.pathAnswers.clear();
+    return ReadFile(path);
+}
+
+// "name=text" sets an element's text, "name=-" removes the element.
+QByteArray WithChanges(QByteArray design, const QString& changes)
+{
+    for (const QString& change : changes.split(';', Qt::SkipEmptyParts)) {
+        const QString name = change.section('=', 0, 0).trimmed();
+        const QString text = change.section('=', 1);
+        const QRegularExpression element("\n *<" + name + ">[^<]*</" + name + ">");
+        QString content = QString::fromUtf8(design);
+        content.replace(element, text == "-" ? QString() : "\n    <" + name + ">" + text + "</" + name + ">");
+        design = content.toUtf8();
+    }
+    return design;
+}
+} // namespace
+
+class TestPagesFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PageScript::InitPageTests(); }
+    void init() { QVERIFY(m_dir.isValid()); }
+
+    void defaultFile_data();
+    void defaultFile();
+    void saveChecks_data();
+    void saveChecks();
+    void saveAppliesPendingCrystal();
+    void openFallbacks_data();
+    void openFallbacks();
+    void generateCode_data();
+    void generateCode();
+    void generateCodeFolders();
+    void generateCodeStopsOnChecks();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestPagesFiles::defaultFile_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Configuration>\n";
+    const QByteArray crystalToUsb = "    <lextbypass>0</lextbypass>\n    <rtcsel>0</rtcsel>\n"
+                                    "    <rtcswitch>0</rtcswitch>\n    <hext>8.000000</hext>\n"
+                                    "    <hextbypass>0</hextbypass>\n    <pllhextdiv>0</pllhextdiv>\n"
+                                    "    <pllrcs>0</pllrcs>\n";
+    const QByteArray busToUsb =
+        "    <sclkselect>1</sclkselect>\n    <ahbdiv>1</ahbdiv>\n"
+        "    <apb1div>2</apb1div>\n    <apb2div>2</apb2div>\n    <usbdiv>4.0</usbdiv>\n";
+    const QByteArray adc = "    <clkoutpinselect>0</clkoutpinselect>\n    <adcswitch>0</adcswitch>\n"
+                           "    <adcdiv>2</adcdiv>\n</Configuration>";
+    QTest::newRow("KV58F712") << KV58F712
+                              << head + "    <MCU>KV58F712</MCU>\n" + crystalToUsb +
+                                     "    <pllmult>24</pllmult>\n" + busToUsb +
+                                     "    <tousbswitch>1</tousbswitch>\n    <clkout>0</clkout>\n" + adc;
+    QTest::newRow("KV58F726") << KV58F726
+                              << head + "    <MCU>KV58F726</MCU>\n" + crystalToUsb +
+                                     "    <pllmult>25</pllmult>\n" + busToUsb +
+                                     "    <hicktousb>0</hicktousb>\n    <tousbswitch>1</tousbswitch>\n"
+                                     "    <hicktosclk>0</hicktosclk>\n    <clkout>0</clkout>\n"
+                                     "    <clkoutdiv>1</clkoutdiv>\n" +
+                                     adc;
+}
+
+void TestPagesFiles::defaultFile()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(QByteArray, expected);
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(series);
+    QCOMPARE(Save(probed, series, dialogs, m_dir.filePath("default.QCFG")), expected);
+    QCOMPARE(dialogs.MessageTexts(), QStringList{kSaved});
+    QCOMPARE(dialogs.proposedPaths, QStringList{SeriesName(series) + "_Clock"});
+    QCOMPARE(dialogs.filters, QStringList{"Config file (*.QCFG)"});
+}
+
+void TestPagesFiles::saveChecks_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("system clock above 200 MHz")
+        << KV58F712 << "mult:62"
+        << "" << QStringList{"Can not support sclk greater than 200MHz"} << false;
+    QTest::newRow("system clock of exactly 200 MHz") << KV58F712 << "sclk:200"
+                                                     << "" << QStringList{kSaved} << true;
+    QTest::newRow("PLL above 200 MHz in use for USB")
+        << KV58F712 << "click sclkhick; usb:0; mult:62"
+        << "" << QStringList{"Can not support pll clock greater than 200MHz"} << false;
+    QTest::newRow("PLL above 200 MHz not in use") << KV58F712 << "mult:62; click sclkhick"
+                                                  << "" << QStringList{kSaved} << true;
+    QTest::newRow("USB clock not 48 MHz, passed") << KV58F712 << "usb:0; usbdiv:4"
+                                                  << "yes" << QStringList{kUsbWarning, kSaved} << true;
+    QTest::newRow("USB clock of 48 MHz") << KV58F726 << "usb:0"
+                                         << "" << QStringList{kSaved} << true;
+    QTest::newRow("USB and ADC warnings, USB cancelled") << KV58F712 << "usb:0; usbdiv:4; adc:1"
+                                                         << "cancel" << QStringList{kUsbWarning} << false;
+    QTest::newRow("712 ADC warning passed") << KV58F712 << "adc:1"
+                                            << "yes" << QStringList{kAdcWarning712, kSaved} << true;
+    QTest::newRow("726 ADC warning cancelled") << KV58F726 << "adc:1"
+                                               << "cancel" << QStringList{kAdcWarning726} << false;
+    QTest::newRow("typed crystal out of range") << KV58F712 << "hext~30"
+                                                << "" << QStringList{"hext input error!"} << false;
+}
+
+void TestPagesFiles::saveChecks()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(QString, steps);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, saved);
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(series);
+    PageScript::Run(probed.w, steps);
+    dialogs.messages.clear();
+    if (!answer.isEmpty())
+        dialogs.messageAnswers.enqueue(answer == "yes" ? QMessageBox::Yes : QMessageBox::Cancel);
+    const QString path = m_dir.filePath(QTest::currentDataTag() + QString(".QCFG"));
+    QCOMPARE(!Save(probed, series, dialogs, path).isEmpty(), saved);
+    QCOMPARE(dialogs.MessageTexts(), messages);
+    QCOMPARE(dialogs.dialogCaptions.size(), saved ? 1 : 0);
+    for (const MessageBoxRequest& box : dialogs.messages) {
+        if (box.icon == QMessageBox::Critical) {
+            QCOMPARE(box.title, QString("Error"));
+            QCOMPARE(ScriptedDialogs::buttonCaptions(box), QStringList{"Ok"});
+        }
+        if (box.icon == QMessageBox::Warning) {
+            QCOMPARE(box.title, QString("Warning"));
+            QCOMPARE(ScriptedDialogs::buttonCaptions(box), (QStringList{"Yes", "Cancel"}));
+        }
+    }
+}
+
+void TestPagesFiles::saveAppliesPendingCrystal()
+{
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(KV58F712);
+    PageScript::Run(probed.w, "hext~12; sclk~100");
+    const QByteArray saved = Save(probed, KV58F712, dialogs, m_dir.filePath("pending.QCFG"));
+    QVERIFY(saved.contains("<hext>12.000000</hext>"));
+    QVERIFY2(saved.contains("<pllmult>8</pllmult>"), "the typed system clock is searched before saving");
+    QCOMPARE(probed.w.sclk->text(), QString("96.000"));
+    const QStringList differences = PageScript::ShownAgainstModel(probed.w);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+}
+
+void TestPagesFiles::openFallbacks_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("multiplier 10") << KV58F712 << "pllmult=10"
+                                   << "pllmult=10";
+    for (const char* text : {"1", "0", "65", "-", "ten"})
+        QTest::addRow("multiplier %s", text) << KV58F712 << QString("pllmult=") + text << "pllmult=2";
+    QTest::newRow("system-clock source 3") << KV58F712 << "sclkselect=3"
+                                           << "sclkselect=0";
+    QTest::newRow("712 clock output 1") << KV58F712 << "clkoutpinselect=1;clkout=1"
+                                        << "clkout=0";
+    QTest::newRow("726 clock output 1") << KV58F726 << "clkoutpinselect=1;clkout=1"
+                                        << "clkout=1";
+    QTest::newRow("726 clock output 10") << KV58F726 << "clkout=10"
+                                         << "clkout=0";
+    QTest::newRow("USB divider 4") << KV58F712 << "usbdiv=4"
+                                   << "usbdiv=4.0";
+    QTest::newRow("USB divider 4.5") << KV58F712 << "usbdiv=4.5"
+                                     << "usbdiv=1.0";
+    QTest::newRow("USB divider nan") << KV58F712 << "usbdiv=nan"
+                                     << "usbdiv=1.0";
+    QTest::newRow("USB switch 5") << KV58F712 << "tousbswitch=5"
+                                  << "tousbswitch=0";
+    QTest::newRow("pin 2") << KV58F712 << "clkoutpinselect=2"
+                           << "clkoutpinselect=0";
+    QTest::newRow("AHB divider 32") << KV58F712 << "ahbdiv=32"
+                                    << "ahbdiv=1";
+    QTest::newRow("bypass 7") << KV58F712 << "lextbypass=7"
+                              << "lextbypass=1";
+    QTest::newRow("crystal 12.5") << KV58F712 << "hext=12.5;pllhextdiv=1"
+                                  << "hext=12.500000";
+    for (const char* text : {"nan", "inf", "30", "3.99", "-", ""})
+        QTest::addRow("crystal '%s'", text) << KV58F712 << QString("hext=") + text << "hext=8.000000";
+    QTest::newRow("USB source 2") << KV58F726 << "hicktousb=2"
+                                  << "hicktousb=0";
+    QTest::newRow("HICK to system clock 5") << KV58F726 << "hicktosclk=5"
+                                            << "hicktosclk=0";
+    QTest::newRow("clock-out divider 32") << KV58F726 << "clkoutdiv=32"
+                                          << "clkoutdiv=1";
+    QTest::newRow("clock-out divider 0") << KV58F726 << "clkoutdiv=0"
+                                         << "clkoutdiv=1";
+    QTest::newRow("clock-out divider 512") << KV58F726 << "clkoutdiv=512"
+                                           << "clkoutdiv=512";
+    QTest::newRow("712 no search replaces the multiplier read")
+        << KV58F712 << "sclkselect=0;tousbswitch=0;pllmult=10"
+        << "pllmult=10;sclkselect=0;tousbswitch=0";
+    QTest::newRow("726 no search replaces the multiplier read")
+        << KV58F726 << "tousbswitch=0;hicktousb=0;pllmult=10"
+        << "pllmult=10;tousbswitch=0";
+}
+
+void TestPagesFiles::openFallbacks()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(QString, changes);
+    QFETCH(QString, expected);
+    YesDialogs dialogs;
+    const QByteArray design = Save(MakePage(series), series, dialogs, m_dir.filePath("base.QCFG"));
+    const QString path = m_dir.filePath("changed.QCFG");
+    WriteFile(path, WithChanges(design, changes));
+
+    const ProbedPage opened = MakePage(series);
+    dialogs.messages.clear();
+    opened.page->OpenFromFile(path);
+    for (const QString& element : expected.split(';')) {
+        const QString name = element.section('=', 0, 0);
+        QCOMPARE(opened.w.stored(name), element.section('=', 1));
+    }
+    QCOMPARE(dialogs.MessageTexts(), QStringList());
+    const QStringList differences = PageScript::ShownAgainstModel(opened.w);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+}
+
+void TestPagesFiles::generateCode_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("712 new design") << KV58F712 << ""
+                                    << QStringList{"src/kv58f712_clock.c:CRM_PLL_MULT_24",
+                                                   "inc/kv58f712_conf.h:((uint32_t)8000000)",
+                                                   "src/main.c:#include \"kv58f712_clock.h\""};
+    QTest::newRow("712 edited design")
+        << KV58F712 << "hext:12; sclk:72; pin:1; out:8"
+        << QStringList{"src/kv58f712_clock.c:CRM_PLL_MULT_6", "inc/kv58f712_conf.h:((uint32_t)12000000)",
+                       "src/main.c:mx_clkout_init();"};
+    QTest::newRow("726 new design") << KV58F726 << ""
+                                    << QStringList{"src/kv58f726_clock.c:CRM_PLL_MULT_25",
+                                                   "inc/kv58f726_conf.h:((uint32_t)8000000)",
+                                                   "inc/kv58f726_clock.h:"};
+    QTest::newRow("726 edited design")
+        << KV58F726 << "hext:4.004; sclk:100; click sclkhext"
+        << QStringList{"src/kv58f726_clock.c:CRM_SCLK_HEXT", "inc/kv58f726_conf.h:((uint32_t)4004000)"};
+}
+
+void TestPagesFiles::generateCode()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(QString, steps);
+    QFETCH(QStringList, expected);
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(series);
+    PageScript::Run(probed.w, steps);
+    const QString folder = m_dir.filePath(QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    dialogs.messages.clear();
+    dialogs.pathAnswers.enqueue(folder);
+    dialogs.messageAnswers.enqueue(QMessageBox::Ok);
+    probed.page->Set_GenerateCodeMode(MODE_USER_BUTTON);
+    QVERIFY(probed.page->GenerateCode());
+
+    const QString prefix = series == KV58F712 ? "kv58f712" : "kv58f726";
+    QCOMPARE(dialogs.dialogCaptions, QStringList{"Select directory"});
+    QCOMPARE(dialogs.messages.size(), 1);
+    const MessageBoxRequest& box = dialogs.messages.first();
+    QCOMPARE(box.title, QString("Information"));
+    QCOMPARE(box.text,
+             QString("Generate code finished!  Files:\n\nsrc/main.c\nsrc/%1_clock.c\ninc/%1_clock.h\n"
+                     "inc/%1_conf.h\n")
+                 .arg(prefix));
+    QCOMPARE(ScriptedDialogs::buttonCaptions(box), (QStringList{" Open Folder  ", "OK"}));
+    QVERIFY(dialogs.openedUrls.isEmpty());
+    for (const QString& expectation : expected) {
+        const QByteArray content = ReadFile(folder + "/" + expectation.section(':', 0, 0));
+        QVERIFY2(!content.isEmpty(), qPrintable(expectation.section(':', 0, 0) + " was not written"));
+        QVERIFY2(content.contains(expectation.section(':', 1).toUtf8()), qPrintable(expectation));
+    }
+}
+
+void TestPagesFiles::generateCodeFolders()
+{
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(KV58F712);
+    probed.page->Set_GenerateCodeMode(MODE_USER_BUTTON);
+
+    QVERIFY2(!probed.page->GenerateCode(), "a cancelled folder dialog ends the generation");
+    QVERIFY(dialogs.messages.isEmpty());
+
+    const QString folder = m_dir.filePath("open");
+    dialogs.pathAnswers.enqueue(folder);
+    dialogs.messageAnswers.enqueue(QMessageBox::Open);
+    QVERIFY2(probed.page->GenerateCode(), "inc and src are created below a new folder");
+    QCOMPARE(dialogs.openedUrls, QList<QUrl>{QUrl::fromLocalFile(folder)});
+
+    const QString blocked = m_dir.filePath("blocked");
+    WriteFile(blocked, "a file, not a folder");
+    dialogs.messages.clear();
+    dialogs.pathAnswers.enqueue(blocked);
+    QVERIFY(!probed.page->GenerateCode());
+    QCOMPARE(dialogs.MessageTexts(), QStringList{"Creating \"inc\" folder error!"});
+
+    dialogs.messages.clear();
+    dialogs.dialogCaptions.clear();
+    dialogs.appDir = m_dir.filePath("program");
+    QVERIFY(QDir().mkpath(dialogs.appDir));
+    probed.page->Set_GenerateCodeMode(MODE_CODE_VIEW);
+    QVERIFY(probed.page->GenerateCode());
+    QVERIFY2(dialogs.dialogCaptions.isEmpty() && dialogs.messages.isEmpty(), "the preview asks nothing");
+    QVERIFY(QFile::exists(dialogs.appDir + "/Code_Sample/src/kv58f712_clock.c"));
+}
+
+void TestPagesFiles::generateCodeStopsOnChecks()
+{
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(KV58F712);
+    probed.page->Set_GenerateCodeMode(MODE_USER_BUTTON);
+    PageScript::Run(probed.w, "hext~3");
+    QVERIFY(!probed.page->GenerateCode());
+    QCOMPARE(dialogs.MessageTexts(), QStringList{"hext input error!"});
+
+    PageScript::Run(probed.w, "hext:8; mult:62");
+    dialogs.messages.clear();
+    QVERIFY(!probed.page->GenerateCode());
+    QCOMPARE(dialogs.MessageTexts(), QStringList{"sclk input error!"});
+
+    PageScript::Run(probed.w, "mult:22; click sclkhick; usb:0; mult:62");
+    dialogs.messages.clear();
+    QVERIFY(!probed.page->GenerateCode());
+    QCOMPARE(dialogs.MessageTexts(), QStringList{"Can not support pll clock greater than 200MHz"});
+    QVERIFY2(dialogs.dialogCaptions.isEmpty(), "no folder is asked for after a failed check");
+}
+
+QTEST_MAIN(TestPagesFiles)
+#include "test_pages_files.moc"

@@ -1,0 +1,178 @@
+// A design saved by a page opens to the same design: random sequences of the
+// edits a user can make, each saved, opened into a new page and saved again.
+// The two files are the same bytes, the two pages show the same, the page
+// shows what its model holds, and both pages generate the same code.
+#include "PageScript.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(KV58MCUSERIALS)
+
+namespace
+{
+const int kSequences = 200;
+const int kLongestSequence = 12;
+const int kNewReaderEvery = 10;
+const QStringList kCrystals = {"4",      "8", "12", "25",  "16",    "20",
+                               "8.0005", "3", "30", "6.5", "10.25", "24.999"};
+const QStringList kWantedClocks = {"72", "100", "150", "200", "48", "36", "4", "199.9", "250", "96", "33.3"};
+
+template <class T> QList<T*> Enabled(QWidget* page)
+{
+    QList<T*> enabled;
+    for (T* widget : page->findChildren<T*>()) {
+        if (widget->isEnabled())
+            enabled.append(widget);
+    }
+    return enabled;
+}
+
+QString TypeInto(QLineEdit* entry, const QString& text, bool enter)
+{
+    PageScript::Type(entry, text);
+    if (enter)
+        PageScript::Enter(entry);
+    return text + (enter ? " + Enter" : "");
+}
+
+// One edit a user can make; its description.
+QString RandomEdit(const PageWidgets& w, QRandomGenerator& random)
+{
+    QWidget* page = w.page;
+    const int kind = random.bounded(40);
+    if (kind == 0) {
+        w.page->InitAllControl();
+        return "Config Reset";
+    }
+    if (kind < 16) {
+        const QList<QComboBox*> combos = Enabled<QComboBox>(page);
+        QComboBox* combo = combos.at(random.bounded(combos.size()));
+        const int index = random.bounded(combo->count());
+        const QString description = QString("combo #%1 (%2) -> %3")
+                                        .arg(page->findChildren<QComboBox*>().indexOf(combo))
+                                        .arg(combo->currentText())
+                                        .arg(combo->itemText(index));
+        combo->setCurrentIndex(index);
+        return description;
+    }
+    if (kind < 30) {
+        const QList<QRadioButton*> radios = Enabled<QRadioButton>(page);
+        QRadioButton* radio = radios.at(random.bounded(radios.size()));
+        radio->click();
+        return QString("radio #%1").arg(page->findChildren<QRadioButton*>().indexOf(radio));
+    }
+    const bool enter = random.bounded(4) != 0;
+    if (kind < 35 && w.hext->isEnabled())
+        return "crystal " + TypeInto(w.hext, kCrystals.at(random.bounded(kCrystals.size())), enter);
+    if (w.sclk->isEnabled())
+        return "system clock " +
+               TypeInto(w.sclk, kWantedClocks.at(random.bounded(kWantedClocks.size())), enter);
+    return "nothing";
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray Save(MultiplierPllPage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path)
+{
+    dialogs.pathAnswers.enqueue(path);
+    page->SaveToFile(series == KV58F712 ? "KV58F712" : "KV58F726");
+    dialogs.pathAnswers.clear();
+    return ReadFile(path);
+}
+
+// The four generated files, one after the other.
+QByteArray GeneratedCode(MultiplierPllPage* page, ScriptedDialogs& dialogs, const QString& folder)
+{
+    dialogs.appDir = folder;
+    page->Set_GenerateCodeMode(MODE_CODE_VIEW);
+    if (!page->GenerateCode())
+        return QByteArray();
+    QByteArray code;
+    for (const QString& file : QDir(folder + "/Code_Sample/src").entryList(QDir::Files))
+        code += ReadFile(folder + "/Code_Sample/src/" + file);
+    for (const QString& file : QDir(folder + "/Code_Sample/inc").entryList(QDir::Files))
+        code += ReadFile(folder + "/Code_Sample/inc/" + file);
+    return code;
+}
+} // namespace
+
+class TestPagesRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PageScript::InitPageTests(); }
+    void savedDesignOpensToTheSameDesign_data();
+    void savedDesignOpensToTheSameDesign();
+};
+
+void TestPagesRoundTrip::savedDesignOpensToTheSameDesign_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("KV58F712") << KV58F712 << 712u;
+    QTest::newRow("KV58F726") << KV58F726 << 726u;
+}
+
+void TestPagesRoundTrip::savedDesignOpensToTheSameDesign()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(quint32, seed);
+    QTemporaryDir dir;
+    YesDialogs dialogs;
+    QRandomGenerator random(seed);
+    const ProbedPage original = MakePage(series);
+    ProbedPage reopened;
+    int saved = 0;
+    for (int sequence = 0; sequence < kSequences; ++sequence) {
+        QStringList edits;
+        const int length = random.bounded(1, kLongestSequence + 1);
+        for (int i = 0; i < length; ++i)
+            edits.append(RandomEdit(original.w, random));
+        const QString context = QString("sequence %1: %2").arg(sequence).arg(edits.join("; "));
+
+        const QString first = dir.filePath(QString("first%1.QCFG").arg(sequence));
+        const QByteArray firstFile = Save(original.page.get(), series, dialogs, first);
+        if (firstFile.isEmpty())
+            continue; // a limit or an entry check refused the save
+        ++saved;
+        const QStringList differences = PageScript::ShownAgainstModel(original.w);
+        QVERIFY2(differences.isEmpty(), qPrintable(context + "\n" + differences.join('\n')));
+
+        // Opening starts from the series defaults, so a page that has read a
+        // file before reads the next as a new page would; a new page now and then.
+        if (saved % kNewReaderEvery == 1)
+            reopened = MakePage(series);
+        reopened.page->OpenFromFile(first);
+        const QByteArray secondFile =
+            Save(reopened.page.get(), series, dialogs, dir.filePath(QString("second%1.QCFG").arg(sequence)));
+        QVERIFY2(secondFile == firstFile, qPrintable(context + "\n" + firstFile + "\n---\n" + secondFile));
+        const QStringList before = PageScript::Snapshot(original.page.get());
+        const QStringList after = PageScript::Snapshot(reopened.page.get());
+        for (int i = 0; i < before.size(); ++i)
+            QVERIFY2(
+                before.at(i) == after.value(i),
+                qPrintable(
+                    QString("%1\nwidget %2: %3 | %4").arg(context).arg(i).arg(before.at(i), after.value(i))));
+
+        if (sequence % 8 == 0) {
+            const QByteArray code = GeneratedCode(original.page.get(), dialogs, dir.filePath("code1"));
+            QVERIFY2(!code.isEmpty(), qPrintable(context));
+            QVERIFY2(code == GeneratedCode(reopened.page.get(), dialogs, dir.filePath("code2")),
+                     qPrintable(context));
+        }
+    }
+    QVERIFY2(saved > kSequences / 2, qPrintable(QString("only %1 designs saved").arg(saved)));
+}
+
+QTEST_MAIN(TestPagesRoundTrip)
+#include "test_pages_roundtrip.moc"
