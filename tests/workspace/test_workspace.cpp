@@ -292,12 +292,8 @@ void TestWorkspaceStates::realSwitchOpensSeriesPage_data()
 {
     QTest::addColumn<int>("series");
     QTest::addColumn<QString>("pageClass");
-#if __has_include("KV58F712PLL.h")
     QTest::newRow("KV58F712") << int(KV58F712) << "KV58F712PLL";
-#endif
-#if __has_include("KV58F726PLL.h")
     QTest::newRow("KV58F726") << int(KV58F726) << "KV58F726PLL";
-#endif
     QTest::newRow("not a series") << 3 << "";
 }
 
