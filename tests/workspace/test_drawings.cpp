@@ -151,6 +151,7 @@ void TestDrawings::icons_data()
     QTest::newRow("zoom reset") << ":/image/zoomreset.png" << QSize(32, 32);
     QTest::newRow("config reset") << ":/image/editundo.png" << QSize(32, 32);
     QTest::newRow("list button") << ":/image/btn_right_slider_hover.png" << QSize(32, 32);
+    QTest::newRow("open list button") << ":/image/btn_down_slider_hover.png" << QSize(32, 32);
     QTest::newRow("combo arrow") << ":/image/downArrow4.png" << QSize(512, 512);
     QTest::newRow("plain combo arrow") << ":/image/downArrow2.png" << QSize(512, 512);
 }
