@@ -116,6 +116,8 @@ void TestPagesBehaviour::edits_data()
                                                 << "adcclk=48.000@red" << none;
     QTest::newRow("712 ADC clock within 28 MHz") << KV58F712 << "adc:1; adcdiv:3"
                                                  << "adcclk=12.000@green" << none;
+    QTest::newRow("712 ADC clock on 28 MHz after rounding") << KV58F712 << "hext:4.48; mult:23; adc:1"
+                                                            << "adcclk=28.000@green" << none;
     QTest::newRow("712 RTC from the crystal") << KV58F712 << "rtc:1; click rtchext"
                                               << "rtcclk=62.500@green" << none;
     QTest::newRow("712 RTC from LEXT") << KV58F712 << "rtc:1; click rtclext"

@@ -156,6 +156,8 @@ void TestPagesFiles::saveChecks_data()
                                                          << "cancel" << QStringList{kUsbWarning} << false;
     QTest::newRow("712 ADC warning passed") << KV58F712 << "adc:1"
                                             << "yes" << QStringList{kAdcWarning712, kSaved} << true;
+    QTest::newRow("ADC clock on 28 MHz after rounding") << KV58F712 << "hext:4.48; mult:23; adc:1"
+                                                        << "" << QStringList{kSaved} << true;
     QTest::newRow("726 ADC warning cancelled") << KV58F726 << "adc:1"
                                                << "cancel" << QStringList{kAdcWarning726} << false;
     QTest::newRow("typed crystal out of range") << KV58F712 << "hext~30"
