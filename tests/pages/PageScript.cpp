@@ -91,6 +91,7 @@ QString ModelValue(const PageWidgets& w, const QString& name)
         {"mult#", [&] { return QString::number(w.model->Get_PLL_MUL()); }},
         {"hext#", [&] { return QString::number(w.model->Get_Hext_Input_Value()); }},
         {"usbdiv#", [&] { return QString::number(w.model->Get_USBDIV()); }},
+        {"pllhextdiv#", [&] { return QString::number(w.model->Get_PLLHEXTDIV()); }},
         {"sysclk#", [&] { return QString::number(w.model->Get_SYSCLKValue(), 'f', 3); }},
     };
     return values.contains(name) ? values.value(name)() : QString("<no model value %1>").arg(name);

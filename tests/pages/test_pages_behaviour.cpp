@@ -86,6 +86,29 @@ void TestPagesBehaviour::edits_data()
                                                      << "mult=  * 48; sclk=192.000" << none;
     QTest::newRow("712 crystal out of range") << KV58F712 << "hext:3"
                                               << "hext=3@red; hext#=8" << QStringList{"hext input error!"};
+    QTest::newRow("712 crystal of 4 MHz") << KV58F712 << "hext:4"
+                                          << "hext=4@black; hext#=4; sclk=96.000" << none;
+    QTest::newRow("712 crystal of 25 MHz as system clock") << KV58F712 << "click sclkhext; hext:25"
+                                                           << "hext#=25; sclk=25.000@green" << none;
+    QTest::newRow("712 crystal just above 25 MHz")
+        << KV58F712 << "click sclkhext; hext:25.001"
+        << "hext=25.001@red; hext#=8; sclk=8.000" << QStringList{"hext input error!"};
+    QTest::newRow("712 empty crystal met by the next recalculation")
+        << KV58F712 << "hext~; ahb:1"
+        << "hext#=8" << QStringList{"hext input error!"};
+    QTest::newRow("712 letters refused in the crystal entry") << KV58F712 << "hext~1x2"
+                                                              << "hext=12@black" << none;
+    QTest::newRow("712 rejected crystal keeps the new crystal divider unsolved")
+        << KV58F712 << "hext~30; click plldiv"
+        << "pllhextdiv#=1; sclk=192.000; mult#=24; hext=30@red" << QStringList{"hext input error!"};
+    QTest::newRow("712 PLL source change with a system clock above the maximum")
+        << KV58F712 << "mult:62; click plldiv"
+        << "mult#=64; sclk=512.000@red" << QStringList{"sclk input error!"};
+    QTest::newRow("712 search selects the multiplier 64") << KV58F712 << "hext:4; click plldiv; sclk:128"
+                                                          << "mult=  * 64; sclk=128.000@green" << none;
+    QTest::newRow("712 RTC from a bad crystal text")
+        << KV58F712 << "rtc:1; hext~30; click rtchext"
+        << "rtcclk=0" << QStringList{"hext input error!", "hext input error!"};
     QTest::newRow("712 typed crystal applied by the next recalculation")
         << KV58F712 << "hext~12; ahb:1"
         << "hext#=12; sclk=288.000@red; sdio=144.000" << none;
@@ -131,6 +154,12 @@ void TestPagesBehaviour::edits_data()
         << "mult=  * 24; sclk=192.000; usbclock=48.000 MHz@green" << none;
     QTest::newRow("726 USB from HICK") << KV58F726 << "usb:0; click usbhick"
                                        << "usbclock=48.000 MHz@green; usbdiv.off" << none;
+    QTest::newRow("726 USB source back to the PLL re-solves for 48 MHz")
+        << KV58F726 << "click sclkhick; usb:0; click usbhick; mult:10; click usbpll"
+        << "mult=  * 24; usbclock=48.000 MHz@green; sclk=8.000" << none;
+    QTest::newRow("726 bad crystal text unread while the crystal is out of use")
+        << KV58F726 << "hext~30; click sclkhick; ahb:1"
+        << "hext.off; sdio=4.000" << none;
     QTest::newRow("726 clock output lext from the RTC, divided by 2")
         << KV58F726 << "rtc:1; click rtclext; pin:1; clkdiv:1; out:2"
         << "outvalue2=(32.768 kHz); clockoutpin=(16.384 kHz)" << none;
