@@ -82,10 +82,12 @@ private slots:
     void saveAppliesPendingCrystal();
     void openFallbacks_data();
     void openFallbacks();
+    void openUnreadableFile();
     void generateCode_data();
     void generateCode();
     void generateCodeFolders();
     void generateCodeStopsOnChecks();
+    void generateCodeFailure();
 
 private:
     QTemporaryDir m_dir;
@@ -282,6 +284,27 @@ void TestPagesFiles::openFallbacks()
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
 }
 
+void TestPagesFiles::openUnreadableFile()
+{
+    YesDialogs dialogs;
+    const QString path = m_dir.filePath("garbage.QCFG");
+    WriteFile(path, "not a design file");
+    const ProbedPage opened = MakePage(KV58F712);
+    PageScript::Run(opened.w, "hext:12; sclk:100");
+    dialogs.messages.clear();
+    opened.page->OpenFromFile(path);
+
+    QCOMPARE(dialogs.MessageTexts(), QStringList());
+    const QString fallbacks = "hext=8.000000;pllmult=2;sclkselect=0;ahbdiv=1;apb1div=1;usbdiv=1.0;"
+                              "tousbswitch=0;adcswitch=0;adcdiv=2;clkoutpinselect=0;clkout=0;rtcswitch=0";
+    for (const QString& element : fallbacks.split(';'))
+        QCOMPARE(opened.w.stored(element.section('=', 0, 0)), element.section('=', 1));
+    const QStringList failures = PageScript::Failures(opened.w, "sclk=8.000; usbclock=16.000 MHz@red");
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    const QStringList differences = PageScript::ShownAgainstModel(opened.w);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+}
+
 void TestPagesFiles::generateCode_data()
 {
     QTest::addColumn<KV58MCUSERIALS>("series");
@@ -390,6 +413,20 @@ void TestPagesFiles::generateCodeStopsOnChecks()
     QVERIFY(!probed.page->GenerateCode());
     QCOMPARE(dialogs.MessageTexts(), QStringList{"Can not support pll clock greater than 200MHz"});
     QVERIFY2(dialogs.dialogCaptions.isEmpty(), "no folder is asked for after a failed check");
+}
+
+void TestPagesFiles::generateCodeFailure()
+{
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(KV58F726);
+    dialogs.appDir = m_dir.filePath("failing");
+    QVERIFY2(QDir().mkpath(dialogs.appDir + "/Code_Sample/src/kv58f726_clock.c"),
+             "a folder in the place of the clock source");
+    probed.page->Set_GenerateCodeMode(MODE_CODE_VIEW);
+    QVERIFY(!probed.page->GenerateCode());
+    QCOMPARE(dialogs.MessageTexts(), QStringList{"Generate code failed!"});
+    QCOMPARE(dialogs.messages.first().title, QString("Error"));
+    QCOMPARE(ScriptedDialogs::buttonCaptions(dialogs.messages.first()), QStringList{"OK"});
 }
 
 QTEST_MAIN(TestPagesFiles)
