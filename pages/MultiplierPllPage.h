@@ -134,7 +134,7 @@ protected:
     void Show_rtcsel(bool on);
     void Show_adc(bool on);
     void Show_hext(bool on);
-    void Show_pllhextdiv(bool on);
+    virtual void Show_pllhextdiv(bool on);
     void Show_pllrcs(bool on);
     void Show_pll_mult(bool on);
     void Show_usbdiv(bool on);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "CustomQControl.h"
+#include "KV58A712APLL.h"
 #include "KV58ConfigCLK.h"
+#include "KV58F712APLL.h"
 #include "KV58F712PLL.h"
+#include "KV58F719PLL.h"
 #include "KV58F726PLL.h"
 #include "ScriptedDialogs.h"
 
@@ -17,18 +20,19 @@
 #include <memory>
 
 // The widgets of a multiplier-PLL page that the tests drive and read. The
-// members of the KV58F726 design only are null on the KV58F712 page.
+// members of the KV58F726 design only are null on the KV58F712 page, those of
+// the crystal pre-divider on the pages without it.
 struct PageWidgets {
     MultiplierPllPage* page = nullptr;
     KV58ConfigCLK* model = nullptr;
     QLineEdit *hext = nullptr, *sclk = nullptr, *rtc = nullptr;
     QLineEdit *i2s = nullptr, *systick = nullptr, *sdio = nullptr, *dma = nullptr, *ahb5 = nullptr;
     QLineEdit *apb1 = nullptr, *apb1tmr = nullptr, *adc = nullptr, *apb2 = nullptr, *apb2tmr = nullptr;
-    QLineEdit *apb1mul = nullptr, *apb2mul = nullptr;
+    QLineEdit *apb1mul = nullptr, *apb2mul = nullptr, *emac = nullptr;
     CustomComboBox1 *rtcSwitch = nullptr, *lextBypass = nullptr, *hextBypass = nullptr, *pllMult = nullptr;
     CustomComboBox1 *ahbDiv = nullptr, *apb1Div = nullptr, *apb2Div = nullptr, *usbDiv = nullptr;
     CustomComboBox1 *usbSwitch = nullptr, *pin = nullptr, *adcDiv = nullptr, *adcSwitch = nullptr;
-    CustomComboBox1* clockOutDiv = nullptr;
+    CustomComboBox1 *clockOutDiv = nullptr, *hextDiv = nullptr;
     QRadioButton *rtcLick = nullptr, *rtcLext = nullptr, *rtcHext = nullptr;
     QRadioButton *pllNoDiv = nullptr, *pllDiv = nullptr, *pllFromHext = nullptr, *pllFromHick = nullptr;
     QRadioButton *sclkHext = nullptr, *sclkPll = nullptr, *sclkHick = nullptr;
@@ -120,40 +124,66 @@ class F712Probe : public MultiplierProbe<KV58F712PLL>
 {
 };
 
-class F726Probe : public MultiplierProbe<KV58F726PLL>
+template <class Page> class F726DesignProbe : public MultiplierProbe<Page>
 {
 public:
     PageWidgets Widgets() override
     {
-        PageWidgets w = MultiplierProbe<KV58F726PLL>::Widgets();
-        w.clockOutDiv = m_clockoutdiv_ComboBox;
-        w.usbFromPll = m_tousb_pll_RadioButton;
-        w.usbFromHick = m_tousb_hick_RadioButton;
-        w.hickDiv6 = m_hicktosclk_div6_RadioButton;
-        w.hickNoDiv = m_hicktosclk_RadioButton;
+        PageWidgets w = MultiplierProbe<Page>::Widgets();
+        w.clockOutDiv = this->m_clockoutdiv_ComboBox;
+        w.usbFromPll = this->m_tousb_pll_RadioButton;
+        w.usbFromHick = this->m_tousb_hick_RadioButton;
+        w.hickDiv6 = this->m_hicktosclk_div6_RadioButton;
+        w.hickNoDiv = this->m_hicktosclk_RadioButton;
         return w;
     }
 };
 
-// A page of either series with its widgets.
+class F726Probe : public F726DesignProbe<KV58F726PLL>
+{
+};
+
+template <class Page> class PreDividerProbe : public F726DesignProbe<Page>
+{
+public:
+    PageWidgets Widgets() override
+    {
+        PageWidgets w = F726DesignProbe<Page>::Widgets();
+        w.hextDiv = this->m_hextdiv_ComboBox;
+        w.emac = this->m_toemac_lineEdit;
+        return w;
+    }
+};
+
+// A page of any series that has one, with its widgets.
 struct ProbedPage {
     std::unique_ptr<MultiplierPllPage> page;
     PageWidgets w;
 };
 
-inline ProbedPage MakePage(KV58MCUSERIALS series)
+template <class Probe> ProbedPage MakeProbedPage()
 {
     ProbedPage probed;
-    if (series == KV58F712) {
-        auto* page = new F712Probe;
-        probed.w = page->Widgets();
-        probed.page.reset(page);
-    } else {
-        auto* page = new F726Probe;
-        probed.w = page->Widgets();
-        probed.page.reset(page);
-    }
+    auto* page = new Probe;
+    probed.w = page->Widgets();
+    probed.page.reset(page);
     return probed;
+}
+
+inline ProbedPage MakePage(KV58MCUSERIALS series)
+{
+    switch (series) {
+    case KV58F712:
+        return MakeProbedPage<F712Probe>();
+    case KV58F712A:
+        return MakeProbedPage<PreDividerProbe<KV58F712APLL>>();
+    case KV58F719:
+        return MakeProbedPage<PreDividerProbe<KV58F719PLL>>();
+    case KV58A712A:
+        return MakeProbedPage<PreDividerProbe<KV58A712APLL>>();
+    default:
+        return MakeProbedPage<F726Probe>();
+    }
 }
 
 // The scripted dialogs, passing every warning with "Yes".

@@ -27,6 +27,7 @@ QComboBox* Combo(const PageWidgets& w, const QString& name)
         {"adcdiv", w.adcDiv},
         {"adc", w.adcSwitch},
         {"clkdiv", w.clockOutDiv},
+        {"hextdiv", w.hextDiv},
     };
     return combos.value(name);
 }
@@ -50,7 +51,7 @@ bool Shown(const PageWidgets& w, const QString& name, QWidget*& widget, QString&
         {"hext", w.hext},       {"sclk", w.sclk},       {"rtcclk", w.rtc},      {"i2s", w.i2s},
         {"systick", w.systick}, {"sdio", w.sdio},       {"dma", w.dma},         {"ahb5", w.ahb5},
         {"apb1clk", w.apb1},    {"apb1tmr", w.apb1tmr}, {"adcclk", w.adc},      {"apb2clk", w.apb2},
-        {"apb2tmr", w.apb2tmr}, {"apb1mul", w.apb1mul}, {"apb2mul", w.apb2mul},
+        {"apb2tmr", w.apb2tmr}, {"apb1mul", w.apb1mul}, {"apb2mul", w.apb2mul}, {"emac", w.emac},
     };
     if (QLineEdit* entry = entries.value(name)) {
         widget = entry;
@@ -93,6 +94,8 @@ QString ModelValue(const PageWidgets& w, const QString& name)
         {"usbdiv#", [&] { return QString::number(w.model->Get_USBDIV()); }},
         {"pllhextdiv#", [&] { return QString::number(w.model->Get_PLLHEXTDIV()); }},
         {"sysclk#", [&] { return QString::number(w.model->Get_SYSCLKValue(), 'f', 3); }},
+        {"hextdiv#", [&] { return QString::number(w.model->Get_HEXT_DIV()); }},
+        {"pllin#", [&] { return QString::number(w.model->GetPllInPutValue(), 'f', 3); }},
     };
     return values.contains(name) ? values.value(name)() : QString("<no model value %1>").arg(name);
 }
@@ -297,6 +300,13 @@ QStringList ShownAgainstModel(const PageWidgets& w)
         expect("usb clock", w.usbClock->text(), f3(m->Get_USBCLKValue()) + " MHz");
     if (w.pllClock->isEnabled())
         expect("pll clock", w.pllClock->text(), f3(m->Get_PLLCLKValue()) + "MHz");
+    if (w.hextDiv) {
+        expect("pre-divider", w.hextDiv->currentText().mid(3), QString::number(m->Get_HEXT_DIV()));
+        expect("pre-divider in use", w.hextDiv->isEnabled() ? "yes" : "no",
+               m->hextdiv_isEnable() ? "yes" : "no");
+    }
+    if (w.emac)
+        expect("emac", w.emac->text(), f3(m->Get_AHBCLKValue()));
     return differences;
 }
 } // namespace PageScript

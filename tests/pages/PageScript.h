@@ -16,7 +16,8 @@
 //         "out:8"       click the clock-output radio of CLKOUT source 8
 // Checks: "sclk=72.000@green"  the text of a widget, optionally its text colour
 //         "usbdiv.off"         the widget is greyed
-//         "clkout#=8"          a model value (clkout#, mult#, hext#, usbdiv#)
+//         "clkout#=8"          a model value (clkout#, mult#, hext#, usbdiv#, sysclk#,
+//                              hextdiv#, pllin#: the PLL input)
 namespace PageScript
 {
 void Run(const PageWidgets& w, const QString& steps);

@@ -294,6 +294,9 @@ void TestWorkspaceStates::realSwitchOpensSeriesPage_data()
     QTest::addColumn<QString>("pageClass");
     QTest::newRow("KV58F712") << int(KV58F712) << "KV58F712PLL";
     QTest::newRow("KV58F726") << int(KV58F726) << "KV58F726PLL";
+    QTest::newRow("KV58F712A") << int(KV58F712A) << "KV58F712APLL";
+    QTest::newRow("KV58F719") << int(KV58F719) << "KV58F719PLL";
+    QTest::newRow("KV58A712A") << int(KV58A712A) << "KV58A712APLL";
     QTest::newRow("not a series") << 3 << "";
 }
 
