@@ -881,8 +881,11 @@ void MultiplierPllPage::ReSolveAfterPllInputChange()
     if (!CrystalPreCheck())
         return;
     double wanted = 0.0;
-    if (!Result_SYSCLK_Valid(wanted))
+    if (!Result_SYSCLK_Valid(wanted)) {
+        // No search, but the new input counts: the frequencies follow it with the multiplier kept.
+        UpdateCalculateResult();
         return;
+    }
     m_KV58ClockConf->Set_SYSCLKValue(wanted);
     UpdateParam_From_ResultCLK();
 }

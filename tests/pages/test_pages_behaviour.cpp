@@ -103,7 +103,7 @@ void TestPagesBehaviour::edits_data()
         << "pllhextdiv#=1; sclk=192.000; mult#=24; hext=30@red" << QStringList{"hext input error!"};
     QTest::newRow("712 PLL source change with a system clock above the maximum")
         << KV58F712 << "mult:62; click plldiv"
-        << "mult#=64; sclk=512.000@red" << QStringList{"sclk input error!"};
+        << "mult#=64; sclk=256.000@red; pll=256.000MHz@red" << QStringList{"sclk input error!"};
     QTest::newRow("712 search selects the multiplier 64") << KV58F712 << "hext:4; click plldiv; sclk:128"
                                                           << "mult=  * 64; sclk=128.000@green" << none;
     QTest::newRow("712 RTC from a bad crystal text")
