@@ -7,7 +7,9 @@ ScriptedDialogs::ScriptedDialogs()
 
 ScriptedDialogs::~ScriptedDialogs()
 {
-    Dialogs::setInstance(nullptr);
+    // A stand-in that took over from this one stays installed.
+    if (&Dialogs::instance() == this)
+        Dialogs::setInstance(nullptr);
 }
 
 QMessageBox::StandardButton ScriptedDialogs::message(const MessageBoxRequest& request)
