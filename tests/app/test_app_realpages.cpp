@@ -1,5 +1,6 @@
-// The shell with the real workspace and pages of KV58F726: a new design saved,
-// opened again, generated and previewed, through the dialog layer.
+// The shell with the real workspace and the pages of KV58F726 and of the series
+// built on its design: a new design saved, opened again, generated and
+// previewed, through the dialog layer.
 #include "DeviceDialogAnswer.h"
 #include "Dialogs.h"
 #include "FormCodeView.h"
@@ -38,7 +39,9 @@ class TestRealPages : public QObject
 private slots:
     void initTestCase();
     void init();
+    void saveAndOpenAgain_data();
     void saveAndOpenAgain();
+    void previewShowsWhatGenerationWrote_data();
     void previewShowsWhatGenerationWrote();
 
 private:
@@ -68,37 +71,59 @@ void TestRealPages::NewDesign(FormConfiguration& window, const QString& series)
     QVERIFY(answer.shown);
 }
 
+void TestRealPages::saveAndOpenAgain_data()
+{
+    QTest::addColumn<QString>("series");
+    for (const char* series : {"KV58F726", "KV58F712A", "KV58F719", "KV58A712A"})
+        QTest::newRow(series) << QString(series);
+}
+
 void TestRealPages::saveAndOpenAgain()
 {
+    QFETCH(QString, series);
     const QString design = m_dir->filePath("board.QCFG");
     {
         FormConfiguration window;
-        NewDesign(window, "KV58F726");
+        NewDesign(window, series);
         m_dialogs->pathAnswers.enqueue(design);
         Entry(window, 0, 2)->trigger();
     }
-    QCOMPARE(KV58MCUPLL::GetXMLElementString(design, "MCU"), QString("KV58F726"));
+    QCOMPARE(KV58MCUPLL::GetXMLElementString(design, "MCU"), series);
 
     FormConfiguration window;
     m_dialogs->pathAnswers.enqueue(design);
     Entry(window, 0, 1)->trigger();
 
     QCOMPARE(window.findChild<QPushButton*>("ClockConfig_PushButton")->text(),
-             QString("Clock Configuration---KV58F726"));
+             "Clock Configuration---" + series);
+}
+
+void TestRealPages::previewShowsWhatGenerationWrote_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("KV58F726") << "KV58F726"
+                              << "kv58f726";
+    QTest::newRow("KV58F719") << "KV58F719"
+                              << "kv58f712a_719";
+    QTest::newRow("KV58A712A") << "KV58A712A"
+                               << "kv58a712a";
 }
 
 void TestRealPages::previewShowsWhatGenerationWrote()
 {
+    QFETCH(QString, series);
+    QFETCH(QString, prefix);
     FormConfiguration window;
-    NewDesign(window, "KV58F726");
+    NewDesign(window, series);
 
     window.findChild<QPushButton*>("CodeView_PushButton")->click();
 
     auto* tabs = window.findChild<FormCodeView*>()->findChild<QTabWidget*>();
     QVERIFY(!window.findChild<FormCodeView*>()->isHidden());
     const QString folder = Dialogs::codeSampleDir();
-    const QStringList files = {"src/main.c", "src/kv58f726_clock.c", "inc/kv58f726_conf.h",
-                               "inc/kv58f726_clock.h"};
+    const QStringList files = {"src/main.c", "src/" + prefix + "_clock.c", "inc/" + prefix + "_conf.h",
+                               "inc/" + prefix + "_clock.h"};
     for (int tab = 0; tab < files.size(); ++tab) {
         const QString text = ReadFile(folder + "/" + files.at(tab));
         QVERIFY2(!text.isEmpty(), qPrintable(files.at(tab)));

@@ -197,11 +197,12 @@ QStringList Failures(const PageWidgets& w, const QString& checks)
 {
     QStringList failures;
     for (const QString& check : Tokens(checks)) {
-        if (check.endsWith(".off")) {
+        if (check.endsWith(".off") || check.endsWith(".on")) {
+            const bool on = check.endsWith(".on");
             QWidget* widget = nullptr;
             QString text;
-            if (!Shown(w, check.chopped(4), widget, text) || widget->isEnabled())
-                failures.append(check + ": not greyed");
+            if (!Shown(w, check.left(check.lastIndexOf('.')), widget, text) || widget->isEnabled() != on)
+                failures.append(check + (on ? ": greyed" : ": not greyed"));
             continue;
         }
         const int equals = check.indexOf('=');

@@ -15,7 +15,7 @@
 //         "click pllhick"  click a radio button (names below)
 //         "out:8"       click the clock-output radio of CLKOUT source 8
 // Checks: "sclk=72.000@green"  the text of a widget, optionally its text colour
-//         "usbdiv.off"         the widget is greyed
+//         "usbdiv.off"         the widget is greyed ("usbdiv.on": it is not)
 //         "clkout#=8"          a model value (clkout#, mult#, hext#, usbdiv#, sysclk#,
 //                              hextdiv#, pllin#: the PLL input)
 namespace PageScript

@@ -1,4 +1,4 @@
-// What the KV58F712 and KV58F726 pages show after a user's edits: the results
+// What the multiplier-PLL pages show after a user's edits: the results
 // with their limit colours, the PLL searches, the greying of the paths not in
 // use, the clock outputs, the entry checks and the peripheral lists.
 #include "PageScript.h"
@@ -37,13 +37,21 @@ void TestPagesBehaviour::defaults_data()
                                      "sdio=192.000@green; ahb5=192.000@green; apb1clk=96.000@green; "
                                      "apb1tmr=192.000@green; apb2clk=96.000@green; apb2tmr=192.000@green; "
                                      "mult=  * 24; mult#=24; pll=192.000MHz@green";
-    QTest::newRow("KV58F726") << KV58F726
-                              << common +
-                                     "; sclk=200.000@green; i2s=200.000@green; systick=25.000@green; "
-                                     "sdio=200.000@green; ahb5=200.000@green; apb1clk=100.000@green; "
-                                     "apb1tmr=200.000@green; apb2clk=100.000@green; apb2tmr=200.000@green; "
-                                     "mult=  * 25; mult#=25; pll=200.000MHz@green; clkdiv=  /1; "
-                                     "usbpll=checked; hickdiv6=checked; clkdiv.off";
+    const QString at200 = "; sclk=200.000@green; i2s=200.000@green; systick=25.000@green; "
+                          "sdio=200.000@green; ahb5=200.000@green; apb1clk=100.000@green; "
+                          "apb1tmr=200.000@green; apb2clk=100.000@green; apb2tmr=200.000@green; "
+                          "mult=  * 25; mult#=25; pll=200.000MHz@green";
+    const QString at240 = "; sclk=240.000@green; i2s=240.000@green; systick=30.000@green; "
+                          "sdio=240.000@green; ahb5=240.000@green; apb1clk=120.000@green; "
+                          "apb1tmr=240.000@green; apb2clk=120.000@green; apb2tmr=240.000@green; "
+                          "mult=  * 30; mult#=30; pll=240.000MHz@green";
+    const QString f726Design = "; clkdiv=  /1; usbpll=checked; hickdiv6=checked; clkdiv.off";
+    const QString preDivider = "; hextdiv=  /2; hextdiv#=2; hextdiv.off; pllin#=8.000";
+    QTest::newRow("KV58F726") << KV58F726 << common + at200 + f726Design;
+    QTest::newRow("KV58F712A") << KV58F712A << common + at240 + f726Design + preDivider;
+    QTest::newRow("KV58F719") << KV58F719
+                              << common + at240 + f726Design + preDivider + "; emac=240.000@green";
+    QTest::newRow("KV58A712A") << KV58A712A << common + at200 + f726Design + preDivider;
 }
 
 void TestPagesBehaviour::defaults()
@@ -178,6 +186,50 @@ void TestPagesBehaviour::edits_data()
     QTest::newRow("726 crystal above the PLL input range")
         << KV58F726 << "hext:20"
         << "hext=16.000; sclk=400.000@red" << QStringList{pllRange};
+
+    QTest::newRow("712A wanted 168 MHz")
+        << KV58F712A << "sclk:168"
+        << "sclk=168.000@green; mult=  * 21; mult#=21; apb1clk=84.000@green; "
+           "pll=168.000MHz@green"
+        << none;
+    QTest::newRow("719 wanted 216 MHz, EMAC on the AHB clock")
+        << KV58F719 << "sclk:216; ahb:1"
+        << "sclk=216.000@green; mult#=27; sdio=108.000; emac=108.000@green" << none;
+    QTest::newRow("A712A wanted 144 MHz") << KV58A712A << "sclk:144"
+                                          << "sclk=144.000@green; mult#=18; pll=144.000MHz@green" << none;
+    QTest::newRow("712A wanted clock above 240 MHz")
+        << KV58F712A << "sclk:240.5"
+        << "sclk=240.5@red; mult#=30" << QStringList{"sclk input error!"};
+    QTest::newRow("A712A wanted clock above 200 MHz")
+        << KV58A712A << "sclk:200.5"
+        << "sclk=200.5@red; mult#=25" << QStringList{"sclk input error!"};
+    QTest::newRow("719 multiplier above 240 MHz")
+        << KV58F719 << "mult:29"
+        << "sclk=248.000@red; emac=248.000@red; pll=248.000MHz@red" << none;
+    QTest::newRow("A712A multiplier above 200 MHz") << KV58A712A << "mult:24"
+                                                    << "sclk=208.000@red; pll=208.000MHz@red" << none;
+    QTest::newRow("712A divided crystal through the pre-divider")
+        << KV58F712A << "click plldiv"
+        << "hextdiv.on; pllin#=4.000; mult=  * 60; sclk=240.000@green" << none;
+    QTest::newRow("712A pre-divider changes the PLL input and the search")
+        << KV58F712A << "sclk:96; hext:12; click plldiv; hextdiv:1"
+        << "hextdiv#=3; pllin#=4.000; mult=  * 36; mult#=36; sclk=144.000@green" << none;
+    QTest::newRow("719 pre-divider in the USB search")
+        << KV58F719 << "hext:12; usb:0; click sclkhick; click plldiv; hextdiv:1"
+        << "hextdiv.on; pllin#=4.000; usbclock=48.000 MHz@green; sclk=8.000" << none;
+    QTest::newRow("A712A pre-divider /5 takes the crystal up to the PLL input range")
+        << KV58A712A << "click plldiv; hextdiv:3"
+        << "hextdiv#=5; hext=10.000; hext#=10; pllin#=2.000; sclk=128.000" << QStringList{pllRange};
+    QTest::newRow("719 pre-divider with a wanted clock above the maximum keeps the multiplier")
+        << KV58F719 << "mult:29; click plldiv; mult:62; hextdiv:1"
+        << "mult#=64; pllin#=2.667; sclk=170.667@green; emac=170.667@green"
+        << QStringList{"sclk input error!", "sclk input error!"};
+    QTest::newRow("712A pre-divider greyed with the PLL on HICK")
+        << KV58F712A << "click plldiv; hextdiv:2; click pllhick"
+        << "hextdiv.off; hextdiv#=4; pllin#=4.000" << none;
+    QTest::newRow("719 pre-divider greyed with the PLL not in use")
+        << KV58F719 << "click plldiv; click sclkhick"
+        << "hextdiv.off; sclk=8.000" << none;
 }
 
 void TestPagesBehaviour::edits()
@@ -208,6 +260,7 @@ void TestPagesBehaviour::resetGivesTheNewDesign_data()
     QTest::newRow("726 USB from HICK")
         << KV58F726 << "sclk:100; usb:0; click usbhick; click sclkhick; pin:1; out:3";
     QTest::newRow("726 clock-out divider") << KV58F726 << "pin:1; clkdiv:4; out:2; click pllhick; usb:0";
+    QTest::newRow("719 pre-divider") << KV58F719 << "click plldiv; hextdiv:2; sclk:120; pin:1; out:8";
 }
 
 void TestPagesBehaviour::resetGivesTheNewDesign()

@@ -1,7 +1,8 @@
-// Design files and code generation of the KV58F712 and KV58F726 pages: the
+// Design files and code generation of the multiplier-PLL pages: the
 // checks and warnings before a save, the file written, the reading of a file
 // with the fallbacks for values outside their settings, and the four code files
 // with the boxes around them.
+#include "KV58Series.h"
 #include "PageScript.h"
 
 #include <QDir>
@@ -26,7 +27,18 @@ const char* const kSaved = "Save file succeed!";
 
 QString SeriesName(KV58MCUSERIALS series)
 {
-    return series == KV58F712 ? "KV58F712" : "KV58F726";
+    return KV58SeriesName(series);
+}
+
+QString TemplatePrefix(KV58MCUSERIALS series)
+{
+    switch (series) {
+    case KV58F712A:
+    case KV58F719:
+        return "kv58f712a_719";
+    default:
+        return SeriesName(series).toLower();
+    }
 }
 
 QByteArray ReadFile(const QString& path)
@@ -83,6 +95,8 @@ private slots:
     void openFallbacks_data();
     void openFallbacks();
     void openUnreadableFile();
+    void openPreDividedDesign_data();
+    void openPreDividedDesign();
     void generateCode_data();
     void generateCode();
     void generateCodeFolders();
@@ -90,18 +104,34 @@ private slots:
     void generateCodeFailure();
 
 private:
+    // A new page of `series` that has opened the default design with `changes`; the boxes it showed in
+    // `dialogs`.
+    ProbedPage OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes, YesDialogs& dialogs);
+
     QTemporaryDir m_dir;
 };
+
+ProbedPage TestPagesFiles::OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes,
+                                                    YesDialogs& dialogs)
+{
+    const QByteArray design = Save(MakePage(series), series, dialogs, m_dir.filePath("base.QCFG"));
+    const QString path = m_dir.filePath("changed.QCFG");
+    WriteFile(path, WithChanges(design, changes));
+    ProbedPage opened = MakePage(series);
+    dialogs.messages.clear();
+    opened.page->OpenFromFile(path);
+    return opened;
+}
 
 void TestPagesFiles::defaultFile_data()
 {
     QTest::addColumn<KV58MCUSERIALS>("series");
     QTest::addColumn<QByteArray>("expected");
     const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Configuration>\n";
-    const QByteArray crystalToUsb = "    <lextbypass>0</lextbypass>\n    <rtcsel>0</rtcsel>\n"
-                                    "    <rtcswitch>0</rtcswitch>\n    <hext>8.000000</hext>\n"
-                                    "    <hextbypass>0</hextbypass>\n    <pllhextdiv>0</pllhextdiv>\n"
-                                    "    <pllrcs>0</pllrcs>\n";
+    const QByteArray crystal = "    <lextbypass>0</lextbypass>\n    <rtcsel>0</rtcsel>\n"
+                               "    <rtcswitch>0</rtcswitch>\n    <hext>8.000000</hext>\n"
+                               "    <hextbypass>0</hextbypass>\n    <pllhextdiv>0</pllhextdiv>\n";
+    const QByteArray crystalToUsb = crystal + "    <pllrcs>0</pllrcs>\n";
     const QByteArray busToUsb =
         "    <sclkselect>1</sclkselect>\n    <ahbdiv>1</ahbdiv>\n"
         "    <apb1div>2</apb1div>\n    <apb2div>2</apb2div>\n    <usbdiv>4.0</usbdiv>\n";
@@ -111,13 +141,24 @@ void TestPagesFiles::defaultFile_data()
                               << head + "    <MCU>KV58F712</MCU>\n" + crystalToUsb +
                                      "    <pllmult>24</pllmult>\n" + busToUsb +
                                      "    <tousbswitch>1</tousbswitch>\n    <clkout>0</clkout>\n" + adc;
+    const QByteArray usbToAdc = "    <hicktousb>0</hicktousb>\n    <tousbswitch>1</tousbswitch>\n"
+                                "    <hicktosclk>0</hicktosclk>\n    <clkout>0</clkout>\n"
+                                "    <clkoutdiv>1</clkoutdiv>\n" +
+                                adc;
     QTest::newRow("KV58F726") << KV58F726
                               << head + "    <MCU>KV58F726</MCU>\n" + crystalToUsb +
-                                     "    <pllmult>25</pllmult>\n" + busToUsb +
-                                     "    <hicktousb>0</hicktousb>\n    <tousbswitch>1</tousbswitch>\n"
-                                     "    <hicktosclk>0</hicktosclk>\n    <clkout>0</clkout>\n"
-                                     "    <clkoutdiv>1</clkoutdiv>\n" +
-                                     adc;
+                                     "    <pllmult>25</pllmult>\n" + busToUsb + usbToAdc;
+    // The pre-divider stands before the PLL source and multiplier.
+    const QByteArray preDivided = crystal + "    <hextdiv>2</hextdiv>\n    <pllrcs>0</pllrcs>\n";
+    QTest::newRow("KV58F712A") << KV58F712A
+                               << head + "    <MCU>KV58F712A</MCU>\n" + preDivided +
+                                      "    <pllmult>30</pllmult>\n" + busToUsb + usbToAdc;
+    QTest::newRow("KV58F719") << KV58F719
+                              << head + "    <MCU>KV58F719</MCU>\n" + preDivided +
+                                     "    <pllmult>30</pllmult>\n" + busToUsb + usbToAdc;
+    QTest::newRow("KV58A712A") << KV58A712A
+                               << head + "    <MCU>KV58A712A</MCU>\n" + preDivided +
+                                      "    <pllmult>25</pllmult>\n" + busToUsb + usbToAdc;
 }
 
 void TestPagesFiles::defaultFile()
@@ -164,6 +205,19 @@ void TestPagesFiles::saveChecks_data()
                                                << "cancel" << QStringList{kAdcWarning726} << false;
     QTest::newRow("typed crystal out of range") << KV58F712 << "hext~30"
                                                 << "" << QStringList{"hext input error!"} << false;
+    QTest::newRow("712A system clock of exactly 240 MHz") << KV58F712A << "sclk:240"
+                                                          << "" << QStringList{kSaved} << true;
+    QTest::newRow("719 system clock above 240 MHz")
+        << KV58F719 << "mult:29"
+        << "" << QStringList{"Can not support sclk greater than 240MHz"} << false;
+    QTest::newRow("712A PLL above 240 MHz in use for USB")
+        << KV58F712A << "click sclkhick; usb:0; mult:29"
+        << "" << QStringList{"Can not support pll clock greater than 240MHz"} << false;
+    QTest::newRow("A712A system clock above 200 MHz")
+        << KV58A712A << "mult:24"
+        << "" << QStringList{"Can not support sclk greater than 200MHz"} << false;
+    QTest::newRow("719 ADC warning passed") << KV58F719 << "adc:1"
+                                            << "yes" << QStringList{kAdcWarning726, kSaved} << true;
 }
 
 void TestPagesFiles::saveChecks()
@@ -260,6 +314,15 @@ void TestPagesFiles::openFallbacks_data()
     QTest::newRow("726 no search replaces the multiplier read")
         << KV58F726 << "tousbswitch=0;hicktousb=0;pllmult=10"
         << "pllmult=10;tousbswitch=0";
+    QTest::newRow("pre-divider 3") << KV58F712A << "pllhextdiv=1;hextdiv=3"
+                                   << "hextdiv=3;pllhextdiv=1";
+    QTest::newRow("pre-divider 5 unused") << KV58A712A << "hextdiv=5"
+                                          << "hextdiv=5;pllhextdiv=0";
+    for (const char* text : {"1", "6", "0", "-", "three", "nan", "2.5"})
+        QTest::addRow("pre-divider '%s'", text) << KV58F719 << QString("hextdiv=") + text << "hextdiv=2";
+    QTest::newRow("719 no search replaces the multiplier read through the pre-divider")
+        << KV58F719 << "pllhextdiv=1;hextdiv=4;pllmult=40;tousbswitch=0"
+        << "pllmult=40;hextdiv=4;tousbswitch=0";
 }
 
 void TestPagesFiles::openFallbacks()
@@ -268,13 +331,7 @@ void TestPagesFiles::openFallbacks()
     QFETCH(QString, changes);
     QFETCH(QString, expected);
     YesDialogs dialogs;
-    const QByteArray design = Save(MakePage(series), series, dialogs, m_dir.filePath("base.QCFG"));
-    const QString path = m_dir.filePath("changed.QCFG");
-    WriteFile(path, WithChanges(design, changes));
-
-    const ProbedPage opened = MakePage(series);
-    dialogs.messages.clear();
-    opened.page->OpenFromFile(path);
+    const ProbedPage opened = OpenChangedDefaultDesign(series, changes, dialogs);
     for (const QString& element : expected.split(';')) {
         const QString name = element.section('=', 0, 0);
         QCOMPARE(opened.w.stored(name), element.section('=', 1));
@@ -305,6 +362,34 @@ void TestPagesFiles::openUnreadableFile()
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
 }
 
+void TestPagesFiles::openPreDividedDesign_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QString>("checks");
+    QTest::newRow("KV58F712A /3") << KV58F712A << "hext=12;pllhextdiv=1;hextdiv=3;pllmult=50"
+                                  << "hextdiv=  /3; hextdiv.on; pllin#=4.000; mult#=50; sclk=200.000@green; "
+                                     "pll=200.000MHz@green";
+    QTest::newRow("KV58F719 /5") << KV58F719 << "hext=25;pllhextdiv=1;hextdiv=5;pllmult=48"
+                                 << "hextdiv=  /5; pllin#=5.000; sclk=240.000@green; emac=240.000@green";
+    QTest::newRow("KV58A712A /4 above 200 MHz") << KV58A712A << "hext=16;pllhextdiv=1;hextdiv=4;pllmult=52"
+                                                << "pllin#=4.000; mult#=52; sclk=208.000@red";
+    QTest::newRow("KV58F712A /4 unused") << KV58F712A << "hextdiv=4;pllmult=20"
+                                         << "hextdiv=  /4; hextdiv.off; pllin#=8.000; sclk=160.000";
+}
+
+void TestPagesFiles::openPreDividedDesign()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(QString, changes);
+    QFETCH(QString, checks);
+    YesDialogs dialogs;
+    const ProbedPage opened = OpenChangedDefaultDesign(series, changes, dialogs);
+    const QStringList failures = PageScript::Failures(opened.w, checks);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    QCOMPARE(dialogs.MessageTexts(), QStringList());
+}
+
 void TestPagesFiles::generateCode_data()
 {
     QTest::addColumn<KV58MCUSERIALS>("series");
@@ -326,6 +411,25 @@ void TestPagesFiles::generateCode_data()
     QTest::newRow("726 edited design")
         << KV58F726 << "hext:4.004; sclk:100; click sclkhext"
         << QStringList{"src/kv58f726_clock.c:CRM_SCLK_HEXT", "inc/kv58f726_conf.h:((uint32_t)4004000)"};
+    QTest::newRow("712A new design") << KV58F712A << ""
+                                     << QStringList{"src/kv58f712a_719_clock.c:CRM_PLL_MULT_30",
+                                                    "!src/kv58f712a_719_clock.c:crm_hext_clock_div_set",
+                                                    "inc/kv58f712a_719_conf.h:((uint32_t)8000000)",
+                                                    "src/main.c:#include \"kv58f712a_719_clock.h\""};
+    QTest::newRow("719 crystal through the pre-divider /3")
+        << KV58F719 << "hext:12; sclk:96; click plldiv; hextdiv:1"
+        << QStringList{"src/kv58f712a_719_clock.c:crm_hext_clock_div_set(CRM_HEXT_DIV_3);",
+                       "src/kv58f712a_719_clock.c:crm_pll_config(CRM_PLL_SOURCE_HEXT_DIV, CRM_PLL_MULT_24,",
+                       "src/kv58f712a_719_clock.c:hext / 3 * pll_mult",
+                       "inc/kv58f712a_719_conf.h:((uint32_t)12000000)"};
+    QTest::newRow("A712A new design")
+        << KV58A712A << ""
+        << QStringList{"src/kv58a712a_clock.c:CRM_PLL_MULT_25",
+                       "!src/kv58a712a_clock.c:crm_hext_clock_div_set", "inc/kv58a712a_clock.h:"};
+    QTest::newRow("A712A crystal through the pre-divider /5")
+        << KV58A712A << "click plldiv; hext:20; sclk:200; hextdiv:3"
+        << QStringList{"src/kv58a712a_clock.c:crm_hext_clock_div_set(CRM_HEXT_DIV_5);",
+                       "src/kv58a712a_clock.c:CRM_PLL_SOURCE_HEXT_DIV, CRM_PLL_MULT_50,"};
 }
 
 void TestPagesFiles::generateCode()
@@ -344,7 +448,7 @@ void TestPagesFiles::generateCode()
     probed.page->Set_GenerateCodeMode(MODE_USER_BUTTON);
     QVERIFY(probed.page->GenerateCode());
 
-    const QString prefix = series == KV58F712 ? "kv58f712" : "kv58f726";
+    const QString prefix = TemplatePrefix(series);
     QCOMPARE(dialogs.dialogCaptions, QStringList{"Select directory"});
     QCOMPARE(dialogs.messages.size(), 1);
     const MessageBoxRequest& box = dialogs.messages.first();
@@ -355,10 +459,13 @@ void TestPagesFiles::generateCode()
                  .arg(prefix));
     QCOMPARE(ScriptedDialogs::buttonCaptions(box), (QStringList{" Open Folder  ", "OK"}));
     QVERIFY(dialogs.openedUrls.isEmpty());
+    // "file:text" the file holds the text, "!file:text" it does not.
     for (const QString& expectation : expected) {
-        const QByteArray content = ReadFile(folder + "/" + expectation.section(':', 0, 0));
-        QVERIFY2(!content.isEmpty(), qPrintable(expectation.section(':', 0, 0) + " was not written"));
-        QVERIFY2(content.contains(expectation.section(':', 1).toUtf8()), qPrintable(expectation));
+        const bool absent = expectation.startsWith('!');
+        const QString file = expectation.section(':', 0, 0).mid(absent ? 1 : 0);
+        const QByteArray content = ReadFile(folder + "/" + file);
+        QVERIFY2(!content.isEmpty(), qPrintable(file + " was not written"));
+        QVERIFY2(content.contains(expectation.section(':', 1).toUtf8()) != absent, qPrintable(expectation));
     }
 }
 

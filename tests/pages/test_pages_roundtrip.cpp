@@ -2,6 +2,7 @@
 // edits a user can make, each saved, opened into a new page and saved again.
 // The two files are the same bytes, the two pages show the same, the page
 // shows what its model holds, and both pages generate the same code.
+#include "KV58Series.h"
 #include "PageScript.h"
 
 #include <QComboBox>
@@ -20,7 +21,8 @@ const int kLongestSequence = 12;
 const int kNewReaderEvery = 10;
 const QStringList kCrystals = {"4",      "8", "12", "25",  "16",    "20",
                                "8.0005", "3", "30", "6.5", "10.25", "24.999"};
-const QStringList kWantedClocks = {"72", "100", "150", "200", "48", "36", "4", "199.9", "250", "96", "33.3"};
+const QStringList kWantedClocks = {"72", "100",   "150", "200", "48",   "36",
+                                   "4",  "199.9", "250", "96",  "33.3", "240"};
 
 template <class T> QList<T*> Enabled(QWidget* page)
 {
@@ -84,7 +86,7 @@ QByteArray ReadFile(const QString& path)
 QByteArray Save(MultiplierPllPage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path)
 {
     dialogs.pathAnswers.enqueue(path);
-    page->SaveToFile(series == KV58F712 ? "KV58F712" : "KV58F726");
+    page->SaveToFile(KV58SeriesName(series));
     dialogs.pathAnswers.clear();
     return ReadFile(path);
 }
@@ -121,6 +123,9 @@ void TestPagesRoundTrip::savedDesignOpensToTheSameDesign_data()
     QTest::addColumn<quint32>("seed");
     QTest::newRow("KV58F712") << KV58F712 << 712u;
     QTest::newRow("KV58F726") << KV58F726 << 726u;
+    QTest::newRow("KV58F712A") << KV58F712A << 7121u;
+    QTest::newRow("KV58F719") << KV58F719 << 719u;
+    QTest::newRow("KV58A712A") << KV58A712A << 7122u;
 }
 
 void TestPagesRoundTrip::savedDesignOpensToTheSameDesign()
