@@ -3,6 +3,7 @@
 // combo box and lasts until the drawing view has repainted the results.
 #include "CustomQControl.h"
 #include "KV58F712PLL.h"
+#include "KV58F719PLL.h"
 #include "KV58F726PLL.h"
 #include "kv58resources.h"
 #include "pingraphicsview.h"
@@ -116,10 +117,13 @@ void DropSizeHintNotices(QtMsgType type, const QMessageLogContext& context, cons
 
 BENCHMARK_TEMPLATE(BM_NewDesign, KV58F712PLL)->Apply(Configure);
 BENCHMARK_TEMPLATE(BM_NewDesign, KV58F726PLL)->Apply(Configure);
+BENCHMARK_TEMPLATE(BM_NewDesign, KV58F719PLL)->Apply(Configure);
 BENCHMARK_TEMPLATE(BM_FirstPaint, KV58F712PLL)->Apply(Configure);
 BENCHMARK_TEMPLATE(BM_FirstPaint, KV58F726PLL)->Apply(Configure);
+BENCHMARK_TEMPLATE(BM_FirstPaint, KV58F719PLL)->Apply(Configure);
 BENCHMARK_TEMPLATE(BM_Edit, KV58F712PLL)->Apply(Configure);
 BENCHMARK_TEMPLATE(BM_Edit, KV58F726PLL)->Apply(Configure);
+BENCHMARK_TEMPLATE(BM_Edit, KV58F719PLL)->Apply(Configure);
 
 int main(int argc, char** argv)
 {
