@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 Q_DECLARE_METATYPE(KV58MCUSERIALS)
 
@@ -102,6 +103,8 @@ private slots:
     void generateCodeFolders();
     void generateCodeStopsOnChecks();
     void generateCodeFailure();
+    void chineseBoxes_data();
+    void chineseBoxes();
 
 private:
     // A new page of `series` that has opened the default design with `changes`; the boxes it showed in
@@ -534,6 +537,39 @@ void TestPagesFiles::generateCodeFailure()
     QCOMPARE(dialogs.MessageTexts(), QStringList{"Generate code failed!"});
     QCOMPARE(dialogs.messages.first().title, QString("Error"));
     QCOMPARE(ScriptedDialogs::buttonCaptions(dialogs.messages.first()), QStringList{"OK"});
+}
+
+// Each page's boxes speak Chinese under the Chinese catalogue: the entries sit in the
+// context of the page's own class, and the ADC warning of each design has its own text.
+void TestPagesFiles::chineseBoxes_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    for (KV58MCUSERIALS series : {KV58F712, KV58F726, KV58F712A, KV58F719, KV58A712A})
+        QTest::newRow(qPrintable(SeriesName(series))) << series;
+}
+
+void TestPagesFiles::chineseBoxes()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QTranslator chinese;
+    QVERIFY(chinese.load(":/image/tr_zh.qm"));
+    QCoreApplication::installTranslator(&chinese);
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(series);
+    PageScript::Run(probed.w, "hext:30; hext:8; adc:1");
+    dialogs.messageAnswers.enqueue(QMessageBox::Yes);
+    const bool saved = !Save(probed, series, dialogs, m_dir.filePath("chinese.QCFG")).isEmpty();
+    QCoreApplication::removeTranslator(&chinese);
+
+    QVERIFY(saved);
+    QStringList shown;
+    for (const MessageBoxRequest& box : dialogs.messages)
+        shown << box.title + " | " + box.text + " | " + ScriptedDialogs::buttonCaptions(box).join(", ");
+    const QStringList expected = {
+        "错误 | hext 输入错误！ | 确定",
+        "警告 | ADC 时钟最大为28MHz，当前配置的ADC时钟错误。请确认是否继续？ | 确定, 取消",
+        "信息 | 文件保存成功! | 确定"};
+    QCOMPARE(shown, expected);
 }
 
 QTEST_MAIN(TestPagesFiles)
