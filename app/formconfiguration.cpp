@@ -92,8 +92,12 @@ void FormConfiguration::CreateMenuBar()
 {
     m_MenuBar = new QMenuBar;
     m_MenuBar->setFont(TitleFont());
+    // The menus inherit the title row's white text; they get the menu bar's colour and the active
+    // page button's highlight so their entries can be read.
     m_MenuBar->setStyleSheet("QMenuBar{background-color: rgb(255, 255, 255); spacing: 40px;}"
-                             "QMenuBar::item{background-color: rgb(255, 255, 255); color: rgb(0, 32, 82);}");
+                             "QMenuBar::item{background-color: rgb(255, 255, 255); color: rgb(0, 32, 82);}"
+                             "QMenu{color: rgb(0, 32, 82);}"
+                             "QMenu::item:selected{background-color: rgb(57, 169, 220); color: white;}");
     m_FileMenu = m_MenuBar->addMenu(QString());
     m_FileMenu->setFont(TitleFont());
     m_FileMenu->addActions({m_New_Action, m_Open_Action, m_Save_Action});

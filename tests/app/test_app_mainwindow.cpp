@@ -69,6 +69,7 @@ private slots:
     void startLanguageFollowsLocale();
     void menusAndCaptions_data();
     void menusAndCaptions();
+    void menuEntriesAreReadable();
     void languageMarksFollowLanguageShown_data();
     void languageMarksFollowLanguageShown();
     void uninstalledCatalogueKeepsOneMark();
@@ -143,6 +144,25 @@ void TestMainWindow::InstallCatalogue(LANGUAGE language)
     QCoreApplication::removeTranslator(m_translator.get());
     QVERIFY(m_translator->load(CatalogueOf(language)));
     QCoreApplication::installTranslator(m_translator.get());
+}
+
+// The title row writes white on white; its menus must still show their entries.
+void TestMainWindow::menuEntriesAreReadable()
+{
+    m_window->show();
+    for (QAction* title : m_window->findChild<QMenuBar*>()->actions()) {
+        QMenu* menu = title->menu();
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage shown = menu->grab().toImage();
+        menu->hide();
+        int darkPixels = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                darkPixels += qGray(shown.pixel(x, y)) < 128;
+        }
+        QVERIFY2(darkPixels > 50, qPrintable(title->text()));
+    }
 }
 
 QAction* TestMainWindow::Entry(int menu, int entry) const
