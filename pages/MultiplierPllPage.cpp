@@ -354,6 +354,7 @@ void MultiplierPllPage::New_toperipheral(const QString& fifthCaption, QLineEdit*
     m_tosido_lineEdit = New_toperipheralControl("sdio (MHz)", 1180, 188, 9);
     m_todma_lineEdit = New_toperipheralControl("dma (MHz)", 1180, 233, 9);
     m_toahb5_lineEdit = *fifthBox = New_toperipheralControl(fifthCaption, 1180, 274, 9);
+    m_ahbClockBoxes = {m_tosido_lineEdit, m_todma_lineEdit, m_toahb5_lineEdit};
     m_toapb1peripheral_lineEdit = New_toperipheralControl("apb1 peripheral (MHz)", 1180, 372, 9);
     listFor(372, lists[0], &m_toapb1peripheral_List_Button, &m_toapb1periphera_list_group);
     m_toapb1tmr_lineEdit = New_toperipheralControl("apb1 tmr (MHz)", 1180, 456, 9);
@@ -1003,7 +1004,7 @@ void MultiplierPllPage::UpdateResultControls()
     const double ahb = model->Get_AHBCLKValue();
     SetLineEditColor(m_tosystick_lineEdit, PageKit::LimitColour(ahb, sysclkMax));
     m_tosystick_lineEdit->setText(Frequency(ahb / 8));
-    for (QLineEdit* box : {m_tosido_lineEdit, m_todma_lineEdit, m_toahb5_lineEdit})
+    for (QLineEdit* box : m_ahbClockBoxes)
         PageKit::ShowResult(this, box, ahb, sysclkMax);
     PageKit::ShowResult(this, m_toapb1peripheral_lineEdit, model->Get_APB1CLKValue(), busMax);
     PageKit::ShowResult(this, m_toapb1tmr_lineEdit, model->Get_APB1TMRCLK_Value(), sysclkMax);

@@ -159,7 +159,7 @@ protected:
     bool PassPageLimitChecks();
 
     // Result display.
-    virtual void UpdateResultControls();
+    void UpdateResultControls();
     void UpdateAPBControls();
     void Update_CLKOUT_Result();
     void CLKOUT_Result_Controls_Visible(bool on);
@@ -271,6 +271,7 @@ protected:
     QLineEdit* m_tosido_lineEdit = nullptr;
     QLineEdit* m_todma_lineEdit = nullptr;
     QLineEdit* m_toahb5_lineEdit = nullptr; // the fifth AHB box: xmc or gpio, as the series has
+    QVector<QLineEdit*> m_ahbClockBoxes;    // the boxes that show the AHB clock
     QLineEdit* m_toapb1peripheral_lineEdit = nullptr;
     QLineEdit* m_toapb1tmr_lineEdit = nullptr;
     QLineEdit* m_toadc_lineEdit = nullptr;

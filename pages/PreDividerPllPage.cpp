@@ -2,10 +2,8 @@
 
 #include "CustomQControl.h"
 #include "KV58ConfigCLK.h"
-#include "PageKit.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 
 namespace
@@ -47,6 +45,7 @@ void PreDividerPllPage::New_hextdiv()
 void PreDividerPllPage::New_toemac()
 {
     m_toemac_lineEdit = New_toperipheralControl("emac (MHz)", 1180, 315, 9);
+    m_ahbClockBoxes.append(m_toemac_lineEdit);
 }
 
 void PreDividerPllPage::SetSeriesDefaults()
@@ -83,16 +82,6 @@ void PreDividerPllPage::Show_pllhextdiv(bool on)
     const bool inUse = on && m_pllhext_div_RadioButton->isChecked();
     m_hextdiv_Label->setEnabled(inUse);
     m_hextdiv_ComboBox->setEnabledStatus(inUse);
-}
-
-void PreDividerPllPage::UpdateResultControls()
-{
-    // A rejected PLL input is corrected and repainted by the check itself.
-    if (!PLLInputSourceClockCheck())
-        return;
-    KV58F726PLL::UpdateResultControls();
-    if (m_toemac_lineEdit)
-        PageKit::ShowResult(this, m_toemac_lineEdit, m_KV58ClockConf->Get_AHBCLKValue(), m_design.sysclkMax);
 }
 
 void PreDividerPllPage::hextdiv_ComboBox_currentIndexChanged(int)

@@ -24,7 +24,6 @@ protected:
     void SetSeriesDefaults() override;
     QVector<DesignSetting> DesignSettings() override;
     void Show_pllhextdiv(bool on) override;
-    void UpdateResultControls() override;
 
     void New_hextdiv();
     void New_toemac();
@@ -35,7 +34,7 @@ protected:
     const bool m_emacClock;
     QLabel* m_hextdiv_Label = nullptr;
     CustomComboBox1* m_hextdiv_ComboBox = nullptr;
-    QLineEdit* m_toemac_lineEdit = nullptr;
+    QLineEdit* m_toemac_lineEdit = nullptr; // shows the AHB clock
 
 protected slots:
     void hextdiv_ComboBox_currentIndexChanged(int index);
