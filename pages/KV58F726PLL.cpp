@@ -231,11 +231,8 @@ void KV58F726PLL::hicktousb_RadioButton_checkSlot(bool)
         UpdateParam_From_ResultCLK();
     } else {
         m_KV58ClockConf->Set_HICK_TO_USB(HICK_TO_USB_DISABLE);
-        if (!CrystalPreCheck())
-            return;
-        SearchForUsbClock();
+        ReSolveForUsbClock();
     }
-    UpdateResultControls();
 }
 
 void KV58F726PLL::hicktosclk_RadioButton_checkSlot(bool)

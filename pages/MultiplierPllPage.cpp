@@ -1265,14 +1265,12 @@ void MultiplierPllPage::usbswitch_ComboBox_currentIndexChanged(int index)
 {
     m_KV58ClockConf->Set_TO_USB_Switch(index);
     UI_Display();
-    if (index != TO_USB_SWITCH_ENABLE) {
+    if (index != TO_USB_SWITCH_ENABLE)
         UpdateParam_From_ResultCLK();
-        UpdateResultControls();
-    } else if (UsbSwitchOnSearchesPll()) {
+    else if (UsbSwitchOnSearchesPll())
         ReSolveForUsbClock();
-    } else {
+    else
         UpdateCalculateResult();
-    }
 }
 
 void MultiplierPllPage::clkout_RadioButton_checkSlot(bool checked)

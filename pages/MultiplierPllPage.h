@@ -153,6 +153,8 @@ protected:
     bool UpdateCalculateResult();
     void UpdateParam_From_ResultCLK();
     void SearchForUsbClock();
+    // The crystal pre-check, then the USB search and the repaint.
+    void ReSolveForUsbClock();
     void Update_Normal_Controls();
     void UpdateRTCParam();
     bool ApplyPendingEntries();
@@ -321,5 +323,4 @@ private:
     void ShowRtcClock();
     bool ApplyWantedSystemClock();
     void ReSolveAfterPllInputChange();
-    void ReSolveForUsbClock();
 };
