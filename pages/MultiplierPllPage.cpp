@@ -87,11 +87,6 @@ const QVector<int>& MultiplierPllPage::Multipliers()
     return values;
 }
 
-int MultiplierPllPage::ValueAt(const QVector<int>& values, int index)
-{
-    return values.value(index, values.first());
-}
-
 int MultiplierPllPage::IndexOf(const QVector<int>& values, int value)
 {
     return qMax(0, values.indexOf(value));
@@ -775,11 +770,21 @@ void MultiplierPllPage::ShowSclkEntryState()
 
 // ---- Checks and recalculation ---------------------------------------------------
 
+bool MultiplierPllPage::CrystalInRange(double typed)
+{
+    return typed >= HEXT_INPUT_MIN_VALUE && typed <= HEXT_INPUT_MAX_VALUE;
+}
+
+bool MultiplierPllPage::WantedClockInRange(double typed) const
+{
+    return typed >= SYSCLK_INPUT_MIN_VALUE && typed <= m_design.sysclkMax;
+}
+
 bool MultiplierPllPage::Hext_Value_Valid(double& value)
 {
     value = 0.0;
     const double typed = PageKit::EntryNumber(m_hext_lineEdit->text());
-    if (typed < HEXT_INPUT_MIN_VALUE || typed > HEXT_INPUT_MAX_VALUE) {
+    if (!CrystalInRange(typed)) {
         ShowError(Text("hext input error!"));
         return false;
     }
@@ -791,7 +796,7 @@ bool MultiplierPllPage::Result_SYSCLK_Valid(double& value)
 {
     value = 0.0;
     const double typed = PageKit::EntryNumber(m_sclk_lineEdit->text());
-    if (typed < SYSCLK_INPUT_MIN_VALUE || typed > m_design.sysclkMax) {
+    if (!WantedClockInRange(typed)) {
         ShowError(Text("sclk input error!"));
         return false;
     }
@@ -799,27 +804,28 @@ bool MultiplierPllPage::Result_SYSCLK_Valid(double& value)
     return true;
 }
 
-bool MultiplierPllPage::TextBox_Input_Valid_Check()
+bool MultiplierPllPage::TakeCrystalEntry()
 {
-    if (!HextCheckedBeforeRecalculation())
-        return true;
     double crystal = 0.0;
     if (!Hext_Value_Valid(crystal))
         return false;
     m_KV58ClockConf->Set_Hext_Input_Value(crystal);
+    return true;
+}
+
+bool MultiplierPllPage::TextBox_Input_Valid_Check()
+{
+    if (!HextCheckedBeforeRecalculation())
+        return true;
+    if (!TakeCrystalEntry())
+        return false;
     hext_LineEdit_textChanged(m_hext_lineEdit->text());
     return true;
 }
 
 bool MultiplierPllPage::CrystalPreCheck()
 {
-    if (!m_pllrcs_hext_RadioButton->isChecked())
-        return true;
-    double crystal = 0.0;
-    if (!Hext_Value_Valid(crystal))
-        return false;
-    m_KV58ClockConf->Set_Hext_Input_Value(crystal);
-    return true;
+    return !m_pllrcs_hext_RadioButton->isChecked() || TakeCrystalEntry();
 }
 
 bool MultiplierPllPage::PLLInputSourceClockCheck()
@@ -893,8 +899,7 @@ void MultiplierPllPage::ReSolveAfterPllInputChange()
 
 void MultiplierPllPage::Update_Normal_Controls()
 {
-    const int index = m_KV58ClockConf->Get_PLL_MUL() - Multipliers().first();
-    m_pllmult_ComboBox->setCurrentIndex(index >= 0 && index < m_pllmult_ComboBox->count() ? index : 0);
+    m_pllmult_ComboBox->setCurrentIndex(IndexOf(Multipliers(), m_KV58ClockConf->Get_PLL_MUL()));
 }
 
 void MultiplierPllPage::UpdateRTCParam()
@@ -921,10 +926,8 @@ void MultiplierPllPage::ShowRtcClock()
 
 bool MultiplierPllPage::ApplyHextEntry()
 {
-    double crystal = 0.0;
-    if (!Hext_Value_Valid(crystal))
+    if (!TakeCrystalEntry())
         return false;
-    m_KV58ClockConf->Set_Hext_Input_Value(crystal);
     if (!m_sclkselect_pll_RadioButton->isChecked() && UsbFromPll())
         SearchForUsbClock();
     UpdateCalculateResult();
@@ -1138,8 +1141,7 @@ void MultiplierPllPage::hext_LineEdit_textChanged(const QString& text)
     const double typed = PageKit::EntryNumber(text);
     const bool applied = PageKit::ShowsValue(text, m_KV58ClockConf->Get_Hext_Input_Value(), 5);
     m_hext_lineEdit->setStyleSheet(applied ? PageStyle::Applied : PageStyle::Pending);
-    const bool inRange = typed >= HEXT_INPUT_MIN_VALUE && typed <= HEXT_INPUT_MAX_VALUE;
-    SetLineEditColor(m_hext_lineEdit, inRange ? Qt::black : Qt::red);
+    SetLineEditColor(m_hext_lineEdit, CrystalInRange(typed) ? Qt::black : Qt::red);
 }
 
 void MultiplierPllPage::sclk_LineEdit_returnPressed()
@@ -1154,8 +1156,7 @@ void MultiplierPllPage::sclk_LineEdit_textChanged(const QString& text)
         m_sclk_lineEdit->setStyleSheet(m_sclk_lineEdit->isEnabled() ? PageStyle::Applied : PageStyle::White);
     else
         m_sclk_lineEdit->setStyleSheet(PageStyle::Pending);
-    const bool inRange = typed >= SYSCLK_INPUT_MIN_VALUE && typed <= m_design.sysclkMax;
-    SetLineEditColor(m_sclk_lineEdit, inRange ? Qt::darkGreen : Qt::red);
+    SetLineEditColor(m_sclk_lineEdit, WantedClockInRange(typed) ? Qt::darkGreen : Qt::red);
 }
 
 void MultiplierPllPage::pllhextdiv_RadioButton_checkSlot(bool)
@@ -1198,10 +1199,8 @@ void MultiplierPllPage::sclkselecthext_RadioButton_checkSlot(bool)
     if (m_sclkselect_hext_RadioButton->isChecked()) {
         m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_HEXT);
         ShowSclkEntryState();
-        double crystal = 0.0;
-        if (!Hext_Value_Valid(crystal))
+        if (!TakeCrystalEntry())
             return;
-        m_KV58ClockConf->Set_Hext_Input_Value(crystal);
         UpdateCalculateResult();
     }
     UpdateParam_From_ResultCLK();
@@ -1253,8 +1252,7 @@ void MultiplierPllPage::toadcdiv_ComboBox_currentIndexChanged(int index)
 
 void MultiplierPllPage::usbdiv_ComboBox_currentIndexChanged(int)
 {
-    const int index = m_usbdiv_ComboBox->currentIndex();
-    m_KV58ClockConf->Set_USBDIV(index >= 0 && index <= 12 ? 1.0 + 0.5 * index : 1.0);
+    m_KV58ClockConf->Set_USBDIV(ValueAt(UsbDividers(), m_usbdiv_ComboBox->currentIndex()));
     if (!m_sclkselect_pll_RadioButton->isChecked() && UsbFromPll())
         ReSolveForUsbClock();
     else
@@ -1413,19 +1411,10 @@ void MultiplierPllPage::OpenFromFile(QString filePath)
 
 bool MultiplierPllPage::GenerateCodeCheck()
 {
-    if (m_hext_enable_flag) {
-        const double crystal = PageKit::EntryNumber(m_hext_lineEdit->text());
-        if (crystal < HEXT_INPUT_MIN_VALUE || crystal > HEXT_INPUT_MAX_VALUE) {
-            ShowError(Text("hext input error!"));
-            return false;
-        }
-    }
-    const double sysclk = PageKit::EntryNumber(m_sclk_lineEdit->text());
-    if (sysclk < SYSCLK_INPUT_MIN_VALUE || sysclk > m_design.sysclkMax) {
-        ShowError(Text("sclk input error!"));
+    double value = 0.0;
+    if (m_hext_enable_flag && !Hext_Value_Valid(value))
         return false;
-    }
-    return true;
+    return Result_SYSCLK_Valid(value);
 }
 
 bool MultiplierPllPage::GenerateCode()

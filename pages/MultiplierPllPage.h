@@ -179,7 +179,10 @@ protected:
     static const QVector<double>& UsbDividers();
     static const QVector<int>& Multipliers();
     // The value of item `index`, or the first value for an index outside the list.
-    static int ValueAt(const QVector<int>& values, int index);
+    template <class T> static T ValueAt(const QVector<T>& values, int index)
+    {
+        return values.value(index, values.first());
+    }
     // The item of `value`, or the first item for a value not in the list.
     static int IndexOf(const QVector<int>& values, int value);
 
@@ -319,6 +322,10 @@ protected slots:
     void toapb2tmr_List_Button_checkSlot();
 
 private:
+    static bool CrystalInRange(double typed);
+    bool WantedClockInRange(double typed) const;
+    // The crystal entry into the model; false, after its error box, when it holds no crystal in range.
+    bool TakeCrystalEntry();
     bool ApplyHextEntry();
     void ShowRtcClock();
     bool ApplyWantedSystemClock();
