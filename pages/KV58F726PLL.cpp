@@ -70,9 +70,7 @@ void KV58F726PLL::New_clockoutdiv()
 {
     m_clockoutdiv_Label = NewQLabelInScenePos("clockoutdiv", 235, 634, 10, 0);
     m_clockoutdiv_ComboBox = NewComboBoxInScenePos(233, 654, 70, 0);
-    m_clockoutdiv_ComboBox->addItems(
-        {"  /1", "  /2", "  /4", "  /8", "  /16", "  /64", "  /128", "  /256", "  /512"});
-    m_clockoutdiv_ComboBox->setFixedHeight(25);
+    AddDividerItems(m_clockoutdiv_ComboBox, BusDividers());
     m_clockoutdiv_ComboBox->setMaxVisibleItems(5);
     New_clockoutValueLabel();
 }

@@ -31,16 +31,15 @@ QVector<int> Range(int first, int last)
     return values;
 }
 
-void AddItems(QComboBox* combo, const QStringList& items)
+template <class T> QStringList ValueItems(const char* prefix, const QVector<T>& values)
 {
-    combo->addItems(items);
-    combo->setFixedHeight(25);
+    QStringList items;
+    for (T value : values)
+        items.append(prefix + QString::number(value));
+    return items;
 }
 
 const QStringList kSwitchItems = {"disable", "enable"};
-const QStringList kBusDividerItems = {"  /1",  "  /2",   "  /4",   "  /8",  "  /16",
-                                      "  /64", "  /128", "  /256", "  /512"};
-const QStringList kApbDividerItems = {"  /1", "  /2", "  /4", "  /8", "  /16"};
 } // namespace
 
 // ---- Construction ----------------------------------------------------------
@@ -92,6 +91,17 @@ int MultiplierPllPage::IndexOf(const QVector<int>& values, int value)
     return qMax(0, values.indexOf(value));
 }
 
+void MultiplierPllPage::AddItems(QComboBox* combo, const QStringList& items)
+{
+    combo->addItems(items);
+    combo->setFixedHeight(25);
+}
+
+void MultiplierPllPage::AddDividerItems(QComboBox* combo, const QVector<int>& dividers)
+{
+    AddItems(combo, ValueItems("  /", dividers));
+}
+
 // ---- Builders ----------------------------------------------------------------
 
 void MultiplierPllPage::New_OscillatorsToBusDividers()
@@ -113,14 +123,37 @@ void MultiplierPllPage::New_OscillatorsToBusDividers()
     New_apb2div();
 }
 
+QLineEdit* MultiplierPllPage::NewOscillatorBox(const QString& caption, int y, const QString& frequency,
+                                               QLabel** captionLabel)
+{
+    *captionLabel = NewQLabelInScenePos(caption, 80, y, 10, 0);
+    QLineEdit* box = NewCustomLineEditInScenePos(frequency, 65, y + 17, 60);
+    box->setStyleSheet(PageStyle::FrameOn);
+    box->setMaximumWidth(80);
+    box->setReadOnly(true);
+    box->setFixedHeight(30);
+    return box;
+}
+
+CustomComboBox1* MultiplierPllPage::NewBypass(int y, QLabel** label)
+{
+    *label = NewQLabelInScenePos("bypass", 83, y, 10, 0);
+    CustomComboBox1* bypass = NewComboBoxInScenePos(65, y + 18, 80, 0);
+    AddItems(bypass, kSwitchItems);
+    return bypass;
+}
+
+void MultiplierPllPage::NewPinMarks(int y, QLabel** in, QLabel** out)
+{
+    *in = NewQLabelInScenePos("IN", 18, y, 8, 0);
+    (*in)->setStyleSheet(PageStyle::PinBlue);
+    *out = NewQLabelInScenePos("OUT", 6, y + 11, 8, 0);
+    (*out)->setStyleSheet(PageStyle::PinBlue);
+}
+
 void MultiplierPllPage::New_lick()
 {
-    m_lick_Label = NewQLabelInScenePos("lick(kHz)", 80, 48, 10, 0);
-    m_lick_lineEdit = NewCustomLineEditInScenePos("40", 65, 65, 60);
-    m_lick_lineEdit->setStyleSheet(PageStyle::FrameOn);
-    m_lick_lineEdit->setMaximumWidth(80);
-    m_lick_lineEdit->setReadOnly(true);
-    m_lick_lineEdit->setFixedHeight(30);
+    m_lick_lineEdit = NewOscillatorBox("lick(kHz)", 48, "40", &m_lick_Label);
 }
 
 void MultiplierPllPage::New_towdt()
@@ -134,7 +167,6 @@ void MultiplierPllPage::New_tortc()
 {
     m_tortc_ComboBox = NewComboBoxInScenePos(305, 142, 80, 0);
     AddItems(m_tortc_ComboBox, kSwitchItems);
-    m_tortc_ComboBox->setFixedWidth(80);
     m_tortc_lineEdit = New_toperipheralControl(415, 142, 9);
     m_tortc_lineEdit->setText("40");
     m_tortc_Label = NewQLabelInScenePos("to rtc(kHz)", 500, 145, 9, 0);
@@ -142,24 +174,13 @@ void MultiplierPllPage::New_tortc()
 
 void MultiplierPllPage::New_lext()
 {
-    m_lext_Label1 = NewQLabelInScenePos("lext(kHz)", 80, 121, 10, 0);
-    m_lext_lineEdit = NewCustomLineEditInScenePos("32.768", 65, 138, 60);
-    m_lext_lineEdit->setStyleSheet(PageStyle::FrameOn);
-    m_lext_lineEdit->setMaximumWidth(80);
-    m_lext_lineEdit->setFixedHeight(30);
-    m_lext_lineEdit->setReadOnly(true);
+    m_lext_lineEdit = NewOscillatorBox("lext(kHz)", 121, "32.768", &m_lext_Label1);
 }
 
 void MultiplierPllPage::New_lextbypass()
 {
-    m_lextbypass_Label = NewQLabelInScenePos("bypass", 83, 168, 10, 0);
-    m_lextbypass_ComboBox = NewComboBoxInScenePos(65, 186, 80, 0);
-    AddItems(m_lextbypass_ComboBox, kSwitchItems);
-    m_lextbypass_ComboBox->setFixedWidth(80);
-    m_lext_In = NewQLabelInScenePos("IN", 18, 140, 8, 0);
-    m_lext_In->setStyleSheet(PageStyle::PinBlue);
-    m_lext_Out = NewQLabelInScenePos("OUT", 6, 151, 8, 0);
-    m_lext_Out->setStyleSheet(PageStyle::PinBlue);
+    m_lextbypass_ComboBox = NewBypass(168, &m_lextbypass_Label);
+    NewPinMarks(140, &m_lext_In, &m_lext_Out);
 }
 
 void MultiplierPllPage::New_rtcsel()
@@ -189,14 +210,8 @@ void MultiplierPllPage::New_hext()
 
 void MultiplierPllPage::New_hextbypass()
 {
-    m_hextbypass_Label = NewQLabelInScenePos("bypass", 83, 329, 10, 0);
-    m_hextbypass_ComboBox = NewComboBoxInScenePos(65, 347, 80, 0);
-    AddItems(m_hextbypass_ComboBox, kSwitchItems);
-    m_hextbypass_ComboBox->setFixedWidth(80);
-    m_hext_In = NewQLabelInScenePos("IN", 18, 299, 8, 0);
-    m_hext_In->setStyleSheet(PageStyle::PinBlue);
-    m_hext_Out = NewQLabelInScenePos("OUT", 6, 310, 8, 0);
-    m_hext_Out->setStyleSheet(PageStyle::PinBlue);
+    m_hextbypass_ComboBox = NewBypass(329, &m_hextbypass_Label);
+    NewPinMarks(299, &m_hext_In, &m_hext_Out);
 }
 
 void MultiplierPllPage::New_pllhextdiv()
@@ -225,9 +240,7 @@ void MultiplierPllPage::New_pll_mult()
 {
     m_pllmult_Label = NewQLabelInScenePos("pll_mult", 560, 327, 10, 0);
     m_pllmult_ComboBox = NewComboBoxInScenePos(555, 347, 60, 0);
-    m_pllmult_ComboBox->setFixedHeight(25);
-    for (int multiplier : Multipliers())
-        m_pllmult_ComboBox->addItem("  * " + QString::number(multiplier));
+    AddItems(m_pllmult_ComboBox, ValueItems("  * ", Multipliers()));
     m_pllclk_Label = NewQLabelInScenePos("", 650, 335, 9, 75);
 }
 
@@ -247,28 +260,28 @@ void MultiplierPllPage::New_ahbdiv()
 {
     NewQLabelInScenePos("ahbdiv", 936, 327, 10, 0);
     m_ahbdiv_ComboBox = NewComboBoxInScenePos(926, 347, 60, 1);
-    AddItems(m_ahbdiv_ComboBox, kBusDividerItems);
+    AddDividerItems(m_ahbdiv_ComboBox, BusDividers());
 }
 
 void MultiplierPllPage::New_apb1div()
 {
     NewQLabelInScenePos("apb1div", 1041, 352, 9, 0);
     m_apb1div_ComboBox = NewComboBoxInScenePos(1036, 372, 55, 2);
-    AddItems(m_apb1div_ComboBox, kApbDividerItems);
+    AddDividerItems(m_apb1div_ComboBox, ApbDividers());
 }
 
 void MultiplierPllPage::New_apb2div()
 {
     NewQLabelInScenePos("apb2div", 1041, 582, 9, 0);
     m_apb2div_ComboBox = NewComboBoxInScenePos(1036, 602, 55, 1);
-    AddItems(m_apb2div_ComboBox, kApbDividerItems);
+    AddDividerItems(m_apb2div_ComboBox, ApbDividers());
 }
 
 void MultiplierPllPage::New_usbdiv(int labelY, int comboY)
 {
     m_usbdiv_Label = NewQLabelInScenePos("usbdiv", 717, labelY, 10, 0);
     m_usbdiv_ComboBox = NewComboBoxInScenePos(707, comboY, 60, 0);
-    AddItems(m_usbdiv_ComboBox, {"  /1", "  /1.5", "  /2", "  /2.5", "  /3", "  /3.5", "  /4"});
+    AddItems(m_usbdiv_ComboBox, ValueItems("  /", UsbDividers()));
 }
 
 void MultiplierPllPage::New_tousbswitch(int labelX, int comboX, int clockLabelX)
@@ -281,12 +294,7 @@ void MultiplierPllPage::New_tousbswitch(int labelX, int comboX, int clockLabelX)
 
 void MultiplierPllPage::New_hick(const QString& frequency)
 {
-    m_hick_Label = NewQLabelInScenePos("hick(MHz)", 80, 425, 10, 0);
-    m_hick_lineEdit = NewCustomLineEditInScenePos(frequency, 65, 443, 60);
-    m_hick_lineEdit->setStyleSheet(PageStyle::FrameOn);
-    m_hick_lineEdit->setMaximumWidth(80);
-    m_hick_lineEdit->setReadOnly(true);
-    m_hick_lineEdit->setFixedHeight(30);
+    m_hick_lineEdit = NewOscillatorBox("hick(MHz)", 425, frequency, &m_hick_Label);
 }
 
 void MultiplierPllPage::New_clockoutpinselect()
@@ -380,7 +388,7 @@ void MultiplierPllPage::New_totadc()
 {
     m_toadcdiv_Label = NewQLabelInScenePos("adcdiv", 1119, 498, 9, 0);
     m_toadcdiv_ComboBox = NewComboBoxInScenePos(1115, 514, 50, 3);
-    AddItems(m_toadcdiv_ComboBox, {" /2", " /4", " /6", " /8", " /12", " /16"});
+    AddItems(m_toadcdiv_ComboBox, ValueItems(" /", AdcDividers()));
     m_toadcswitch_ComboBox = NewComboBoxInScenePos(1075, 550, 68, 2);
     AddItems(m_toadcswitch_ComboBox, kSwitchItems);
 }

@@ -8,6 +8,7 @@
 
 class CustomComboBox1;
 class QButtonGroup;
+class QComboBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -185,6 +186,9 @@ protected:
     }
     // The item of `value`, or the first item for a value not in the list.
     static int IndexOf(const QVector<int>& values, int value);
+    // Items at the height of the page's lists; "  /d" for each divider d.
+    static void AddItems(QComboBox* combo, const QStringList& items);
+    static void AddDividerItems(QComboBox* combo, const QVector<int>& dividers);
 
     const PageDesign m_design;
     ClockOutputDisplay m_clockOutput;
@@ -322,6 +326,12 @@ protected slots:
     void toapb2tmr_List_Button_checkSlot();
 
 private:
+    // A read-only oscillator box with its caption above it, at the left edge.
+    QLineEdit* NewOscillatorBox(const QString& caption, int y, const QString& frequency,
+                                QLabel** captionLabel);
+    // The bypass switch of a crystal and the IN and OUT marks of its pins.
+    CustomComboBox1* NewBypass(int y, QLabel** label);
+    void NewPinMarks(int y, QLabel** in, QLabel** out);
     static bool CrystalInRange(double typed);
     bool WantedClockInRange(double typed) const;
     // The crystal entry into the model; false, after its error box, when it holds no crystal in range.

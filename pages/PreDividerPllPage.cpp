@@ -38,8 +38,7 @@ void PreDividerPllPage::New_hextdiv()
 {
     m_hextdiv_Label = NewQLabelInScenePos("hextdiv", 255, 322, 9, 0);
     m_hextdiv_ComboBox = NewComboBoxInScenePos(250, 340, 55, 0);
-    m_hextdiv_ComboBox->addItems({"  /2", "  /3", "  /4", "  /5"});
-    m_hextdiv_ComboBox->setFixedHeight(25);
+    AddDividerItems(m_hextdiv_ComboBox, PreDividers());
 }
 
 void PreDividerPllPage::New_toemac()
