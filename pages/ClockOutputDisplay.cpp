@@ -20,7 +20,7 @@ int ClockOutputDisplay::CheckedSource() const
 
 bool ClockOutputDisplay::HasSource(int source) const
 {
-    return Radio(source) != nullptr;
+    return Sources().contains(source);
 }
 
 QVector<int> ClockOutputDisplay::Sources() const
@@ -29,15 +29,6 @@ QVector<int> ClockOutputDisplay::Sources() const
     for (const ClockOutRow& row : m_rows)
         sources.append(row.source);
     return sources;
-}
-
-QRadioButton* ClockOutputDisplay::Radio(int source) const
-{
-    for (const ClockOutRow& row : m_rows) {
-        if (row.source == source)
-            return row.radio;
-    }
-    return nullptr;
 }
 
 void ClockOutputDisplay::SetValuesVisible(bool on)

@@ -29,13 +29,11 @@ class ClockOutputDisplay
 public:
     void SetRows(const QVector<ClockOutRow>& rows, QLabel* output);
     const QVector<ClockOutRow>& Rows() const { return m_rows; }
-    QLabel* Output() const { return m_output; }
 
     // The source of the first checked row; the first row's source when none is checked.
     int CheckedSource() const;
     bool HasSource(int source) const;
     QVector<int> Sources() const;
-    QRadioButton* Radio(int source) const;
 
     void SetValuesVisible(bool on);
     // Shows the frequency of the checked source next to it and at the pin; with

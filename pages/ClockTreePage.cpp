@@ -9,14 +9,9 @@
 
 ClockTreePage::ClockTreePage(KV58MCUSERIALS MCUSerials, QWidget* parent) : KV58MCUPLL(MCUSerials, parent) {}
 
-QString ClockTreePage::Text(const char* source) const
-{
-    return PageKit::Text(this, source);
-}
-
 void ClockTreePage::ShowError(const QString& text) const
 {
-    Dialogs::show(QMessageBox::Critical, Text("Error"), text, {{QMessageBox::Ok, Text("Ok")}});
+    Dialogs::show(QMessageBox::Critical, PageText("Error"), text, {{QMessageBox::Ok, PageText("Ok")}});
 }
 
 bool ClockTreePage::PassLimitChecks(const QVector<HardLimit>& limits,
@@ -24,16 +19,17 @@ bool ClockTreePage::PassLimitChecks(const QVector<HardLimit>& limits,
 {
     for (const HardLimit& limit : limits) {
         if (PageKit::AboveLimit(limit.value, limit.limit)) {
-            ShowError(Text(limit.phrase) + " " + QString::number(limit.limit) + "MHz");
+            ShowError(PageText(limit.phrase) + " " + QString::number(limit.limit) + "MHz");
             return false;
         }
     }
     for (const LimitWarning& warning : warnings) {
         if (!warning.raised)
             continue;
-        const auto answer = Dialogs::show(
-            QMessageBox::Warning, Text("Warning"), Text(warning.text),
-            {{QMessageBox::Yes, Text("Yes")}, {QMessageBox::Cancel, Text("Cancel")}}, QMessageBox::Cancel);
+        const auto answer =
+            Dialogs::show(QMessageBox::Warning, PageText("Warning"), PageText(warning.text),
+                          {{QMessageBox::Yes, PageText("Yes")}, {QMessageBox::Cancel, PageText("Cancel")}},
+                          QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel)
             return false;
     }
@@ -58,7 +54,7 @@ bool ClockTreePage::WriteCodeFiles(const QString& prefix)
 {
     const bool userFolder = m_KV58ClockConf->Get_GenerateCodeMode() == MODE_USER_BUTTON;
     const QString folder =
-        userFolder ? Dialogs::instance().existingDirectory(this, Text("Select directory"), QString())
+        userFolder ? Dialogs::instance().existingDirectory(this, PageText("Select directory"), QString())
                    : Dialogs::codeSampleDir();
     if (folder.isEmpty())
         return false;
@@ -68,8 +64,8 @@ bool ClockTreePage::WriteCodeFiles(const QString& prefix)
         !CreateFolder(srcDir, "Creating \"src\" folder error!"))
         return false;
     if (!m_KV58ClockConf->GenerateCode(incDir, srcDir, prefix)) {
-        Dialogs::show(QMessageBox::Critical, Text("Error"), Text("Generate code failed!"),
-                      {{QMessageBox::Ok, Text("OK")}});
+        Dialogs::show(QMessageBox::Critical, PageText("Error"), PageText("Generate code failed!"),
+                      {{QMessageBox::Ok, PageText("OK")}});
         return false;
     }
     if (m_KV58ClockConf->Get_GenerateCodeMode() == MODE_USER_BUTTON)
@@ -81,7 +77,7 @@ bool ClockTreePage::CreateFolder(const QString& path, const char* failure) const
 {
     if (QDir(path).exists() || QDir().mkpath(path))
         return true;
-    ShowError(Text(failure));
+    ShowError(PageText(failure));
     return false;
 }
 
@@ -89,12 +85,12 @@ void ClockTreePage::ShowCodeFiles(const QString& folder, const QString& prefix) 
 {
     const QStringList files = {"src/main.c", "src/" + prefix + "_clock.c", "inc/" + prefix + "_clock.h",
                                "inc/" + prefix + "_conf.h"};
-    QString text = Text("Generate code finished!  Files:") + "\n\n";
+    QString text = PageText("Generate code finished!  Files:") + "\n\n";
     for (const QString& file : files)
         text += file + "\n";
     const auto answer =
-        Dialogs::show(QMessageBox::Information, Text("Information"), text,
-                      {{QMessageBox::Open, Text(" Open Folder  ")}, {QMessageBox::Ok, Text("OK")}});
+        Dialogs::show(QMessageBox::Information, PageText("Information"), text,
+                      {{QMessageBox::Open, PageText(" Open Folder  ")}, {QMessageBox::Ok, PageText("OK")}});
     if (answer == QMessageBox::Open)
         Dialogs::instance().openUrl(QUrl::fromLocalFile(folder));
 }

@@ -29,7 +29,6 @@ protected:
         const char* text;
     };
 
-    QString Text(const char* source) const;
     // A critical box titled "Error" with the translated text and the button "Ok".
     void ShowError(const QString& text) const;
     // The first hard limit exceeded shows its error; then each raised warning

@@ -793,7 +793,7 @@ bool MultiplierPllPage::Hext_Value_Valid(double& value)
     value = 0.0;
     const double typed = PageKit::EntryNumber(m_hext_lineEdit->text());
     if (!CrystalInRange(typed)) {
-        ShowError(Text("hext input error!"));
+        ShowError(PageText("hext input error!"));
         return false;
     }
     value = typed;
@@ -805,7 +805,7 @@ bool MultiplierPllPage::Result_SYSCLK_Valid(double& value)
     value = 0.0;
     const double typed = PageKit::EntryNumber(m_sclk_lineEdit->text());
     if (!WantedClockInRange(typed)) {
-        ShowError(Text("sclk input error!"));
+        ShowError(PageText("sclk input error!"));
         return false;
     }
     value = typed;
@@ -848,7 +848,7 @@ bool MultiplierPllPage::PLLInputSourceClockCheck()
         corrected = PLL_SOURCE_MAX_VALUE;
     else
         return true;
-    ShowError(Text("pll input clock source range 2-16MHz!"));
+    ShowError(PageText("pll input clock source range 2-16MHz!"));
     m_KV58ClockConf->Set_Hext_Input_Value(corrected);
     m_hext_lineEdit->setText(Frequency(corrected));
     hext_LineEdit_returnPressed();

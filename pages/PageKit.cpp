@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -14,11 +13,6 @@
 
 namespace PageKit
 {
-QString Text(const QObject* page, const char* source)
-{
-    return QCoreApplication::translate(page->metaObject()->className(), source);
-}
-
 double EntryNumber(const QString& text)
 {
     double value = 0.0;

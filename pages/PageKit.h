@@ -14,14 +14,10 @@ class QObject;
 class QRadioButton;
 class QWidget;
 
-// Small pieces every clock-tree page uses: translation in the page's own
-// context, numbers from entries and files, limit comparisons, colours and the
-// greying of the widgets of a path not in use.
+// Small pieces every clock-tree page uses: numbers from entries and files,
+// limit comparisons, colours and the greying of the widgets of a path not in use.
 namespace PageKit
 {
-// A text translated with the concrete page class as context.
-QString Text(const QObject* page, const char* source);
-
 // The number an entry's text stands for: its value when it is a finite number, otherwise 0.
 double EntryNumber(const QString& text);
 // A number read from a design file: true, with the value, only when the text is a finite number.

@@ -53,6 +53,9 @@ public:
     static QString DrawingResource(KV58MCUSERIALS MCUSerials);
 
 protected:
+    // A text translated with the concrete page class as context.
+    QString PageText(const char* sourceText) const;
+
     // Writes the design file of the series `MCUName` with the page's elements:
     // asks for the file name, writes through a temporary file that replaces the
     // old one only when complete, and tells the outcome. Returns true when saved.
@@ -82,6 +85,5 @@ private:
     QGraphicsProxyWidget* PlaceInScene(QWidget* widget, int posX, int posY);
     QLineEdit* NewLineEdit(const QString& defaultText, int posX, int posY, int maxWidth,
                            QGraphicsProxyWidget** ProxyWidget);
-    QString PageText(const char* sourceText) const;
     void ShowSaveResult(bool saved);
 };
