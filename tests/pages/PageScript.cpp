@@ -1,8 +1,10 @@
 #include "PageScript.h"
 
+#include "KV58Series.h"
 #include "kv58resources.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QTest>
 
 #include <functional>
@@ -144,6 +146,20 @@ bool ShownOnPage(QWidget* widget, QWidget* page)
     return true;
 }
 } // namespace
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray Save(MultiplierPllPage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path)
+{
+    dialogs.pathAnswers.enqueue(path);
+    page->SaveToFile(KV58SeriesName(series));
+    dialogs.pathAnswers.clear();
+    return ReadFile(path);
+}
 
 void InitPageTests()
 {

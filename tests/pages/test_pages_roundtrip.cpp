@@ -2,12 +2,10 @@
 // edits a user can make, each saved, opened into a new page and saved again.
 // The two files are the same bytes, the two pages show the same, the page
 // shows what its model holds, and both pages generate the same code.
-#include "KV58Series.h"
 #include "PageScript.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,19 +75,8 @@ QString RandomEdit(const PageWidgets& w, QRandomGenerator& random)
     return "nothing";
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray Save(MultiplierPllPage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path)
-{
-    dialogs.pathAnswers.enqueue(path);
-    page->SaveToFile(KV58SeriesName(series));
-    dialogs.pathAnswers.clear();
-    return ReadFile(path);
-}
+using PageScript::ReadFile;
+using PageScript::Save;
 
 // The four generated files, one after the other.
 QByteArray GeneratedCode(MultiplierPllPage* page, ScriptedDialogs& dialogs, const QString& folder)
