@@ -68,7 +68,7 @@ bool ClockTreePage::WriteCodeFiles(const QString& prefix)
                       {{QMessageBox::Ok, PageText("OK")}});
         return false;
     }
-    if (m_KV58ClockConf->Get_GenerateCodeMode() == MODE_USER_BUTTON)
+    if (userFolder)
         ShowCodeFiles(folder, prefix);
     return true;
 }

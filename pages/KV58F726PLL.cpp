@@ -8,18 +8,19 @@
 #include <QLabel>
 #include <QRadioButton>
 
-namespace
-{
-const char* const kAdcWarning =
+const char* const KV58F726PLL::AdcWarning =
     QT_TRANSLATE_NOOP("KV58F726PLL", "The maximum ADC clock is 28 MHz. The currently configured ADC "
                                      "clock is wrong, please confirm whether to continue?");
+
+namespace
+{
 const double kLickKHz = 40.0;
 const double kHickMHz = 48.0;
 const double kHickDividedMHz = 8.0;
 } // namespace
 
 KV58F726PLL::KV58F726PLL(QWidget* parent)
-    : KV58F726PLL(KV58F726, {SYSCLK_INPUT_MAX_VALUE_F726, 25, "kv58f726", kAdcWarning}, parent)
+    : KV58F726PLL(KV58F726, {SYSCLK_INPUT_MAX_VALUE_F726, 25, "kv58f726", AdcWarning}, parent)
 {
     BuildPage();
 }

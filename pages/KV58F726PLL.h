@@ -14,6 +14,9 @@ public:
     explicit KV58F726PLL(QWidget* parent);
 
 protected:
+    // The warning of an ADC clock above 28 MHz on the pages of this design.
+    static const char* const AdcWarning;
+
     // For the series that share this design: the page base only; the
     // constructor of the series page calls BuildPage().
     KV58F726PLL(KV58MCUSERIALS MCUSerials, const PageDesign& design, QWidget* parent);

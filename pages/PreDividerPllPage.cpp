@@ -8,14 +8,12 @@
 
 namespace
 {
-const char* const kAdcWarning = "The maximum ADC clock is 28 MHz. The currently configured ADC clock is "
-                                "wrong, please confirm whether to continue?";
 const int kDefaultPreDivider = 2;
 } // namespace
 
 PreDividerPllPage::PreDividerPllPage(KV58MCUSERIALS MCUSerials, const SeriesDesign& design, QWidget* parent)
-    : KV58F726PLL(MCUSerials,
-                  {design.sysclkMax, design.defaultMultiplier, design.templatePrefix, kAdcWarning}, parent),
+    : KV58F726PLL(MCUSerials, {design.sysclkMax, design.defaultMultiplier, design.templatePrefix, AdcWarning},
+                  parent),
       m_emacClock(design.emacClock)
 {
 }
