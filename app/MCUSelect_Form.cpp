@@ -40,6 +40,9 @@ MCUSelect_Form::MCUSelect_Form(QWidget* /*parent*/) : QDialog(nullptr), m_layout
     m_cancel_PushButton = new QPushButton(tr("Cancel"), this);
     m_ok_PushButton->setFont(PlainFont());
     m_cancel_PushButton->setFont(PlainFont());
+    // Enter in the search field picks the typed series; only a press of OK closes the dialog.
+    for (QPushButton* button : {m_ok_PushButton, m_cancel_PushButton})
+        button->setAutoDefault(false);
     m_layout->addWidget(m_ok_PushButton, 4, 2);
     m_layout->addWidget(m_cancel_PushButton, 4, 3);
     connect(m_ok_PushButton, &QPushButton::clicked, this, &MCUSelect_Form::ok_button_clicked);

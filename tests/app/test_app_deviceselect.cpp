@@ -180,6 +180,8 @@ void TestDeviceSelect::search()
     QFETCH(QString, series);
     MCUSelect_Form dialog;
     const DialogParts parts = Parts(dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QLineEdit* field = parts.search->lineEdit();
     field->setText(typed);
 
@@ -191,6 +193,9 @@ void TestDeviceSelect::search()
     QCOMPARE(parts.productLine->currentText(), line);
     QCOMPARE(parts.series->currentText(), series);
     QCOMPARE(parts.search->count(), 20);
+    // Enter only selects: the dialog stays open until OK.
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), 0);
 }
 
 void TestDeviceSelect::leavingSearchByOkSelectsFirst()
