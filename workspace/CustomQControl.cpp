@@ -20,8 +20,9 @@ const char* const kComboDropDownRule =
     "QComboBox::drop-down{border-left-width: 1px;border-left-color: blue;border-left-style: none; "
     "border-top-right-radius: 3px;border-bottom-right-radius: 3px;subcontrol-origin: "
     "padding;subcontrol-position: top right; width:20px;}";
+// The highlighted entry keeps dark text: the palette's white would vanish on light grey.
 const char* const kComboListRule = "QAbstractItemView{border: 1px solid black; selection-background-color: "
-                                   "lightgray; padding-top: 4px;padding-bottom:4px;}";
+                                   "lightgray; selection-color: black; padding-top: 4px;padding-bottom:4px;}";
 const char* const kComboArrowRule = "QComboBox::down-arrow{image:url(:/image/downArrow4.png); height:20px; "
                                     "width:10px}";
 const char* const kComboScrollBarRules =

@@ -273,7 +273,9 @@ void TestPageBase::comboSheets()
     CustomComboBox1 combo;
     const QString normal = combo.styleSheet();
     QVERIFY(normal.startsWith(kNormalFirstRule));
-    QCOMPARE(normal.size() - int(strlen(kNormalFirstRule)), 889);
+    // The common rules, with the dark text of the list's highlighted entry.
+    QCOMPARE(normal.size() - int(strlen(kNormalFirstRule)), 913);
+    QVERIFY(normal.contains("selection-background-color: lightgray; selection-color: black;"));
     QVERIFY(combo.styleSheet().contains("image:url(:/image/downArrow4.png)"));
     QCOMPARE(combo.font().family(), QString("Arial"));
     QCOMPARE(combo.view(), combo.m_tempListView);

@@ -2,6 +2,7 @@
 // semaphores and pin signals.
 #include "CustomQControl.h"
 
+#include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -37,6 +38,7 @@ private slots:
     void proComboChoosesItemOfPinSignals_data();
     void proComboChoosesItemOfPinSignals();
     void proCheckBoxFollowsSemaphoresAndSignals();
+    void comboListShowsCurrentEntry();
 };
 
 void TestWidgetKit::lineEditSheets_data()
@@ -203,6 +205,30 @@ void TestWidgetKit::proCheckBoxFollowsSemaphoresAndSignals()
     box.CancelSemaphore("REMAP");
     QVERIFY(!box.isEnabled());
     QVERIFY(!box.isChecked());
+}
+
+// The entry under the highlight of an open page list can be read.
+void TestWidgetKit::comboListShowsCurrentEntry()
+{
+    CustomComboBox1 combo;
+    combo.addItems({"  /1", "  /2", "  /4"});
+    combo.setCurrentIndex(1);
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    combo.showPopup();
+    QAbstractItemView* list = combo.view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+
+    // Inside the row, clear of its dotted focus frame.
+    const QRect current = list->visualRect(list->currentIndex()).adjusted(3, 3, -3, -3);
+    const QImage shown = list->viewport()->grab(current).toImage();
+    int darkPixels = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            darkPixels += qGray(shown.pixel(x, y)) < 128;
+    }
+    combo.hidePopup();
+    QVERIFY2(darkPixels > 10, qPrintable(QString::number(darkPixels)));
 }
 
 QTEST_MAIN(TestWidgetKit)
