@@ -96,7 +96,7 @@ void FormConfiguration::CreateMenuBar()
     // page button's highlight so their entries can be read.
     m_MenuBar->setStyleSheet("QMenuBar{background-color: rgb(255, 255, 255); spacing: 40px;}"
                              "QMenuBar::item{background-color: rgb(255, 255, 255); color: rgb(0, 32, 82);}"
-                             "QMenu{color: rgb(0, 32, 82);}"
+                             "QMenu{color: rgb(0, 32, 82); border: 1px solid rgb(0, 32, 82);}"
                              "QMenu::item:selected{background-color: rgb(57, 169, 220); color: white;}");
     m_FileMenu = m_MenuBar->addMenu(QString());
     m_FileMenu->setFont(TitleFont());
