@@ -112,16 +112,6 @@ bool Clkout2Shows(const KV58ConfigCLK& m, CLKOUT2 source)
     return m.Get_CLKOUT2_PinSelect() != CLKOUT2PIN_NONE && m.Get_CLKOUT2() == source;
 }
 
-bool USBFromPll(const KV58ConfigCLK& m)
-{
-    return m.Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE && m.Get_HICK_TO_USB() == HICK_TO_USB_DISABLE;
-}
-
-bool USBFromHick(const KV58ConfigCLK& m)
-{
-    return m.Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE && m.Get_HICK_TO_USB() == HICK_TO_USB_ENABLE;
-}
-
 bool CanUsesPll(bool on, CAN_CLOCK_SOURCE source)
 {
     return on && (source == CAN_CLOCK_SOURCE_PLL || source == CAN_CLOCK_SOURCE_PCLK);
@@ -141,21 +131,21 @@ bool PllHasOtherUsers(const KV58ConfigCLK& m)
     if (IsUSBLessSeries(s))
         return ClkoutShowsPllDivided(m);
     if (IsDoubledPllSeries(s))
-        return ClkoutShows(m, CLKOUT_PLL) || USBFromPll(m) ||
+        return ClkoutShows(m, CLKOUT_PLL) || m.UsbFromPll() ||
                (m.Get_ToADC_Switch() && m.Get_adc_Clock_Source() == ADC_CLOCK_SOURCE_PLLCLK);
     if (IsF716F718F803(s))
-        return ClkoutShows(m, CLKOUT_PLL) || USBFromPll(m) || I2SF5UsesPll(m);
+        return ClkoutShows(m, CLKOUT_PLL) || m.UsbFromPll() || I2SF5UsesPll(m);
     if (IsF78xSeries(s))
-        return ClkoutShows(m, CLKOUT_PLL) || USBFromPll(m) ||
+        return ClkoutShows(m, CLKOUT_PLL) || m.UsbFromPll() ||
                CanUsesPll(m.Get_CAN1_Switch(), m.Get_can1_Clock_Source()) ||
                CanUsesPll(m.Get_CAN2_Switch(), m.Get_can2_Clock_Source()) ||
                CanUsesPll(m.Get_CAN3_Switch(), m.Get_can3_Clock_Source()) || I2SF5UsesPll(m);
     if (IsF766F774(s))
-        return USBFromPll(m) || Clkout1Shows(m, CLKOUT1_PLL) || Clkout2Shows(m, CLKOUT2_PLL);
+        return m.UsbFromPll() || Clkout1Shows(m, CLKOUT1_PLL) || Clkout2Shows(m, CLKOUT2_PLL);
     if (IsOneOf(s, {KV58M835, KV58M839}))
         return (m.Get_CAN1_Switch() && m.Get_can1_Clock_Source() == CAN_CLOCK_SOURCE_PLL) ||
                ClkoutShows(m, CLKOUT_PLL);
-    return USBFromPll(m) || ClkoutShowsPllDivided(m);
+    return m.UsbFromPll() || ClkoutShowsPllDivided(m);
 }
 
 // The reference clock of the PLL is in use, either by the PLL or by a divided PLL clock output.
@@ -486,13 +476,23 @@ bool KV58ConfigCLK::pll_isEnable() const
     return m_sclk_select == SYSCLK_PLL || PllHasOtherUsers(*this);
 }
 
+bool KV58ConfigCLK::UsbFromPll() const
+{
+    return m_ToUSBSwitch == TO_USB_SWITCH_ENABLE && m_HickToUSB == HICK_TO_USB_DISABLE;
+}
+
+bool KV58ConfigCLK::UsbFromHick() const
+{
+    return m_ToUSBSwitch == TO_USB_SWITCH_ENABLE && m_HickToUSB == HICK_TO_USB_ENABLE;
+}
+
 bool KV58ConfigCLK::usbpll_isEnable() const
 {
     if (IsUSBLessSeries(m_MCUType))
         return false;
     if (m_MCUType == KV58F712)
         return m_ToUSBSwitch == TO_USB_SWITCH_ENABLE;
-    return USBFromPll(*this);
+    return UsbFromPll();
 }
 
 bool KV58ConfigCLK::hext_isEnable() const
@@ -512,7 +512,7 @@ bool KV58ConfigCLK::hick_isEnable() const
     const bool shownDirectly = IsF766F774(m_MCUType)
                                    ? Clkout1Shows(*this, CLKOUT1_HICK) || Clkout2Shows(*this, CLKOUT2_HICK)
                                    : ClkoutShows(*this, CLKOUT_HICK);
-    return shownDirectly || (IsUSBPathSeries(m_MCUType) && USBFromHick(*this)) ||
+    return shownDirectly || (IsUSBPathSeries(m_MCUType) && UsbFromHick()) ||
            (m_PLLRC == PLLRC_HICK && PllReferenceInUse(*this));
 }
 
@@ -674,7 +674,7 @@ void KV58ConfigCLK::Get_PLL_NS_ValidRange(double pllInput, double ms, int& large
     double low = 0.0;
     double high = 0.0;
     PllOscillatorLimits(m_MCUType, low, high);
-    if (IsFPSeries(m_MCUType) && USBFromPll(*this))
+    if (IsFPSeries(m_MCUType) && UsbFromPll())
         high = kFPUSBOscillatorMax;
     // The oscillator grows with NS, so the valid NS form one run: from the first NS that reaches
     // the lower limit to the last one before the upper limit is exceeded.
@@ -829,7 +829,7 @@ void KV58ConfigCLK::AdaptUSBDivider()
         if (m_PLL_FU == 15 || m_PLL_FU == 17 || m_PLL_FU == 19)
             ++m_PLL_FU;
         m_USBCLK_Value = m_PLL_FP * sysclk / m_PLL_FU;
-    } else if (USBFromPll(*this)) {
+    } else if (UsbFromPll()) {
         if (hasWhole && whole % 24 == 0)
             m_USBDIV = whole / 48.0;
         m_USBDIV = std::clamp(m_USBDIV, 1.0, IsF766F774(m_MCUType) ? 7.0 : 4.0);

@@ -229,6 +229,9 @@ public:
     bool hick_isEnable() const;
     bool pll_isEnable() const;
     bool usbpll_isEnable() const;
+    // USB switched on and fed by the PLL / by HICK.
+    bool UsbFromPll() const;
+    bool UsbFromHick() const;
     bool hextdiv_isEnable() const;
     int GetSYSCLKValidMaxValue() const;
     static CLKOUTPIN GetCLKOUTPINEnumFromPinText(const QString& pinText);
@@ -341,7 +344,6 @@ private:
     bool GenerateCode_apb3clk(QString& fileStr);
     bool GenerateCode_flashclkdiv(QString& fileStr);
     bool PllUsbBlockNeeded() const;
-    bool UsbFromPll() const;
 
     // System-clock comment writer (KV58ConfigCLK_clockcomment.cpp).
     bool GenerateCode_result(QString& fileStr);

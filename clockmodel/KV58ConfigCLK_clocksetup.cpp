@@ -201,11 +201,6 @@ bool KV58ConfigCLK::GenerateCode_hicksysclock(QString& fileStr)
     return ReplaceBlock(fileStr, name, kept);
 }
 
-bool KV58ConfigCLK::UsbFromPll() const
-{
-    return Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE && Get_HICK_TO_USB() == HICK_TO_USB_DISABLE;
-}
-
 bool KV58ConfigCLK::PllUsbBlockNeeded() const
 {
     if (m_MCUType == KV58F712)
@@ -233,8 +228,7 @@ bool KV58ConfigCLK::GenerateCode_pllusbclock(QString& fileStr)
 
 bool KV58ConfigCLK::GenerateCode_hickusbclock(QString& fileStr)
 {
-    const bool keep = Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE && Get_HICK_TO_USB() == HICK_TO_USB_ENABLE;
-    return KeepOrDropBlock(fileStr, QStringLiteral("hick usbclock"), keep);
+    return KeepOrDropBlock(fileStr, QStringLiteral("hick usbclock"), UsbFromHick());
 }
 
 // Only the last AHB divider call takes the model's divider: on KV58F712 the

@@ -175,8 +175,7 @@ QString KV58ConfigCLK::GetOutPutString_SysClkInitType_FlashClkDivider() const
 
 QString KV58ConfigCLK::GetOutPutString_SysClkInitType_USBDivider() const
 {
-    const bool usbFromPll = m_ToUSBSwitch == TO_USB_SWITCH_ENABLE && m_HickToUSB == HICK_TO_USB_DISABLE &&
-                            !IsUSBLessSeries(m_MCUType);
+    const bool usbFromPll = UsbFromPll() && !IsUSBLessSeries(m_MCUType);
     return Entry(USBDIV_Define_String, usbFromPll ? UsbDividerIndex(m_USBDIV) : 0);
 }
 
