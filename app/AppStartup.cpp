@@ -1,6 +1,7 @@
 #include "AppStartup.h"
 
 #include "formconfiguration.h"
+#include "kv58resources.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,23 +17,42 @@ QString CatalogueOf(LANGUAGE language)
     return language == UI_ZH ? QStringLiteral(":/image/tr_zh.qm") : QStringLiteral(":/image/tr_en.qm");
 }
 
+namespace
+{
+// The start language and whether its catalogue loaded. A catalogue that fails
+// to load leaves the texts of the code, which are English.
+struct StartCatalogue {
+    LANGUAGE language;
+    bool loaded;
+};
+
+// Before the application object exists: loads the catalogue of the system
+// locale's language into `translator`.
 StartCatalogue LoadStartCatalogue(QTranslator& translator)
 {
     const LANGUAGE language = LanguageOfLocale(QLocale());
     const bool loaded = translator.load(CatalogueOf(language));
     return {loaded ? language : UI_EN, loaded};
 }
+} // namespace
 
-void SetUpApplication(QTranslator& translator, const StartCatalogue& start)
+int RunApplication(int argc, char** argv, const std::function<void(FormConfiguration&)>& beforeShow)
 {
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    kv58InitResources();
+    QTranslator translator;
+    const StartCatalogue start = LoadStartCatalogue(translator);
+
+    QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(":/image/KV58_tool_CRM.ico.ico"));
     if (start.loaded)
         QApplication::installTranslator(&translator);
-}
 
-void ShowMainWindow(FormConfiguration& window, QTranslator& translator, const StartCatalogue& start)
-{
+    FormConfiguration window;
     window.SetLanguage(start.language);
     window.SetQTranslator(&translator);
+    if (beforeShow)
+        beforeShow(window);
     window.show();
+    return QApplication::exec();
 }

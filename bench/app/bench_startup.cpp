@@ -8,14 +8,12 @@
 //   bench_startup --child        one start-up; prints the milliseconds
 #include "AppStartup.h"
 #include "formconfiguration.h"
-#include "kv58resources.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,22 +49,14 @@ private:
     const QElapsedTimer& m_sinceMain;
 };
 
-// The start-up of main(), step by step, with the first-paint watch.
+// The start-up of main(), with the first-paint watch.
 int RunChild(int argc, char** argv, const QElapsedTimer& sinceMain)
 {
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    kv58InitResources();
-    QTranslator translator;
-    const StartCatalogue start = LoadStartCatalogue(translator);
-
-    QApplication app(argc, argv);
-    SetUpApplication(translator, start);
-    FormConfiguration window;
     FirstPaint firstPaint(sinceMain);
-    window.installEventFilter(&firstPaint);
-    ShowMainWindow(window, translator, start);
-    QTimer::singleShot(kChildTimeoutMs, &app, &QCoreApplication::quit);
-    QApplication::exec();
+    RunApplication(argc, argv, [&firstPaint](FormConfiguration& window) {
+        window.installEventFilter(&firstPaint);
+        QTimer::singleShot(kChildTimeoutMs, qApp, &QCoreApplication::quit);
+    });
     if (firstPaint.elapsedMs < 0)
         return 1;
     std::printf("%lld\n", static_cast<long long>(firstPaint.elapsedMs));
