@@ -4,10 +4,19 @@
 #include "KV58ConfigCLK.h"
 #include "PageKit.h"
 
+#include <QButtonGroup>
 #include <QDir>
 #include <QUrl>
 
 ClockTreePage::ClockTreePage(KV58MCUSERIALS MCUSerials, QWidget* parent) : KV58MCUPLL(MCUSerials, parent) {}
+
+QButtonGroup* ClockTreePage::NewButtonGroup(std::initializer_list<QAbstractButton*> buttons)
+{
+    auto* group = new QButtonGroup(this);
+    for (QAbstractButton* button : buttons)
+        group->addButton(button);
+    return group;
+}
 
 void ClockTreePage::ShowError(const QString& text) const
 {

@@ -7,6 +7,11 @@
 #include <QString>
 #include <QVector>
 
+#include <initializer_list>
+
+class QAbstractButton;
+class QButtonGroup;
+
 // What every clock-tree page does the same way, whatever its clock tree: its
 // message boxes, the limit checks before a save or a code generation, the
 // writing and reading of its design file, the writing of the code files and
@@ -28,6 +33,9 @@ protected:
         bool raised;
         const char* text;
     };
+
+    // A button group of the page holding `buttons`.
+    QButtonGroup* NewButtonGroup(std::initializer_list<QAbstractButton*> buttons);
 
     // A critical box titled "Error" with the translated text and the button "Ok".
     void ShowError(const QString& text) const;

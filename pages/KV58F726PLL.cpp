@@ -51,9 +51,7 @@ void KV58F726PLL::New_hicktousb()
     m_hicktousb_Label = NewQLabelInScenePos("hick to usb", 772, 450, 10, 0);
     m_tousb_pll_RadioButton = NewRadioButtonInScenePos(796, 488);
     m_tousb_hick_RadioButton = NewRadioButtonInScenePos(796, 527);
-    m_tousb_ButtonGroup = new QButtonGroup(this);
-    m_tousb_ButtonGroup->addButton(m_tousb_pll_RadioButton);
-    m_tousb_ButtonGroup->addButton(m_tousb_hick_RadioButton);
+    m_tousb_ButtonGroup = NewButtonGroup({m_tousb_pll_RadioButton, m_tousb_hick_RadioButton});
     New_tousbswitch(850, 840, 930);
 }
 
@@ -62,9 +60,7 @@ void KV58F726PLL::New_hicktosclk()
     m_hicktosclk_Label = NewQLabelInScenePos("hick to sclk", 380, 510, 10, 0);
     m_hicktosclk_div6_RadioButton = NewRadioButtonInScenePos(400, 427);
     m_hicktosclk_RadioButton = NewRadioButtonInScenePos(400, 479);
-    m_hicktosclk_ButtonGroup = new QButtonGroup(this);
-    m_hicktosclk_ButtonGroup->addButton(m_hicktosclk_div6_RadioButton);
-    m_hicktosclk_ButtonGroup->addButton(m_hicktosclk_RadioButton);
+    m_hicktosclk_ButtonGroup = NewButtonGroup({m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton});
 }
 
 void KV58F726PLL::New_clockoutdiv()

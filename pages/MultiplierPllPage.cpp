@@ -190,10 +190,8 @@ void MultiplierPllPage::New_rtcsel()
     m_rtcsel_lick_RadioButton->setChecked(true);
     m_rtcsel_lext_RadioButton = NewRadioButtonInScenePos(257, 148);
     m_rtcsel_hext_RadioButton = NewRadioButtonInScenePos(257, 214);
-    m_rtcsel_ButtonGroup = new QButtonGroup(this);
-    m_rtcsel_ButtonGroup->addButton(m_rtcsel_lick_RadioButton);
-    m_rtcsel_ButtonGroup->addButton(m_rtcsel_lext_RadioButton);
-    m_rtcsel_ButtonGroup->addButton(m_rtcsel_hext_RadioButton);
+    m_rtcsel_ButtonGroup =
+        NewButtonGroup({m_rtcsel_lick_RadioButton, m_rtcsel_lext_RadioButton, m_rtcsel_hext_RadioButton});
 }
 
 void MultiplierPllPage::New_hext()
@@ -220,9 +218,7 @@ void MultiplierPllPage::New_pllhextdiv()
     m_pllhext_nodiv_RadioButton = NewRadioButtonInScenePos(345, 305);
     m_pllhext_nodiv_RadioButton->setChecked(true);
     m_pllhext_div_RadioButton = NewRadioButtonInScenePos(345, 346);
-    m_pllhextdiv_ButtonGroup = new QButtonGroup(this);
-    m_pllhextdiv_ButtonGroup->addButton(m_pllhext_nodiv_RadioButton);
-    m_pllhextdiv_ButtonGroup->addButton(m_pllhext_div_RadioButton);
+    m_pllhextdiv_ButtonGroup = NewButtonGroup({m_pllhext_nodiv_RadioButton, m_pllhext_div_RadioButton});
 }
 
 void MultiplierPllPage::New_pllrcs()
@@ -231,9 +227,7 @@ void MultiplierPllPage::New_pllrcs()
     m_pllrcs_hext_RadioButton = NewRadioButtonInScenePos(472, 327);
     m_pllrcs_hext_RadioButton->setChecked(true);
     m_pllrcs_hick_RadioButton = NewRadioButtonInScenePos(472, 380);
-    m_pllrc_ButtonGroup = new QButtonGroup(this);
-    m_pllrc_ButtonGroup->addButton(m_pllrcs_hext_RadioButton);
-    m_pllrc_ButtonGroup->addButton(m_pllrcs_hick_RadioButton);
+    m_pllrc_ButtonGroup = NewButtonGroup({m_pllrcs_hext_RadioButton, m_pllrcs_hick_RadioButton});
 }
 
 void MultiplierPllPage::New_pll_mult()
@@ -250,10 +244,8 @@ void MultiplierPllPage::New_sclkselect()
     m_sclkselect_hext_RadioButton = NewRadioButtonInScenePos(740, 297);
     m_sclkselect_pll_RadioButton = NewRadioButtonInScenePos(740, 355);
     m_sclkselect_hick_RadioButton = NewRadioButtonInScenePos(740, 412);
-    m_sclkselect_ButtonGroup = new QButtonGroup(this);
-    m_sclkselect_ButtonGroup->addButton(m_sclkselect_hext_RadioButton);
-    m_sclkselect_ButtonGroup->addButton(m_sclkselect_pll_RadioButton);
-    m_sclkselect_ButtonGroup->addButton(m_sclkselect_hick_RadioButton);
+    m_sclkselect_ButtonGroup = NewButtonGroup(
+        {m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton});
 }
 
 void MultiplierPllPage::New_ahbdiv()
