@@ -1,11 +1,12 @@
 #include "PeripheralLists.h"
 
+#include "KV58MCUPLL.h"
+
 #include <QIcon>
 #include <QPushButton>
 
 namespace
 {
-const char* const kClosedIcon = ":/image/btn_right_slider_hover.png";
 const char* const kOpenIcon = ":/image/btn_down_slider_hover.png";
 } // namespace
 
@@ -45,5 +46,5 @@ void PeripheralLists::CloseAll()
 void PeripheralLists::Close(const Pair& pair)
 {
     pair.list->hide();
-    pair.button->setIcon(QIcon(kClosedIcon));
+    pair.button->setIcon(QIcon(KV58MCUPLL::ListButtonClosedIcon));
 }

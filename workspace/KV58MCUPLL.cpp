@@ -337,7 +337,7 @@ QLineEdit* KV58MCUPLL::New_toperipheralControl(int xpos, int ypos, int pointsize
 QPushButton* KV58MCUPLL::New_toperipheralListButton(int xpos, int ypos, int pointsize)
 {
     Q_UNUSED(pointsize);
-    auto* button = new QPushButton(QIcon(":/image/btn_right_slider_hover.png"), tr("List"), this);
+    auto* button = new QPushButton(QIcon(ListButtonClosedIcon), tr("List"), this);
     button->setFont(ArialFont(10, 75));
     button->setStyleSheet("border-style: none;");
     PlaceInScene(button, xpos, ypos)->setZValue(0);

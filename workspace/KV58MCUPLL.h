@@ -31,6 +31,9 @@ class KV58MCUPLL : public QWidget
 {
     Q_OBJECT
 public:
+    // The icon of a list button while its list is folded.
+    static constexpr const char* ListButtonClosedIcon = ":/image/btn_right_slider_hover.png";
+
     KV58MCUPLL(KV58MCUSERIALS MCUSerials, QWidget* parent);
     ~KV58MCUPLL() override;
 
