@@ -9,6 +9,7 @@ void kv58InitResources()
         return;
     done = true;
     Q_INIT_RESOURCE(kv58drawings);
+    Q_INIT_RESOURCE(kv58places);
     Q_INIT_RESOURCE(kv58icons);
     Q_INIT_RESOURCE(kv58shellimages);
     Q_INIT_RESOURCE(kv58translations);

@@ -1,12 +1,15 @@
 // Rendered drawings and icons: every embedded bitmap has its exact size and
 // bit depth, is an uncompressed Windows bitmap, and loads as the page loads it.
 #include "KV58MCUPLL.h"
+#include "KV58Places.h"
 #include "KV58Series.h"
 #include "kv58resources.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <QtTest>
 
@@ -45,6 +48,20 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The places a drawing source says it was laid out for: the lines of its
+// "places of <drawing>:" comment.
+QStringList RecordedPlaces(const QString& svgPath, QString& drawing)
+{
+    const QString svg = QString::fromUtf8(ReadAll(svgPath));
+    const QRegularExpression comment("<!-- places of ([^:]+):\\n(.*?)-->",
+                                     QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = comment.match(svg);
+    if (!match.hasMatch())
+        return {};
+    drawing = match.captured(1);
+    return match.captured(2).split('\n', Qt::SkipEmptyParts);
+}
+
 void CheckBitmap(const QByteArray& data, int width, int height, int bits)
 {
     const BmpHeader header = ReadBmpHeader(data);
@@ -72,6 +89,8 @@ private slots:
     void seriesDrawings();
     void icons_data();
     void icons();
+    void drawingsAreLaidOutForThePlacesOfTheirPages_data();
+    void drawingsAreLaidOutForThePlacesOfTheirPages();
 };
 
 void TestDrawings::initTestCase()
@@ -170,6 +189,29 @@ void TestDrawings::icons()
         for (int x = 0; x < icon.width(); ++x)
             opaque += qAlpha(icon.pixel(x, y)) == 255;
     QVERIFY(opaque > icon.width() * icon.height() / 20);
+}
+
+void TestDrawings::drawingsAreLaidOutForThePlacesOfTheirPages_data()
+{
+    QTest::addColumn<QString>("svg");
+    const QDir sources(KV58_DRAWINGS_DIR);
+    for (const QString& file : sources.entryList({"*.svg"}, QDir::Files))
+        QTest::newRow(qPrintable(file)) << sources.filePath(file);
+}
+
+// A drawing generated from other places than the ones the pages use would put
+// its lines where no widget sits: the drawing records the table it was laid
+// out for, and that is the table the program embeds.
+void TestDrawings::drawingsAreLaidOutForThePlacesOfTheirPages()
+{
+    QFETCH(QString, svg);
+    QString drawing;
+    const QStringList recorded = RecordedPlaces(svg, drawing);
+    QVERIFY2(!recorded.isEmpty(), "the drawing records no places");
+    QCOMPARE(drawing, QFileInfo(svg).completeBaseName());
+    const KV58Places& places = KV58Places::ForDrawing(drawing);
+    QVERIFY(!places.IsEmpty());
+    QCOMPARE(places.Lines(), recorded);
 }
 
 QTEST_MAIN(TestDrawings)
