@@ -1,5 +1,8 @@
 #include "FormCodeView.h"
 
+#include "KV58Series.h"
+#include "KV58SeriesTraits.h"
+
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -164,16 +167,9 @@ void FormCodeView::SetCodeEditorAttribute(QsciLexerCPP* textLexer, QsciScintilla
 
 QString FormCodeView::CodeFilePrefix(const QString& MCUSerials)
 {
-    static const QList<QPair<QStringList, QString>> sharedPrefixes = {
-        {{"KV58F766", "KV58F774"}, "kv58f766_774"},         {{"KV58F712A", "KV58F719"}, "kv58f712a_719"},
-        {{"KV58F716", "KV58F718"}, "kv58f716_718"},         {{"KV58M835", "KV58M839"}, "kv58m835_839"},
-        {{"KV58F781", "KV58F782", "KV58F783"}, "kv58f78x"}, {{"KV58F748", "KV58F763"}, "kv58f748_763"},
-    };
-    const QString series = MCUSerials.toUpper();
-    for (const auto& entry : sharedPrefixes) {
-        if (entry.first.contains(series))
-            return entry.second;
-    }
+    KV58MCUSERIALS series;
+    if (KV58SeriesFromName(MCUSerials.toUpper(), series))
+        return QString::fromLatin1(KV58Traits(series).templatePrefix);
     return MCUSerials.toLower();
 }
 

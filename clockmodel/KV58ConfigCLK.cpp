@@ -1,5 +1,7 @@
 #include "KV58ConfigCLK.h"
 
+#include "KV58SeriesTraits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -48,17 +50,10 @@ bool IsF716F718F803(KV58MCUSERIALS s)
     return IsOneOf(s, {KV58F716, KV58F718, KV58F803});
 }
 
-// Every series except KV58F712, the USB-less series, KV58M835 and KV58M839.
+// The series whose USB clock may come from HICK or the PLL; KV58F712's comes from the PLL only.
 bool IsUSBPathSeries(KV58MCUSERIALS s)
 {
-    return s != KV58F712 && !IsUSBLessSeries(s) && !IsOneOf(s, {KV58M835, KV58M839});
-}
-
-// The series whose APB1 and APB2 are limited to half the series maximum.
-bool HasHalfMaxAPBLimit(KV58MCUSERIALS s)
-{
-    return IsOneOf(
-        s, {KV58F712, KV58A712A, KV58F712A, KV58F719, KV58F726, KV58F731, KV58WB731, KV58F766, KV58F774});
+    return KV58Traits(s).usb && s != KV58F712;
 }
 
 bool AtLeast(double value, double limit)
@@ -261,22 +256,23 @@ PllChoice SearchFP(const PllChoice& oscillator, double pllInput, double target)
 
 bool IsMultiplierSeries(KV58MCUSERIALS s)
 {
-    return IsOneOf(s, {KV58F712, KV58F726, KV58F712A, KV58F719, KV58A712A});
+    return KV58Traits(s).pll == KV58PllKind::Multiplier;
 }
 
 bool IsDualModeSeries(KV58MCUSERIALS s)
 {
-    return IsOneOf(s, {KV58F731, KV58F745, KV58F757, KV58L608, KV58WB731, KV58F748, KV58F763});
+    return KV58Traits(s).pll == KV58PllKind::DualMode;
 }
 
 bool IsFPSeries(KV58MCUSERIALS s)
 {
-    return IsOneOf(s, {KV58F716, KV58F718, KV58F803, KV58F781, KV58F782, KV58F783});
+    return KV58Traits(s).pll == KV58PllKind::FlexibleFP;
 }
 
 bool IsFlexibleOnlySeries(KV58MCUSERIALS s)
 {
-    return IsFPSeries(s) || IsOneOf(s, {KV58F766, KV58F774, KV58F752, KV58A752, KV58M835, KV58M839});
+    const KV58PllKind pll = KV58Traits(s).pll;
+    return pll == KV58PllKind::FlexibleFR || pll == KV58PllKind::FlexibleFP;
 }
 
 bool IsSystemDividerSeries(KV58MCUSERIALS s)
@@ -284,9 +280,10 @@ bool IsSystemDividerSeries(KV58MCUSERIALS s)
     return IsFlexibleOnlySeries(s) && !IsF766F774(s);
 }
 
+// The dual-mode series without USB. KV58M835 and KV58M839 have none either, but rules of their own.
 bool IsUSBLessSeries(KV58MCUSERIALS s)
 {
-    return IsOneOf(s, {KV58F745, KV58L608, KV58F748, KV58F763});
+    return !KV58Traits(s).usb && IsDualModeSeries(s);
 }
 
 KV58ConfigCLK::KV58ConfigCLK(KV58MCUSERIALS mcuType) : m_MCUType(mcuType)
@@ -301,7 +298,7 @@ void KV58ConfigCLK::InitValue()
     m_lext_Input_Value = 32.768;
     m_lext_Bypass = false;
     m_hext_Input_Value = 8.0;
-    m_hick_Input_Value = (m_MCUType == KV58F712) ? 8.0 : 48.0;
+    m_hick_Input_Value = KV58Traits(m_MCUType).hickMHz;
     m_hext_Bypass = false;
     m_rtcsel = RTCSEL_LICK;
     m_rtc_Swith = false;
@@ -454,17 +451,15 @@ void KV58ConfigCLK::CorrectAPBDividers()
             divider = 2;
         clock = m_AHBCLK_Value / divider;
     };
-    if (HasHalfMaxAPBLimit(m_MCUType)) {
-        const double limit = static_cast<double>(GetSYSCLKValidMaxValue() / 2);
+    const KV58SeriesTraits& traits = KV58Traits(m_MCUType);
+    if (traits.apbRaise == KV58ApbRaise::HalfMaximum) {
+        const double limit = static_cast<double>(traits.sysclkMax / 2);
         if (Exceeds(m_APB1CLK_Value, limit))
             correct(m_APB1DIV, m_APB1CLK_Value);
         if (Exceeds(m_APB2CLK_Value, limit))
             correct(m_APB2DIV, m_APB2CLK_Value);
-    } else if (IsDoubledPllSeries(m_MCUType)) {
-        if (Exceeds(m_AHBCLK_Value, APB1_MAX_VALUE_F752))
-            correct(m_APB1DIV, m_APB1CLK_Value);
-    } else if (IsF716F718F803(m_MCUType)) {
-        if (Exceeds(m_AHBCLK_Value, APB1_MAX_VALUE_F718F716F803))
+    } else if (traits.apbRaise == KV58ApbRaise::Apb1AboveLimit) {
+        if (Exceeds(m_AHBCLK_Value, traits.apb1Max))
             correct(m_APB1DIV, m_APB1CLK_Value);
     }
 }
@@ -524,43 +519,7 @@ bool KV58ConfigCLK::hextdiv_isEnable() const
 
 int KV58ConfigCLK::GetSYSCLKValidMaxValue() const
 {
-    switch (m_MCUType) {
-    case KV58F766:
-    case KV58F774:
-        return SYSCLK_INPUT_MAX_VALUE_F766;
-    case KV58F712A:
-    case KV58F719:
-        return SYSCLK_INPUT_MAX_VALUE_F712A;
-    case KV58F716:
-    case KV58F718:
-    case KV58F803:
-        return SYSCLK_INPUT_MAX_VALUE_F716;
-    case KV58F712:
-    case KV58F726:
-    case KV58A712A:
-    case KV58F748:
-    case KV58F763:
-        return SYSCLK_INPUT_MAX_VALUE_F712;
-    case KV58F781:
-    case KV58F782:
-    case KV58F783:
-        return SYSCLK_INPUT_MAX_VALUE_F78;
-    case KV58M835:
-    case KV58M839:
-        return SYSCLK_INPUT_MAX_VALUE_M835;
-    case KV58F731:
-    case KV58WB731:
-    case KV58F752:
-    case KV58A752:
-        return SYSCLK_INPUT_MAX_VALUE_F731;
-    case KV58F745:
-        return SYSCLK_INPUT_MAX_VALUE_F745;
-    case KV58F757:
-        return SYSCLK_INPUT_MAX_VALUE_F757;
-    case KV58L608:
-        return SYSCLK_INPUT_MAX_VALUE_L608;
-    }
-    return 0;
+    return KV58Traits(m_MCUType).sysclkMax;
 }
 
 namespace
