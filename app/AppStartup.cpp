@@ -1,5 +1,6 @@
 #include "AppStartup.h"
 
+#include "OverwriteMessageBox.h"
 #include "formconfiguration.h"
 #include "kv58resources.h"
 
@@ -48,11 +49,15 @@ int RunApplication(int argc, char** argv, const std::function<void(FormConfigura
     if (start.loaded)
         QApplication::installTranslator(&translator);
 
+    OverwriteMessageBox overwritePrompt;
+    KV58OverwritePrompt::setInstance(&overwritePrompt);
     FormConfiguration window;
     window.SetLanguage(start.language);
     window.SetQTranslator(&translator);
     if (beforeShow)
         beforeShow(window);
     window.show();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    KV58OverwritePrompt::setInstance(nullptr);
+    return exitCode;
 }

@@ -19,8 +19,10 @@ struct OverwritePromptAnswer {
     bool checkBoxChecked = false;
 };
 
-// The overwrite prompt. The default runs the real message box modally; tests
-// install a stand-in that records the requests and plays answers.
+// The overwrite prompt. The clock model has no display of its own: the program
+// installs the real message box (beside its other dialogs), tests install a
+// stand-in that records the requests and plays answers. While none is
+// installed, every existing file is kept: the answer is no.
 class KV58OverwritePrompt
 {
 public:
@@ -28,9 +30,9 @@ public:
 
     // Yes, with the check box state when the user left the box; any other
     // ending (Cancel, Escape, closing the window) answers no.
-    virtual OverwritePromptAnswer ask(const OverwritePromptRequest& request);
+    virtual OverwritePromptAnswer ask(const OverwritePromptRequest& request) = 0;
 
     static KV58OverwritePrompt& instance();
-    // Installs a replacement; nullptr restores the real box. Not owned.
+    // Installs a prompt; nullptr removes it. Not owned.
     static void setInstance(KV58OverwritePrompt* prompt);
 };

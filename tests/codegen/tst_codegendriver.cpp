@@ -4,13 +4,7 @@
 #include "ScriptedOverwritePrompt.h"
 #include "kv58resources.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -38,7 +32,7 @@ private slots:
     void failedWriteFailsTheGeneration();
     void writeCutShortKeepsTheOldFile();
     void carriageReturnsAreDropped();
-    void realPromptAppliesItsCheckBox();
+    void withoutPromptExistingFilesStay();
 
 private:
     QString path(const QString& name) const;
@@ -377,35 +371,16 @@ void TestCodegenDriver::carriageReturnsAreDropped()
         QVERIFY2(!read(output).contains('\r'), qPrintable(output));
 }
 
-// The real message box: its parts as shown, and the check box answered.
-void TestCodegenDriver::realPromptAppliesItsCheckBox()
+// With no prompt installed nobody can be asked: every existing file stays.
+void TestCodegenDriver::withoutPromptExistingFilesStay()
 {
     createAll(kOutputs);
     KV58ConfigCLK model(KV58F712);
     model.Set_GenerateCodeMode(MODE_USER_BUTTON);
 
-    QStringList seen;
-    QTimer answerer;
-    connect(&answerer, &QTimer::timeout, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        QStringList labels;
-        for (QLabel* label : box->findChildren<QLabel*>())
-            labels << label->text();
-        QCheckBox* check = box->findChild<QCheckBox*>();
-        seen << box->windowTitle() + "|" + labels.filter("exists").join("") + "|" + check->text() + "|" +
-                    box->button(QMessageBox::Yes)->text() + "|" + box->button(QMessageBox::Cancel)->text();
-        check->setChecked(true);
-        box->button(QMessageBox::Yes)->click();
-    });
-    answerer.start(20);
-    QVERIFY(generate(model));
-    answerer.stop();
-    QCOMPARE(seen, QStringList{"warning|kv58f712_clock.c file already exists.Do you want to replace it ? |"
-                               "Do this for the next conflicts|Yes|Cancel"});
+    QVERIFY(!generate(model));
     for (const QString& output : kOutputs)
-        QVERIFY(read(output).size() > 100);
+        QCOMPARE(read(output), QByteArray("old\n"));
 }
 
 QTEST_MAIN(TestCodegenDriver)
