@@ -1,5 +1,6 @@
 #include "AppStartup.h"
 
+#include "ClockTreePages.h"
 #include "OverwriteMessageBox.h"
 #include "formconfiguration.h"
 #include "kv58resources.h"
@@ -49,6 +50,7 @@ int RunApplication(int argc, char** argv, const std::function<void(FormConfigura
     if (start.loaded)
         QApplication::installTranslator(&translator);
 
+    RegisterClockTreePages();
     OverwriteMessageBox overwritePrompt;
     KV58OverwritePrompt::setInstance(&overwritePrompt);
     FormConfiguration window;

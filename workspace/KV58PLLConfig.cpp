@@ -1,6 +1,7 @@
 #include "KV58PLLConfig.h"
 
 #include "Dialogs.h"
+#include "KV58PageRegistry.h"
 #include "KV58Series.h"
 #include "kv58resources.h"
 
@@ -162,6 +163,11 @@ void KV58PLLConfig::ConfigReset()
         {{QMessageBox::Yes, tr("Yes")}, {QMessageBox::Cancel, tr("Cancel")}}, QMessageBox::Cancel);
     if (answer != QMessageBox::Cancel)
         InitParameters();
+}
+
+std::unique_ptr<KV58PageHandle> KV58PLLConfig::CreatePage(KV58MCUSERIALS MCUSerial)
+{
+    return KV58PageRegistry::Create(MCUSerial, this);
 }
 
 void KV58PLLConfig::InitParameters()

@@ -38,8 +38,8 @@ public slots:
     void ConfigReset();
 
 protected:
-    // The page switch: the page of the series with the workspace as parent, or
-    // null for a series that has no page.
+    // The page of the series with the workspace as parent, from the pages
+    // registered at start-up; null for a series that has no page.
     virtual std::unique_ptr<KV58PageHandle> CreatePage(KV58MCUSERIALS MCUSerial);
 
 private:

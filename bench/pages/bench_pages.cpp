@@ -1,33 +1,31 @@
-// Page benchmarks, offscreen. A new design constructs the page and resets it
-// once more, as the workspace does. An edit picks another AHB divider in its
-// combo box and lasts until the drawing view has repainted the results.
+// Page benchmarks, offscreen, for every page the registry knows. A new design
+// constructs the page and resets it once more, as the workspace does. An edit
+// lasts from the widget's signal until the drawing view has repainted the
+// results; each page runs the edits it has: another AHB divider, a wanted
+// system clock, another system-clock source, the USB clock switched, a crystal.
+#include "ClockTreePage.h"
+#include "ClockTreePages.h"
 #include "CustomQControl.h"
-#include "KV58F712PLL.h"
-#include "KV58F719PLL.h"
-#include "KV58F726PLL.h"
+#include "Dialogs.h"
+#include "KV58PageRegistry.h"
+#include "KV58Series.h"
 #include "kv58resources.h"
 #include "pingraphicsview.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace
 {
 const int kMaxEventPasses = 100;
-
-// The page with the two widgets the benchmark drives and watches.
-template <class Page> class BenchPage : public Page
-{
-public:
-    BenchPage() : Page(nullptr) {}
-    CustomComboBox1* AhbDivider() const { return this->m_ahbdiv_ComboBox; }
-    QWidget* DrawingViewport() const { return this->m_GraphicsView->viewport(); }
-};
 
 // Counts the paint events of one widget.
 class PaintCounter : public QObject
@@ -53,10 +51,15 @@ bool ProcessUntilPainted(const PaintCounter& counter)
     return counter.paints != before;
 }
 
-template <class Page> void BM_NewDesign(benchmark::State& state)
+QWidget* DrawingViewport(QWidget* page)
+{
+    return page->findChild<PinGraphicsView*>()->viewport();
+}
+
+void NewDesign(benchmark::State& state, KV58MCUSERIALS series)
 {
     for (auto _ : state) {
-        auto page = std::make_unique<BenchPage<Page>>();
+        std::unique_ptr<KV58PageHandle> page = KV58PageRegistry::Create(series, nullptr);
         page->InitAllControl();
         state.PauseTiming();
         page.reset();
@@ -64,15 +67,15 @@ template <class Page> void BM_NewDesign(benchmark::State& state)
     }
 }
 
-template <class Page> void BM_FirstPaint(benchmark::State& state)
+void FirstPaint(benchmark::State& state, KV58MCUSERIALS series)
 {
     for (auto _ : state) {
-        auto page = std::make_unique<BenchPage<Page>>();
+        std::unique_ptr<KV58PageHandle> page = KV58PageRegistry::Create(series, nullptr);
         page->InitAllControl();
         PaintCounter counter;
-        page->DrawingViewport()->installEventFilter(&counter);
-        page->resize(1408, 830);
-        page->show();
+        DrawingViewport(page->Page())->installEventFilter(&counter);
+        page->Page()->resize(1408, 830);
+        page->Page()->show();
         if (!ProcessUntilPainted(counter))
             state.SkipWithError("the page was not painted");
         state.PauseTiming();
@@ -81,18 +84,69 @@ template <class Page> void BM_FirstPaint(benchmark::State& state)
     }
 }
 
-template <class Page> void BM_Edit(benchmark::State& state)
+// One edit, made alternately in its two directions (`forth` true, then false).
+using Edit = std::function<void(QWidget* page, bool forth)>;
+
+void TypeAndEnter(QLineEdit* entry, const QString& text)
 {
-    BenchPage<Page> page;
-    page.InitAllControl();
+    entry->setText(text);
+    emit entry->returnPressed();
+}
+
+// The crystal entry, whichever of its two names the page gives it.
+QLineEdit* Crystal(QWidget* page)
+{
+    QLineEdit* entry = page->findChild<QLineEdit*>("m_hext_lineEdit");
+    return entry ? entry : page->findChild<QLineEdit*>("m_hext_LineEdit");
+}
+
+struct EditKind {
+    const char* name;
+    const char* widget; // the page has the edit when it has this widget
+    Edit edit;
+};
+
+const QVector<EditKind>& EditKinds()
+{
+    static const QVector<EditKind> kinds = {
+        {"ahb divider", "m_ahbdiv_ComboBox",
+         [](QWidget* page, bool forth) {
+             page->findChild<QComboBox*>("m_ahbdiv_ComboBox")->setCurrentIndex(forth ? 1 : 0);
+         }},
+        {"wanted system clock", "m_sclk_lineEdit",
+         [](QWidget* page, bool forth) {
+             TypeAndEnter(page->findChild<QLineEdit*>("m_sclk_lineEdit"), forth ? "72" : "48");
+         }},
+        {"system-clock source", "m_sclkselect_hick_RadioButton",
+         [](QWidget* page, bool forth) {
+             page->findChild<QRadioButton*>(forth ? "m_sclkselect_hick_RadioButton"
+                                                  : "m_sclkselect_pll_RadioButton")
+                 ->click();
+         }},
+        {"usb switch", "m_tousbswitch_ComboBox",
+         [](QWidget* page, bool forth) {
+             page->findChild<QComboBox*>("m_tousbswitch_ComboBox")->setCurrentIndex(forth ? 0 : 1);
+         }},
+        {"crystal", "m_hext_lineEdit",
+         [](QWidget* page, bool forth) { TypeAndEnter(Crystal(page), forth ? "12" : "8"); }},
+    };
+    return kinds;
+}
+
+void RunEdit(benchmark::State& state, KV58MCUSERIALS series, const Edit& edit)
+{
+    std::unique_ptr<KV58PageHandle> handle = KV58PageRegistry::Create(series, nullptr);
+    QWidget* page = handle->Page();
+    handle->InitAllControl();
     PaintCounter counter;
-    page.DrawingViewport()->installEventFilter(&counter);
-    page.resize(1408, 830);
-    page.show();
+    DrawingViewport(page)->installEventFilter(&counter);
+    page->resize(1408, 830);
+    page->show();
     ProcessUntilPainted(counter);
-    CustomComboBox1* divider = page.AhbDivider();
+    bool forth = true;
     for (auto _ : state) {
-        divider->setCurrentIndex(divider->currentIndex() == 0 ? 1 : 0);
+        edit(page, forth);
+        forth = !forth;
         if (!ProcessUntilPainted(counter)) {
             state.SkipWithError("the edit was not repainted");
             break;
@@ -105,6 +159,35 @@ void Configure(benchmark::internal::Benchmark* b)
     b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 }
 
+void RegisterPageBenchmarks()
+{
+    for (KV58MCUSERIALS series : KV58PageRegistry::Series()) {
+        const std::string name = KV58SeriesName(series).toStdString();
+        Configure(benchmark::RegisterBenchmark(("NewDesign/" + name).c_str(), NewDesign, series));
+        Configure(benchmark::RegisterBenchmark(("FirstPaint/" + name).c_str(), FirstPaint, series));
+        std::unique_ptr<KV58PageHandle> probe = KV58PageRegistry::Create(series, nullptr);
+        for (const EditKind& kind : EditKinds()) {
+            const bool crystal = QString(kind.name) == "crystal";
+            if (crystal ? !Crystal(probe->Page()) : !probe->Page()->findChild<QWidget*>(kind.widget))
+                continue;
+            Configure(benchmark::RegisterBenchmark(("Edit/" + name + "/" + kind.name).c_str(), RunEdit,
+                                                   series, kind.edit));
+        }
+    }
+}
+
+// A box would wait for a user: every box takes its escape or first button at once.
+class AnsweringDialogs : public Dialogs
+{
+public:
+    QMessageBox::StandardButton message(const MessageBoxRequest& request) override
+    {
+        if (request.escapeButton != QMessageBox::NoButton)
+            return request.escapeButton;
+        return request.buttons.isEmpty() ? QMessageBox::NoButton : request.buttons.first().first;
+    }
+};
+
 QtMessageHandler standardMessageHandler = nullptr;
 
 // The offscreen platform's notice for every embedded dialog would drown the figures.
@@ -115,16 +198,6 @@ void DropSizeHintNotices(QtMsgType type, const QMessageLogContext& context, cons
 }
 } // namespace
 
-BENCHMARK_TEMPLATE(BM_NewDesign, KV58F712PLL)->Apply(Configure);
-BENCHMARK_TEMPLATE(BM_NewDesign, KV58F726PLL)->Apply(Configure);
-BENCHMARK_TEMPLATE(BM_NewDesign, KV58F719PLL)->Apply(Configure);
-BENCHMARK_TEMPLATE(BM_FirstPaint, KV58F712PLL)->Apply(Configure);
-BENCHMARK_TEMPLATE(BM_FirstPaint, KV58F726PLL)->Apply(Configure);
-BENCHMARK_TEMPLATE(BM_FirstPaint, KV58F719PLL)->Apply(Configure);
-BENCHMARK_TEMPLATE(BM_Edit, KV58F712PLL)->Apply(Configure);
-BENCHMARK_TEMPLATE(BM_Edit, KV58F726PLL)->Apply(Configure);
-BENCHMARK_TEMPLATE(BM_Edit, KV58F719PLL)->Apply(Configure);
-
 int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
@@ -132,9 +205,13 @@ int main(int argc, char** argv)
     standardMessageHandler = qInstallMessageHandler(DropSizeHintNotices);
     kv58InitResources();
     QApplication app(argc, argv);
+    RegisterClockTreePages();
+    AnsweringDialogs dialogs;
+    Dialogs::setInstance(&dialogs);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    RegisterPageBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

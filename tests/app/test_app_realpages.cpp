@@ -1,6 +1,7 @@
 // The shell with the real workspace and the pages of KV58F726 and of the series
 // built on its design: a new design saved, opened again, generated and
 // previewed, through the dialog layer.
+#include "ClockTreePages.h"
 #include "DeviceDialogAnswer.h"
 #include "Dialogs.h"
 #include "FormCodeView.h"
@@ -54,6 +55,7 @@ private:
 void TestRealPages::initTestCase()
 {
     kv58InitResources();
+    RegisterClockTreePages();
 }
 
 void TestRealPages::init()

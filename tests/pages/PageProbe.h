@@ -1,12 +1,10 @@
 #pragma once
 
+#include "ClockTreePage.h"
+#include "ClockTreePages.h"
 #include "CustomQControl.h"
-#include "KV58A712APLL.h"
 #include "KV58ConfigCLK.h"
-#include "KV58F712APLL.h"
-#include "KV58F712PLL.h"
-#include "KV58F719PLL.h"
-#include "KV58F726PLL.h"
+#include "KV58PageRegistry.h"
 #include "ScriptedDialogs.h"
 
 #include <QDialog>
@@ -19,12 +17,11 @@
 #include <functional>
 #include <memory>
 
-// The widgets of a multiplier-PLL page that the tests drive and read. The
-// members of the KV58F726 design only are null on the KV58F712 page, those of
-// the crystal pre-divider on the pages without it.
+// The widgets of a multiplier-PLL page that the tests drive and read, found by
+// their names. A widget the page's series does not have is null.
 struct PageWidgets {
-    MultiplierPllPage* page = nullptr;
-    KV58ConfigCLK* model = nullptr;
+    ClockTreePage* page = nullptr;
+    const KV58ConfigCLK* model = nullptr;
     QLineEdit *hext = nullptr, *sclk = nullptr, *rtc = nullptr;
     QLineEdit *i2s = nullptr, *systick = nullptr, *sdio = nullptr, *dma = nullptr, *ahb5 = nullptr;
     QLineEdit *apb1 = nullptr, *apb1tmr = nullptr, *adc = nullptr, *apb2 = nullptr, *apb2tmr = nullptr;
@@ -46,144 +43,110 @@ struct PageWidgets {
     std::function<QString(const QString& element)> stored;
 };
 
-template <class Page> class MultiplierProbe : public Page
+// The widgets of `page` by their names.
+inline PageWidgets FindWidgets(ClockTreePage* page)
 {
-public:
-    MultiplierProbe() : Page(nullptr) {}
-
-    virtual PageWidgets Widgets()
-    {
-        PageWidgets w;
-        w.page = this;
-        w.model = this->m_KV58ClockConf;
-        w.hext = this->m_hext_lineEdit;
-        w.sclk = this->m_sclk_lineEdit;
-        w.rtc = this->m_tortc_lineEdit;
-        w.i2s = this->m_toi2s_lineEdit;
-        w.systick = this->m_tosystick_lineEdit;
-        w.sdio = this->m_tosido_lineEdit;
-        w.dma = this->m_todma_lineEdit;
-        w.ahb5 = this->m_toahb5_lineEdit;
-        w.apb1 = this->m_toapb1peripheral_lineEdit;
-        w.apb1tmr = this->m_toapb1tmr_lineEdit;
-        w.adc = this->m_toadc_lineEdit;
-        w.apb2 = this->m_toapb2peripheral_lineEdit;
-        w.apb2tmr = this->m_toapb2tmr_lineEdit;
-        w.apb1mul = this->m_toapb1tmr_mul;
-        w.apb2mul = this->m_toapb2tmr_mul;
-        w.rtcSwitch = this->m_tortc_ComboBox;
-        w.lextBypass = this->m_lextbypass_ComboBox;
-        w.hextBypass = this->m_hextbypass_ComboBox;
-        w.pllMult = this->m_pllmult_ComboBox;
-        w.ahbDiv = this->m_ahbdiv_ComboBox;
-        w.apb1Div = this->m_apb1div_ComboBox;
-        w.apb2Div = this->m_apb2div_ComboBox;
-        w.usbDiv = this->m_usbdiv_ComboBox;
-        w.usbSwitch = this->m_tousbswitch_ComboBox;
-        w.pin = this->m_clockoutpin_ComboBox;
-        w.adcDiv = this->m_toadcdiv_ComboBox;
-        w.adcSwitch = this->m_toadcswitch_ComboBox;
-        w.rtcLick = this->m_rtcsel_lick_RadioButton;
-        w.rtcLext = this->m_rtcsel_lext_RadioButton;
-        w.rtcHext = this->m_rtcsel_hext_RadioButton;
-        w.pllNoDiv = this->m_pllhext_nodiv_RadioButton;
-        w.pllDiv = this->m_pllhext_div_RadioButton;
-        w.pllFromHext = this->m_pllrcs_hext_RadioButton;
-        w.pllFromHick = this->m_pllrcs_hick_RadioButton;
-        w.sclkHext = this->m_sclkselect_hext_RadioButton;
-        w.sclkPll = this->m_sclkselect_pll_RadioButton;
-        w.sclkHick = this->m_sclkselect_hick_RadioButton;
-        for (const ClockOutRow& row : this->m_clockOutput.Rows()) {
-            w.clockOut[row.source] = row.radio;
-            if (row.value)
-                w.clockOutValue[row.source] = row.value;
+    const auto find = [page](auto*& widget, const char* name) {
+        widget = page->findChild<std::remove_reference_t<decltype(*widget)>*>(name);
+    };
+    PageWidgets w;
+    w.page = page;
+    w.model = &page->ClockModel();
+    find(w.hext, "m_hext_lineEdit");
+    if (!w.hext)
+        find(w.hext, "m_hext_LineEdit");
+    find(w.sclk, "m_sclk_lineEdit");
+    find(w.rtc, "m_tortc_lineEdit");
+    find(w.i2s, "m_toi2s_lineEdit");
+    find(w.systick, "m_tosystick_lineEdit");
+    find(w.sdio, "m_tosido_lineEdit");
+    find(w.dma, "m_todma_lineEdit");
+    find(w.ahb5, "m_toxmc_lineEdit");
+    if (!w.ahb5)
+        find(w.ahb5, "m_togpio_lineEdit");
+    find(w.apb1, "m_toapb1peripheral_lineEdit");
+    find(w.apb1tmr, "m_toapb1tmr_lineEdit");
+    find(w.adc, "m_toadc_lineEdit");
+    find(w.apb2, "m_toapb2peripheral_lineEdit");
+    find(w.apb2tmr, "m_toapb2tmr_lineEdit");
+    find(w.apb1mul, "m_toapb1tmr_mul");
+    find(w.apb2mul, "m_toapb2tmr_mul");
+    find(w.emac, "m_toemac_lineEdit");
+    find(w.rtcSwitch, "m_tortc_ComboBox");
+    find(w.lextBypass, "m_lextbypass_ComboBox");
+    find(w.hextBypass, "m_hextbypass_ComboBox");
+    find(w.pllMult, "m_pllmult_ComboBox");
+    find(w.ahbDiv, "m_ahbdiv_ComboBox");
+    find(w.apb1Div, "m_apb1div_ComboBox");
+    find(w.apb2Div, "m_apb2div_ComboBox");
+    find(w.usbDiv, "m_usbdiv_ComboBox");
+    find(w.usbSwitch, "m_tousbswitch_ComboBox");
+    find(w.pin, "m_clockoutpin_ComboBox");
+    find(w.adcDiv, "m_toadcdiv_ComboBox");
+    find(w.adcSwitch, "m_toadcswitch_ComboBox");
+    find(w.clockOutDiv, "m_clockoutdiv_ComboBox");
+    find(w.hextDiv, "m_hextdiv_ComboBox");
+    find(w.rtcLick, "m_rtcsel_lick_RadioButton");
+    find(w.rtcLext, "m_rtcsel_lext_RadioButton");
+    find(w.rtcHext, "m_rtcsel_hext_RadioButton");
+    find(w.pllNoDiv, "m_pllhext_nodiv_RadioButton");
+    find(w.pllDiv, "m_pllhext_div_RadioButton");
+    find(w.pllFromHext, "m_pllrcs_hext_RadioButton");
+    find(w.pllFromHick, "m_pllrcs_hick_RadioButton");
+    find(w.sclkHext, "m_sclkselect_hext_RadioButton");
+    find(w.sclkPll, "m_sclkselect_pll_RadioButton");
+    find(w.sclkHick, "m_sclkselect_hick_RadioButton");
+    find(w.usbFromPll, "m_tousb_pll_RadioButton");
+    find(w.usbFromHick, "m_tousb_hick_RadioButton");
+    find(w.hickDiv6, "m_hicktosclk_div6_RadioButton");
+    find(w.hickNoDiv, "m_hicktosclk_RadioButton");
+    const QMap<int, QString> sources = {{CLKOUT_NOCLK, "noclk"},     {CLKOUT_LICK, "lick"},
+                                        {CLKOUT_LEXT, "lext"},       {CLKOUT_HICK, "hick"},
+                                        {CLKOUT_HEXT, "hext"},       {CLKOUT_SCLK, "sclk"},
+                                        {CLKOUT_USB, "usb"},         {CLKOUT_ADCCLK, "adcclk"},
+                                        {CLKOUT_PLLDIV2, "plldiv2"}, {CLKOUT_PLLDIV4, "plldiv4"}};
+    for (auto it = sources.begin(); it != sources.end(); ++it) {
+        if (auto* radio = page->findChild<QRadioButton*>("m_clockout_" + it.value() + "_RadioButton"))
+            w.clockOut[it.key()] = radio;
+        if (auto* value = page->findChild<QLabel*>("m_clockout_" + it.value() + "_QLabel"))
+            w.clockOutValue[it.key()] = value;
+    }
+    find(w.clockOutPin, "m_clockout_Value_QLabel");
+    find(w.usbClock, "m_usbclock_Label");
+    find(w.pllClock, "m_pllclk_Label");
+    const char* const buttons[4] = {"m_toapb1peripheral_List_Button", "m_toapb1tmr_List_Button",
+                                    "m_toapb2peripheral_List_Button", "m_toapb2tmr_List_Button"};
+    const char* const lists[4] = {"m_toapb1periphera_list_group", "m_toapb1tmr_list_group",
+                                  "m_toapb2periphera_list_group", "m_toapb2tmr_list_group"};
+    for (int i = 0; i < 4; ++i) {
+        find(w.listButtons[i], buttons[i]);
+        find(w.lists[i], lists[i]);
+    }
+    w.stored = [page](const QString& element) {
+        for (const auto& stored : page->DesignElements()) {
+            if (stored.first == element)
+                return stored.second;
         }
-        w.clockOutPin = this->m_clockout_Value_QLabel;
-        w.usbClock = this->m_usbclock_Label;
-        w.pllClock = this->m_pllclk_Label;
-        w.listButtons[0] = this->m_toapb1peripheral_List_Button;
-        w.listButtons[1] = this->m_toapb1tmr_List_Button;
-        w.listButtons[2] = this->m_toapb2peripheral_List_Button;
-        w.listButtons[3] = this->m_toapb2tmr_List_Button;
-        w.lists[0] = this->m_toapb1periphera_list_group;
-        w.lists[1] = this->m_toapb1tmr_list_group;
-        w.lists[2] = this->m_toapb2periphera_list_group;
-        w.lists[3] = this->m_toapb2tmr_list_group;
-        w.stored = [this](const QString& element) {
-            for (const DesignSetting& setting : this->DesignSettings()) {
-                if (setting.name == element)
-                    return setting.write();
-            }
-            return QString("<no element %1>").arg(element);
-        };
-        return w;
-    }
-};
+        return QString("<no element %1>").arg(element);
+    };
+    return w;
+}
 
-class F712Probe : public MultiplierProbe<KV58F712PLL>
-{
-};
-
-template <class Page> class F726DesignProbe : public MultiplierProbe<Page>
-{
-public:
-    PageWidgets Widgets() override
-    {
-        PageWidgets w = MultiplierProbe<Page>::Widgets();
-        w.clockOutDiv = this->m_clockoutdiv_ComboBox;
-        w.usbFromPll = this->m_tousb_pll_RadioButton;
-        w.usbFromHick = this->m_tousb_hick_RadioButton;
-        w.hickDiv6 = this->m_hicktosclk_div6_RadioButton;
-        w.hickNoDiv = this->m_hicktosclk_RadioButton;
-        return w;
-    }
-};
-
-class F726Probe : public F726DesignProbe<KV58F726PLL>
-{
-};
-
-template <class Page> class PreDividerProbe : public F726DesignProbe<Page>
-{
-public:
-    PageWidgets Widgets() override
-    {
-        PageWidgets w = F726DesignProbe<Page>::Widgets();
-        w.hextDiv = this->m_hextdiv_ComboBox;
-        w.emac = this->m_toemac_lineEdit;
-        return w;
-    }
-};
-
-// A page of any series that has one, with its widgets.
+// A page of a series that has one, with its widgets.
 struct ProbedPage {
-    std::unique_ptr<MultiplierPllPage> page;
+    std::unique_ptr<KV58PageHandle> handle;
+    ClockTreePage* page = nullptr;
     PageWidgets w;
 };
 
-template <class Probe> ProbedPage MakeProbedPage()
-{
-    ProbedPage probed;
-    auto* page = new Probe;
-    probed.w = page->Widgets();
-    probed.page.reset(page);
-    return probed;
-}
-
 inline ProbedPage MakePage(KV58MCUSERIALS series)
 {
-    switch (series) {
-    case KV58F712:
-        return MakeProbedPage<F712Probe>();
-    case KV58F712A:
-        return MakeProbedPage<PreDividerProbe<KV58F712APLL>>();
-    case KV58F719:
-        return MakeProbedPage<PreDividerProbe<KV58F719PLL>>();
-    case KV58A712A:
-        return MakeProbedPage<PreDividerProbe<KV58A712APLL>>();
-    default:
-        return MakeProbedPage<F726Probe>();
-    }
+    RegisterClockTreePages();
+    ProbedPage probed;
+    probed.handle = KV58PageRegistry::Create(series, nullptr);
+    probed.page = qobject_cast<ClockTreePage*>(probed.handle->Page());
+    probed.w = FindWidgets(probed.page);
+    return probed;
 }
 
 // The scripted dialogs, passing every warning with "Yes".

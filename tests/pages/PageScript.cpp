@@ -153,7 +153,7 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray Save(MultiplierPllPage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path)
+QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path)
 {
     dialogs.pathAnswers.enqueue(path);
     page->SaveToFile(KV58SeriesName(series));
@@ -283,7 +283,12 @@ QStringList ShownAgainstModel(const PageWidgets& w)
             differences.append(QString("%1: page shows %2, model holds %3").arg(what, shown, held));
     };
     const auto f3 = [](double v) { return QString::number(v, 'f', 3); };
-    expect("multiplier", QString::number(w.pllMult->currentIndex() + 2), QString::number(m->Get_PLL_MUL()));
+    // A widget the page does not have, or hides, is not compared.
+    const auto has = [](QWidget* widget) { return widget && !widget->isHidden(); };
+    const auto divider = [](QComboBox* combo) { return combo->currentText().mid(3); };
+    if (has(w.pllMult))
+        expect("multiplier", QString::number(w.pllMult->currentIndex() + 2),
+               QString::number(m->Get_PLL_MUL()));
     // An entry whose text waits for Enter says so with its pending background.
     const auto pending = [](QLineEdit* entry) { return entry->styleSheet().contains("rgb(255, 255, 225)"); };
     if (!pending(w.sclk))
@@ -291,34 +296,42 @@ QStringList ShownAgainstModel(const PageWidgets& w)
     if (!pending(w.hext))
         expect("crystal", QString::number(w.hext->text().toDouble(), 'f', 5),
                QString::number(m->Get_Hext_Input_Value(), 'f', 5));
-    expect("ahb", w.sdio->text(), f3(m->Get_AHBCLKValue()));
+    if (has(w.sdio))
+        expect("ahb", w.sdio->text(), f3(m->Get_AHBCLKValue()));
     expect("apb1", w.apb1->text(), f3(m->Get_APB1CLKValue()));
     expect("apb2", w.apb2->text(), f3(m->Get_APB2CLKValue()));
-    expect("adc", w.adc->text(), f3(m->Get_ADCCLK_Value()));
-    expect("apb1 divider", w.apb1Div->currentText().mid(3), QString::number(m->Get_APB1DIV()));
-    expect("apb2 divider", w.apb2Div->currentText().mid(3), QString::number(m->Get_APB2DIV()));
-    expect("usb divider", w.usbDiv->currentText().mid(3), QString::number(m->Get_USBDIV()));
-    expect("usb switch", QString::number(w.usbSwitch->currentIndex()),
-           QString::number(m->Get_TO_USB_Switch()));
-    expect("pin", QString::number(w.pin->currentIndex()), QString::number(m->Get_CLKOUT_PinSelect()));
+    if (has(w.adc))
+        expect("adc", w.adc->text(), f3(m->Get_ADCCLK_Value()));
+    expect("apb1 divider", divider(w.apb1Div), QString::number(m->Get_APB1DIV()));
+    expect("apb2 divider", divider(w.apb2Div), QString::number(m->Get_APB2DIV()));
+    if (has(w.usbDiv))
+        expect("usb divider", divider(w.usbDiv), QString::number(m->Get_USBDIV()));
+    if (has(w.usbSwitch))
+        expect("usb switch", QString::number(w.usbSwitch->currentIndex()),
+               QString::number(m->Get_TO_USB_Switch()));
+    if (has(w.pin))
+        expect("pin", w.pin->currentText().toUpper(),
+               KV58ConfigCLK::GetCLKOUTPINTextFromEnum(m->Get_CLKOUT_PinSelect()));
     expect("system clock source",
            w.sclkHext->isChecked()  ? "0"
            : w.sclkPll->isChecked() ? "1"
                                     : "2",
            QString::number(m->Get_SYSCLKSelect()));
     expect("pll source", w.pllFromHext->isChecked() ? "0" : "1", QString::number(m->Get_PLLRC()));
-    int checkedSource = CLKOUT_NOCLK;
-    for (auto it = w.clockOut.begin(); it != w.clockOut.end(); ++it) {
-        if (it.value()->isChecked())
-            checkedSource = it.key();
+    if (!w.clockOut.isEmpty()) {
+        int checkedSource = CLKOUT_NOCLK;
+        for (auto it = w.clockOut.begin(); it != w.clockOut.end(); ++it) {
+            if (it.value()->isChecked())
+                checkedSource = it.key();
+        }
+        expect("clock-out source", QString::number(checkedSource), QString::number(m->Get_CLKOUT()));
     }
-    expect("clock-out source", QString::number(checkedSource), QString::number(m->Get_CLKOUT()));
-    if (!w.usbClock->isHidden())
+    if (has(w.usbClock))
         expect("usb clock", w.usbClock->text(), f3(m->Get_USBCLKValue()) + " MHz");
-    if (w.pllClock->isEnabled())
+    if (w.pllClock && w.pllClock->isEnabled())
         expect("pll clock", w.pllClock->text(), f3(m->Get_PLLCLKValue()) + "MHz");
     if (w.hextDiv) {
-        expect("pre-divider", w.hextDiv->currentText().mid(3), QString::number(m->Get_HEXT_DIV()));
+        expect("pre-divider", divider(w.hextDiv), QString::number(m->Get_HEXT_DIV()));
         expect("pre-divider in use", w.hextDiv->isEnabled() ? "yes" : "no",
                m->hextdiv_isEnable() ? "yes" : "no");
     }

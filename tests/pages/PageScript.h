@@ -38,8 +38,7 @@ QStringList ShownAgainstModel(const PageWidgets& w);
 // The whole content of a file; empty when it can't be read.
 QByteArray ReadFile(const QString& path);
 // Saves the page to `path` answering the save dialog; the file's content, empty when nothing was written.
-QByteArray Save(MultiplierPllPage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs,
-                const QString& path);
+QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path);
 
 // Resources for the pages, and quiet about the offscreen platform's notes on
 // the pages' embedded widget containers.

@@ -271,9 +271,9 @@ void TestPagesBehaviour::resetGivesTheNewDesign()
     const ProbedPage fresh = MakePage(series);
     const ProbedPage edited = MakePage(series);
     PageScript::Run(edited.w, steps);
-    QVERIFY(PageScript::Snapshot(edited.page.get()) != PageScript::Snapshot(fresh.page.get()));
+    QVERIFY(PageScript::Snapshot(edited.page) != PageScript::Snapshot(fresh.page));
     edited.page->InitAllControl();
-    QCOMPARE(PageScript::Snapshot(edited.page.get()), PageScript::Snapshot(fresh.page.get()));
+    QCOMPARE(PageScript::Snapshot(edited.page), PageScript::Snapshot(fresh.page));
     QCOMPARE(edited.w.model->Get_PLL_MUL(), fresh.w.model->Get_PLL_MUL());
     QCOMPARE(edited.w.model->Get_SYSCLKValue(), fresh.w.model->Get_SYSCLKValue());
 }
@@ -294,7 +294,7 @@ void TestPagesBehaviour::peripheralLists()
     QVERIFY(w.lists[0]->isHidden());
 
     w.listButtons[1]->click();
-    QTest::mousePress(probed.page.get(), Qt::LeftButton);
+    QTest::mousePress(probed.page, Qt::LeftButton);
     QVERIFY2(w.lists[1]->isHidden(), "a press on the page closes the open list");
 }
 

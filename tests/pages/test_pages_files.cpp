@@ -104,7 +104,7 @@ private:
 ProbedPage TestPagesFiles::OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes,
                                                     YesDialogs& dialogs)
 {
-    const QByteArray design = Save(MakePage(series).page.get(), series, dialogs, m_dir.filePath("base.QCFG"));
+    const QByteArray design = Save(MakePage(series).page, series, dialogs, m_dir.filePath("base.QCFG"));
     const QString path = m_dir.filePath("changed.QCFG");
     WriteFile(path, WithChanges(design, changes));
     ProbedPage opened = MakePage(series);
@@ -157,7 +157,7 @@ void TestPagesFiles::defaultFile()
     QFETCH(QByteArray, expected);
     YesDialogs dialogs;
     const ProbedPage probed = MakePage(series);
-    QCOMPARE(Save(probed.page.get(), series, dialogs, m_dir.filePath("default.QCFG")), expected);
+    QCOMPARE(Save(probed.page, series, dialogs, m_dir.filePath("default.QCFG")), expected);
     QCOMPARE(dialogs.MessageTexts(), QStringList{kSaved});
     QCOMPARE(dialogs.proposedPaths, QStringList{SeriesName(series) + "_Clock"});
     QCOMPARE(dialogs.filters, QStringList{"Config file (*.QCFG)"});
@@ -224,7 +224,7 @@ void TestPagesFiles::saveChecks()
     if (!answer.isEmpty())
         dialogs.messageAnswers.enqueue(answer == "yes" ? QMessageBox::Yes : QMessageBox::Cancel);
     const QString path = m_dir.filePath(QTest::currentDataTag() + QString(".QCFG"));
-    QCOMPARE(!Save(probed.page.get(), series, dialogs, path).isEmpty(), saved);
+    QCOMPARE(!Save(probed.page, series, dialogs, path).isEmpty(), saved);
     QCOMPARE(dialogs.MessageTexts(), messages);
     QCOMPARE(dialogs.dialogCaptions.size(), saved ? 1 : 0);
     for (const MessageBoxRequest& box : dialogs.messages) {
@@ -244,7 +244,7 @@ void TestPagesFiles::saveAppliesPendingCrystal()
     YesDialogs dialogs;
     const ProbedPage probed = MakePage(KV58F712);
     PageScript::Run(probed.w, "hext~12; sclk~100");
-    const QByteArray saved = Save(probed.page.get(), KV58F712, dialogs, m_dir.filePath("pending.QCFG"));
+    const QByteArray saved = Save(probed.page, KV58F712, dialogs, m_dir.filePath("pending.QCFG"));
     QVERIFY(saved.contains("<hext>12.000000</hext>"));
     QVERIFY2(saved.contains("<pllmult>8</pllmult>"), "the typed system clock is searched before saving");
     QCOMPARE(probed.w.sclk->text(), QString("96.000"));
@@ -545,7 +545,7 @@ void TestPagesFiles::chineseBoxes()
     const ProbedPage probed = MakePage(series);
     PageScript::Run(probed.w, "hext:30; hext:8; adc:1");
     dialogs.messageAnswers.enqueue(QMessageBox::Yes);
-    const bool saved = !Save(probed.page.get(), series, dialogs, m_dir.filePath("chinese.QCFG")).isEmpty();
+    const bool saved = !Save(probed.page, series, dialogs, m_dir.filePath("chinese.QCFG")).isEmpty();
     QCoreApplication::removeTranslator(&chinese);
 
     QVERIFY(saved);

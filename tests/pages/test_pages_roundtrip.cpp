@@ -2,6 +2,7 @@
 // edits a user can make, each saved, opened into a new page and saved again.
 // The two files are the same bytes, the two pages show the same, the page
 // shows what its model holds, and both pages generate the same code.
+#include "KV58Series.h"
 #include "PageScript.h"
 
 #include <QComboBox>
@@ -79,7 +80,7 @@ using PageScript::ReadFile;
 using PageScript::Save;
 
 // The four generated files, one after the other.
-QByteArray GeneratedCode(MultiplierPllPage* page, ScriptedDialogs& dialogs, const QString& folder)
+QByteArray GeneratedCode(ClockTreePage* page, ScriptedDialogs& dialogs, const QString& folder)
 {
     dialogs.appDir = folder;
     page->Set_GenerateCodeMode(MODE_CODE_VIEW);
@@ -104,15 +105,22 @@ private slots:
     void savedDesignOpensToTheSameDesign();
 };
 
+// Every page the registry knows; with KV58_ROUNDTRIP_SHARD=i/n only every
+// n-th of them, starting at the i-th, so that ctest can run them side by side.
 void TestPagesRoundTrip::savedDesignOpensToTheSameDesign_data()
 {
+    RegisterClockTreePages();
     QTest::addColumn<KV58MCUSERIALS>("series");
     QTest::addColumn<quint32>("seed");
-    QTest::newRow("KV58F712") << KV58F712 << 712u;
-    QTest::newRow("KV58F726") << KV58F726 << 726u;
-    QTest::newRow("KV58F712A") << KV58F712A << 7121u;
-    QTest::newRow("KV58F719") << KV58F719 << 719u;
-    QTest::newRow("KV58A712A") << KV58A712A << 7122u;
+    const QMap<KV58MCUSERIALS, quint32> seeds = {
+        {KV58F712, 712u}, {KV58F726, 726u}, {KV58F712A, 7121u}, {KV58F719, 719u}, {KV58A712A, 7122u}};
+    const QStringList shard = qEnvironmentVariable("KV58_ROUNDTRIP_SHARD", "0/1").split('/');
+    const int first = shard.value(0).toInt();
+    const int step = qMax(1, shard.value(1).toInt());
+    const QList<KV58MCUSERIALS> series = KV58PageRegistry::Series();
+    for (int i = first; i < series.size(); i += step)
+        QTest::newRow(qPrintable(KV58SeriesName(series.at(i))))
+            << series.at(i) << seeds.value(series.at(i), 1000u + quint32(series.at(i)));
 }
 
 void TestPagesRoundTrip::savedDesignOpensToTheSameDesign()
@@ -133,7 +141,7 @@ void TestPagesRoundTrip::savedDesignOpensToTheSameDesign()
         const QString context = QString("sequence %1: %2").arg(sequence).arg(edits.join("; "));
 
         const QString first = dir.filePath(QString("first%1.QCFG").arg(sequence));
-        const QByteArray firstFile = Save(original.page.get(), series, dialogs, first);
+        const QByteArray firstFile = Save(original.page, series, dialogs, first);
         if (firstFile.isEmpty())
             continue; // a limit or an entry check refused the save
         ++saved;
@@ -146,10 +154,10 @@ void TestPagesRoundTrip::savedDesignOpensToTheSameDesign()
             reopened = MakePage(series);
         reopened.page->OpenFromFile(first);
         const QByteArray secondFile =
-            Save(reopened.page.get(), series, dialogs, dir.filePath(QString("second%1.QCFG").arg(sequence)));
+            Save(reopened.page, series, dialogs, dir.filePath(QString("second%1.QCFG").arg(sequence)));
         QVERIFY2(secondFile == firstFile, qPrintable(context + "\n" + firstFile + "\n---\n" + secondFile));
-        const QStringList before = PageScript::Snapshot(original.page.get());
-        const QStringList after = PageScript::Snapshot(reopened.page.get());
+        const QStringList before = PageScript::Snapshot(original.page);
+        const QStringList after = PageScript::Snapshot(reopened.page);
         for (int i = 0; i < before.size(); ++i)
             QVERIFY2(
                 before.at(i) == after.value(i),
@@ -157,9 +165,9 @@ void TestPagesRoundTrip::savedDesignOpensToTheSameDesign()
                     QString("%1\nwidget %2: %3 | %4").arg(context).arg(i).arg(before.at(i), after.value(i))));
 
         if (sequence % 8 == 0) {
-            const QByteArray code = GeneratedCode(original.page.get(), dialogs, dir.filePath("code1"));
+            const QByteArray code = GeneratedCode(original.page, dialogs, dir.filePath("code1"));
             QVERIFY2(!code.isEmpty(), qPrintable(context));
-            QVERIFY2(code == GeneratedCode(reopened.page.get(), dialogs, dir.filePath("code2")),
+            QVERIFY2(code == GeneratedCode(reopened.page, dialogs, dir.filePath("code2")),
                      qPrintable(context));
         }
     }

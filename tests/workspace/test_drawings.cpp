@@ -1,6 +1,8 @@
 // Rendered drawings and icons: every embedded bitmap has its exact size and
 // bit depth, is an uncompressed Windows bitmap, and loads as the page loads it.
+#include "ClockTreePages.h"
 #include "KV58MCUPLL.h"
+#include "KV58PageRegistry.h"
 #include "KV58Places.h"
 #include "KV58Series.h"
 #include "kv58resources.h"
@@ -96,6 +98,7 @@ private slots:
 void TestDrawings::initTestCase()
 {
     kv58InitResources();
+    RegisterClockTreePages();
 }
 
 void TestDrawings::placeholderRendersExactly_data()
@@ -154,8 +157,10 @@ void TestDrawings::seriesDrawings()
     QFETCH(QSize, size);
     QFETCH(int, bits);
     const QString resource = KV58MCUPLL::DrawingResource(KV58MCUSERIALS(series));
-    if (!QFile::exists(resource))
-        QSKIP("this series' drawing is not drawn yet");
+    if (!QFile::exists(resource)) {
+        QVERIFY2(!KV58PageRegistry::Series().contains(KV58MCUSERIALS(series)), "the series has a page");
+        QSKIP("this series has neither a page nor a drawing yet");
+    }
 
     CheckBitmap(ReadAll(resource), size.width(), size.height(), bits);
     QCOMPARE(QPixmap(resource).size(), size);

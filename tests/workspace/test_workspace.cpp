@@ -72,8 +72,6 @@ private slots:
     void configReset_data();
     void configReset();
     void translatorUiRenamesCommands();
-    void realSwitchOpensSeriesPage_data();
-    void realSwitchOpensSeriesPage();
 
 private:
     QString DesignFile(const QByteArray& mcuElement);
@@ -286,31 +284,6 @@ void TestWorkspaceStates::translatorUiRenamesCommands()
 
     QCOMPARE(ToolTips(workspace),
              (QStringList{"zh:Zoom in", "zh:Zoom out", "zh:Zoom Reset", "zh:Config Reset"}));
-}
-
-void TestWorkspaceStates::realSwitchOpensSeriesPage_data()
-{
-    QTest::addColumn<int>("series");
-    QTest::addColumn<QString>("pageClass");
-    QTest::newRow("KV58F712") << int(KV58F712) << "KV58F712PLL";
-    QTest::newRow("KV58F726") << int(KV58F726) << "KV58F726PLL";
-    QTest::newRow("KV58F712A") << int(KV58F712A) << "KV58F712APLL";
-    QTest::newRow("KV58F719") << int(KV58F719) << "KV58F719PLL";
-    QTest::newRow("KV58A712A") << int(KV58A712A) << "KV58A712APLL";
-    QTest::newRow("not a series") << 3 << "";
-}
-
-void TestWorkspaceStates::realSwitchOpensSeriesPage()
-{
-    QFETCH(int, series);
-    QFETCH(QString, pageClass);
-    KV58PLLConfig workspace;
-
-    workspace.newConfig(KV58MCUSERIALS(series));
-
-    const KV58MCUPLL* page = workspace.findChild<KV58MCUPLL*>();
-    QCOMPARE(workspace.HaveActivedConfig(), !pageClass.isEmpty());
-    QCOMPARE(page ? QString(page->metaObject()->className()) : QString(), pageClass);
 }
 
 QTEST_MAIN(TestWorkspaceStates)

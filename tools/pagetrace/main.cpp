@@ -11,6 +11,7 @@
 //
 // writes <output folder>/<series>.trace and <series>.png (the scene after the
 // last edit). Two runs on the same build give the same bytes.
+#include "ClockTreePages.h"
 #include "Dialogs.h"
 #include "KV58MCUPLL.h"
 #include "KV58PLLConfig.h"
@@ -347,6 +348,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     kv58InitResources();
+    RegisterClockTreePages();
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     if (argc < 4) {
         std::fprintf(stderr, "usage: pagetrace <output folder> <edits per series> <series>...\n");

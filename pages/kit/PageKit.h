@@ -4,6 +4,8 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <initializer_list>
 
@@ -24,6 +26,19 @@ double EntryNumber(const QString& text);
 bool FiniteNumber(const QString& text, double& value);
 // A base-10 integer read from a design file: true, with the value, only when the text is one.
 bool WholeNumber(const QString& text, int& value);
+
+// The whole numbers from `first` to `last`.
+QVector<int> Range(int first, int last);
+// One list item per value: `prefix` followed by the value ("  /2").
+QStringList ValueItems(const char* prefix, const QVector<int>& values);
+QStringList ValueItems(const char* prefix, const QVector<double>& values);
+// The item of `value`, or the first item for a value not in the list.
+int IndexOf(const QVector<int>& values, int value);
+// The value of item `index`, or the first value for an index outside the list.
+template <class T> T ValueAt(const QVector<T>& values, int index)
+{
+    return values.value(index, values.first());
+}
 
 // Comparisons of computed frequencies, with the tolerance of the clock model.
 bool AboveLimit(double value, double limit);

@@ -8,14 +8,4 @@ class KV58F712PLL : public MultiplierPllPage
     Q_OBJECT
 public:
     explicit KV58F712PLL(QWidget* parent);
-
-protected:
-    void NewAllControl() override;
-
-private:
-    void New_tousb();
-    void New_clockout();
-    void New_toperipheral();
-
-    QLineEdit* m_toxmc_lineEdit = nullptr;
 };

@@ -39,6 +39,35 @@ bool WholeNumber(const QString& text, int& value)
     return true;
 }
 
+QVector<int> Range(int first, int last)
+{
+    QVector<int> values;
+    for (int value = first; value <= last; ++value)
+        values.append(value);
+    return values;
+}
+
+QStringList ValueItems(const char* prefix, const QVector<int>& values)
+{
+    QStringList items;
+    for (int value : values)
+        items.append(prefix + QString::number(value));
+    return items;
+}
+
+QStringList ValueItems(const char* prefix, const QVector<double>& values)
+{
+    QStringList items;
+    for (double value : values)
+        items.append(prefix + QString::number(value));
+    return items;
+}
+
+int IndexOf(const QVector<int>& values, int value)
+{
+    return qMax(0, values.indexOf(value));
+}
+
 bool AboveLimit(double value, double limit)
 {
     return value > limit + FREQ_COMPARE_TOLERANCE_MHZ;

@@ -1,0 +1,353 @@
+#include "ClockTreePage.h"
+
+#include "CustomQControl.h"
+#include "Dialogs.h"
+#include "KV58ConfigCLK.h"
+#include "KV58Places.h"
+#include "KV58SeriesTraits.h"
+#include "PageKit.h"
+#include "PageStyles.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QDir>
+#include <QGraphicsProxyWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+
+ClockTreePage::ClockTreePage(KV58MCUSERIALS MCUSerials, QWidget* parent)
+    : KV58MCUPLL(MCUSerials, parent), m_traits(&KV58Traits(MCUSerials))
+{
+}
+
+// ---- Building ------------------------------------------------------------------
+
+void ClockTreePage::BuildPage()
+{
+    NewAllControl();
+    m_settings = Settings();
+    InitAllControl();
+    ConnectSettings();
+    ConnectOthers();
+}
+
+void ClockTreePage::ConnectSettings()
+{
+    for (const PageSetting& setting : m_settings) {
+        if (!setting.editSlot)
+            continue;
+        for (QObject* editor : setting.editors)
+            connect(editor, setting.editSignal, this, setting.editSlot);
+    }
+}
+
+KV58Place ClockTreePage::PlaceOf(const QString& name) const
+{
+    return KV58Places::ForDrawing(QString::fromLatin1(m_traits->places)).At(name);
+}
+
+void ClockTreePage::Named(QWidget* widget, const QString& name)
+{
+    widget->setObjectName(name);
+}
+
+QLabel* ClockTreePage::NewLabel(const QString& name, const QString& text, int pointSize, int weight)
+{
+    const KV58Place place = PlaceOf(name);
+    QGraphicsProxyWidget* proxy = nullptr;
+    QLabel* label = NewQLabelInScenePos(text, place.x, place.y, pointSize, weight, &proxy);
+    proxy->setZValue(place.z);
+    Named(label, name);
+    return label;
+}
+
+QLineEdit* ClockTreePage::NewEntry(const QString& name, const QString& text)
+{
+    const KV58Place place = PlaceOf(name);
+    QLineEdit* entry = NewCustomLineEditInScenePos(text, place.x, place.y, place.w);
+    entry->setFixedSize(place.w, place.h);
+    entry->parentWidget()->graphicsProxyWidget()->setZValue(place.z);
+    Named(entry, name);
+    return entry;
+}
+
+QLineEdit* ClockTreePage::NewBox(const QString& name)
+{
+    QLineEdit* box = NewEntry(name, QString());
+    box->setReadOnly(true);
+    return box;
+}
+
+CustomComboBox1* ClockTreePage::NewCombo(const QString& name, const QStringList& items)
+{
+    const KV58Place place = PlaceOf(name);
+    CustomComboBox1* combo = NewComboBoxInScenePos(place.x, place.y, place.w, place.z);
+    combo->addItems(items);
+    combo->setFixedHeight(25);
+    Named(combo, name);
+    return combo;
+}
+
+QRadioButton* ClockTreePage::NewRadio(const QString& name)
+{
+    const KV58Place place = PlaceOf(name);
+    QRadioButton* radio = NewRadioButtonInScenePos(place.x, place.y);
+    Named(radio, name);
+    return radio;
+}
+
+QPushButton* ClockTreePage::NewListButton(const QString& name)
+{
+    const KV58Place place = PlaceOf(name);
+    QPushButton* button = New_toperipheralListButton(place.x, place.y, 9);
+    Named(button, name);
+    return button;
+}
+
+QDialog* ClockTreePage::NewList(const QString& name, const QStringList& items, QPushButton* button)
+{
+    const KV58Place place = PlaceOf(name);
+    QDialog* list = New_toperipheralListGroup(items, place.x, place.y, place.z, 4);
+    list->hide();
+    Named(list, name);
+    m_peripheralLists.Add(button, list);
+    return list;
+}
+
+QButtonGroup* ClockTreePage::NewButtonGroup(std::initializer_list<QAbstractButton*> buttons)
+{
+    auto* group = new QButtonGroup(this);
+    for (QAbstractButton* button : buttons)
+        group->addButton(button);
+    return group;
+}
+
+void ClockTreePage::MoveTo(QWidget* widget, const QString& state)
+{
+    const KV58Places& places = KV58Places::ForDrawing(QString::fromLatin1(m_traits->places));
+    const QString stateName = widget->objectName() + "@" + state;
+    const KV58Place at = places.At(places.Has(stateName) ? stateName : widget->objectName());
+    QGraphicsProxyWidget* proxy = widget->parentWidget()->graphicsProxyWidget();
+    proxy->setPos(at.x, at.y);
+    proxy->setZValue(at.z);
+}
+
+// ---- The workspace's operations ------------------------------------------------
+
+void ClockTreePage::InitAllControl()
+{
+    {
+        PageKit::InputSignalsBlocked blocked(this);
+        for (const PageSetting& setting : m_settings)
+            setting.applyDefault();
+        SetOtherDefaults();
+        ValuesSet();
+    }
+    RefreshAll();
+}
+
+void ClockTreePage::SaveToFile(QString MCUName)
+{
+    if (!ApplyPendingEntries() || !PassPageLimitChecks())
+        return;
+    SaveDesignFile(MCUName, DesignElements());
+}
+
+void ClockTreePage::OpenFromFile(QString filePath)
+{
+    InitAllControl();
+    {
+        PageKit::InputSignalsBlocked blocked(this);
+        ReadDesign(filePath);
+        ValuesSet();
+    }
+    RefreshAll();
+}
+
+bool ClockTreePage::GenerateCode()
+{
+    if (!GenerateCodeCheck() || !ApplyPendingEntries() || !PassPageLimitChecks())
+        return false;
+    return WriteCodeFiles();
+}
+
+bool ClockTreePage::GenerateCodeCheck()
+{
+    double value = 0.0;
+    if (m_hext_enable_flag && !Hext_Value_Valid(value))
+        return false;
+    return Result_SYSCLK_Valid(value);
+}
+
+DesignFileElements ClockTreePage::DesignElements() const
+{
+    DesignFileElements elements;
+    for (const PageSetting& setting : m_settings) {
+        if (!setting.element.isEmpty())
+            elements.append({setting.element, setting.write()});
+    }
+    return elements;
+}
+
+void ClockTreePage::ReadDesign(const QString& filePath)
+{
+    for (const PageSetting& setting : m_settings) {
+        if (!setting.element.isEmpty())
+            setting.read(GetXMLElementString(filePath, setting.element));
+    }
+}
+
+void ClockTreePage::Store(const QString& element)
+{
+    if (PageSetting* setting = PageSettings::Find(m_settings, element))
+        setting->store();
+}
+
+// ---- Entries -----------------------------------------------------------------------
+
+bool ClockTreePage::CrystalInRange(double typed)
+{
+    return typed >= HEXT_INPUT_MIN_VALUE && typed <= HEXT_INPUT_MAX_VALUE;
+}
+
+bool ClockTreePage::WantedClockInRange(double typed) const
+{
+    return typed >= SYSCLK_INPUT_MIN_VALUE && typed <= m_traits->sysclkMax;
+}
+
+bool ClockTreePage::Hext_Value_Valid(double& value)
+{
+    value = 0.0;
+    const double typed = PageKit::EntryNumber(m_hext_lineEdit->text());
+    if (!CrystalInRange(typed)) {
+        ShowError(PageText("hext input error!"));
+        return false;
+    }
+    value = typed;
+    return true;
+}
+
+bool ClockTreePage::Result_SYSCLK_Valid(double& value)
+{
+    value = 0.0;
+    const double typed = PageKit::EntryNumber(m_sclk_lineEdit->text());
+    if (!WantedClockInRange(typed)) {
+        ShowError(PageText("sclk input error!"));
+        return false;
+    }
+    value = typed;
+    return true;
+}
+
+bool ClockTreePage::TakeCrystalEntry()
+{
+    double crystal = 0.0;
+    if (!Hext_Value_Valid(crystal))
+        return false;
+    m_KV58ClockConf->Set_Hext_Input_Value(crystal);
+    return true;
+}
+
+void ClockTreePage::ShowCrystalEntryState(const QString& text)
+{
+    const double typed = PageKit::EntryNumber(text);
+    const bool applied = PageKit::ShowsValue(text, m_KV58ClockConf->Get_Hext_Input_Value(), 5);
+    m_hext_lineEdit->setStyleSheet(applied ? PageStyle::Applied : PageStyle::Pending);
+    SetLineEditColor(m_hext_lineEdit, CrystalInRange(typed) ? Qt::black : Qt::red);
+}
+
+void ClockTreePage::ShowSclkTextState(const QString& text)
+{
+    const double typed = PageKit::EntryNumber(text);
+    if (PageKit::ShowsValue(text, m_KV58ClockConf->Get_SYSCLKValue(), 3))
+        m_sclk_lineEdit->setStyleSheet(m_sclk_lineEdit->isEnabled() ? PageStyle::Applied : PageStyle::White);
+    else
+        m_sclk_lineEdit->setStyleSheet(PageStyle::Pending);
+    SetLineEditColor(m_sclk_lineEdit, WantedClockInRange(typed) ? Qt::darkGreen : Qt::red);
+}
+
+// ---- Boxes and limits ----------------------------------------------------------------
+
+void ClockTreePage::ShowError(const QString& text) const
+{
+    Dialogs::show(QMessageBox::Critical, PageText("Error"), text, {{QMessageBox::Ok, PageText("Ok")}});
+}
+
+bool ClockTreePage::PassLimitChecks(const QVector<HardLimit>& limits,
+                                    const QVector<LimitWarning>& warnings) const
+{
+    for (const HardLimit& limit : limits) {
+        if (PageKit::AboveLimit(limit.value, limit.limit)) {
+            ShowError(PageText(limit.phrase) + " " + QString::number(limit.limit) + "MHz");
+            return false;
+        }
+    }
+    for (const LimitWarning& warning : warnings) {
+        if (!warning.raised)
+            continue;
+        const auto answer =
+            Dialogs::show(QMessageBox::Warning, PageText("Warning"), PageText(warning.text),
+                          {{QMessageBox::Yes, PageText("Yes")}, {QMessageBox::Cancel, PageText("Cancel")}},
+                          QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel)
+            return false;
+    }
+    return true;
+}
+
+// ---- Code files ------------------------------------------------------------------------
+
+bool ClockTreePage::WriteCodeFiles()
+{
+    const QString prefix = QString::fromLatin1(m_traits->templatePrefix);
+    const bool userFolder = m_KV58ClockConf->Get_GenerateCodeMode() == MODE_USER_BUTTON;
+    const QString folder =
+        userFolder ? Dialogs::instance().existingDirectory(this, PageText("Select directory"), QString())
+                   : Dialogs::codeSampleDir();
+    if (folder.isEmpty())
+        return false;
+    const QString incDir = folder + "/inc";
+    const QString srcDir = folder + "/src";
+    if (!CreateFolder(incDir, "Creating \"inc\" folder error!") ||
+        !CreateFolder(srcDir, "Creating \"src\" folder error!"))
+        return false;
+    if (!m_KV58ClockConf->GenerateCode(incDir, srcDir, prefix)) {
+        Dialogs::show(QMessageBox::Critical, PageText("Error"), PageText("Generate code failed!"),
+                      {{QMessageBox::Ok, PageText("OK")}});
+        return false;
+    }
+    if (userFolder)
+        ShowCodeFiles(folder, prefix);
+    return true;
+}
+
+bool ClockTreePage::CreateFolder(const QString& path, const char* failure) const
+{
+    if (QDir(path).exists() || QDir().mkpath(path))
+        return true;
+    ShowError(PageText(failure));
+    return false;
+}
+
+void ClockTreePage::ShowCodeFiles(const QString& folder, const QString& prefix) const
+{
+    const QStringList files = {"src/main.c", "src/" + prefix + "_clock.c", "inc/" + prefix + "_clock.h",
+                               "inc/" + prefix + "_conf.h"};
+    QString text = PageText("Generate code finished!  Files:") + "\n\n";
+    for (const QString& file : files)
+        text += file + "\n";
+    const auto answer =
+        Dialogs::show(QMessageBox::Information, PageText("Information"), text,
+                      {{QMessageBox::Open, PageText(" Open Folder  ")}, {QMessageBox::Ok, PageText("OK")}});
+    if (answer == QMessageBox::Open)
+        Dialogs::instance().openUrl(QUrl::fromLocalFile(folder));
+}
+
+void ClockTreePage::mousePressEvent(QMouseEvent* event)
+{
+    m_peripheralLists.CloseAll();
+    KV58MCUPLL::mousePressEvent(event);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "PageSettings.h"
+
+#include <QVector>
+
+class ClockTreePage;
+class KV58ConfigCLK;
+
+// The PLL of a page: the widgets with which the user sets it up (its reference,
+// the crystal's pre-divider and the parameters of its kind), placed by the
+// page's table. A block is a part of its page: it builds its widgets, gives the
+// settings the design file stores, greys itself while no path uses the PLL,
+// writes the parameters a search found back into its widgets and shows the PLL
+// output. What an edit of its widgets leads to is the page design's rule: the
+// design's slots call the block.
+class PllBlock
+{
+public:
+    virtual ~PllBlock() = default;
+
+    virtual void Build(ClockTreePage& page) = 0;
+    // The block's settings, in the order the design file holds them.
+    virtual QVector<PageSetting> Settings(KV58ConfigCLK& model) = 0;
+    // Defaults of the model that no setting holds (the PLL mode of a block with one mode).
+    virtual void SetOtherDefaults(KV58ConfigCLK& model) = 0;
+    // Enables the block while a path uses the PLL, greys it otherwise.
+    virtual void ShowInUse(bool used) = 0;
+    // The model's PLL parameters into the widgets, after a search.
+    virtual void WriteBack(const KV58ConfigCLK& model) = 0;
+    // Checks of the parameters the user typed, before a recalculation; true when there are none to refuse.
+    virtual bool CheckEntries() { return true; }
+    // The PLL output while the block is in use (red above `limit`), nothing otherwise.
+    virtual void ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, double limit) = 0;
+    // True while the PLL output is shown: the PLL counts for the limit checks.
+    virtual bool OutputShown() const = 0;
+};

@@ -1,0 +1,17 @@
+#include "ResultRows.h"
+
+#include "KV58MCUPLL.h"
+#include "PageKit.h"
+
+#include <QLineEdit>
+
+void ShowResultRows(KV58MCUPLL* page, const KV58ConfigCLK& model, const QVector<ResultRow>& rows)
+{
+    for (const ResultRow& row : rows) {
+        const double value = row.value(model);
+        const double compared = row.colourBy ? row.colourBy(model) : value;
+        const bool inUse = !row.inUse || row.inUse();
+        page->SetLineEditColor(row.box, inUse ? PageKit::LimitColour(compared, row.limit) : QColor(Qt::gray));
+        row.box->setText(PageKit::Frequency(value));
+    }
+}

@@ -1,0 +1,1179 @@
+#include "MultiplierPllPage.h"
+
+#include "CustomQControl.h"
+#include "KV58ConfigCLK.h"
+#include "KV58SeriesTraits.h"
+#include "PageKit.h"
+#include "PageStyles.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegExpValidator>
+
+using PageKit::Frequency;
+
+namespace
+{
+// The crystal of a new design, also taken when a design file holds no usable one.
+const double kDefaultCrystal = 8.0;
+const double kHickDivided = 8.0;
+const double kLickKHz = 40.0;
+const double kRtcCrystalDivider = 128.0;
+
+const QStringList kSwitchItems = {"disable", "enable"};
+const char* const kListButtons[4] = {"m_toapb1peripheral_List_Button", "m_toapb1tmr_List_Button",
+                                     "m_toapb2peripheral_List_Button", "m_toapb2tmr_List_Button"};
+const char* const kLists[4] = {"m_toapb1periphera_list_group", "m_toapb1tmr_list_group",
+                               "m_toapb2periphera_list_group", "m_toapb2tmr_list_group"};
+} // namespace
+
+// ---- The series of the design ------------------------------------------------
+
+MultiplierPllPage::Design MultiplierPllPage::F712Tree()
+{
+    Design design;
+    design.defaultMultiplier = 24;
+    design.hickChoices = false;
+    design.preDividerChoice = false;
+    design.emacClock = false;
+    design.fifthAhbBox = "m_toxmc_lineEdit";
+    design.fifthAhbCaption = "xmc (MHz)";
+    design.clockOutSources = {{CLKOUT_NOCLK, "noclk", "no clk"},    {CLKOUT_HICK, "hick", "hick"},
+                              {CLKOUT_HEXT, "hext", "hext"},        {CLKOUT_SCLK, "sclk", "sclk"},
+                              {CLKOUT_USB, "usb", "usb"},           {CLKOUT_ADCCLK, "adcclk", "adcclk"},
+                              {CLKOUT_PLLDIV2, "plldiv2", "pll/2"}, {CLKOUT_PLLDIV4, "plldiv4", "pll/4"}};
+    design.peripheralLists[0] = QStringList{"SPI2",  "SPI3", "SPI4", "USART2", "USART3", "UART4",
+                                            "UART5", "I2C1", "I2C2", "I2C3",   "CAN1",   "DAC"};
+    design.peripheralLists[1] =
+        QStringList{"TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7", "TMR12", "TMR13", "TMR14"};
+    design.peripheralLists[2] =
+        QStringList{"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOE", "GPIOF", "GPIOG", "SPI1", "USART1"};
+    design.peripheralLists[3] = QStringList{"TMR1", "TMR8", "TMR9", "TMR10", "TMR11", "TMR15"};
+    design.adcWarning = nullptr;
+    return design;
+}
+
+MultiplierPllPage::Design MultiplierPllPage::F726Tree()
+{
+    Design design = F712Tree();
+    design.defaultMultiplier = 25;
+    design.hickChoices = true;
+    design.fifthAhbBox = "m_togpio_lineEdit";
+    design.fifthAhbCaption = "gpio (MHz)";
+    design.clockOutSources = {{CLKOUT_NOCLK, "noclk", "no clk"},    {CLKOUT_LICK, "lick", "lick"},
+                              {CLKOUT_LEXT, "lext", "lext"},        {CLKOUT_HICK, "hick", "hick"},
+                              {CLKOUT_HEXT, "hext", "hext"},        {CLKOUT_SCLK, "sclk", "sclk"},
+                              {CLKOUT_USB, "usb", "usb"},           {CLKOUT_ADCCLK, "adcclk", "adcclk"},
+                              {CLKOUT_PLLDIV2, "plldiv2", "pll/2"}, {CLKOUT_PLLDIV4, "plldiv4", "pll/4"}};
+    design.peripheralLists[0] =
+        QStringList{"SPI2", "USART2", "USART3", "UART4", "UART5", "I2C1", "I2C2", "CAN1", "CAN2"};
+    design.peripheralLists[1] = QStringList{"TMR2", "TMR3", "TMR4", "TMR5"};
+    design.peripheralLists[2] = QStringList{"SPI1", "USART1"};
+    design.peripheralLists[3] = QStringList{"TMR1", "TMR8", "TMR9", "TMR10", "TMR11"};
+    design.adcWarning = QT_TRANSLATE_NOOP("KV58F726PLL", "The maximum ADC clock is 28 MHz. The currently "
+                                                         "configured ADC clock is wrong, please confirm "
+                                                         "whether to continue?");
+    return design;
+}
+
+MultiplierPllPage::MultiplierPllPage(KV58MCUSERIALS MCUSerials, const Design& design, QWidget* parent)
+    : ClockTreePage(MCUSerials, parent), m_design(design),
+      m_pll(design.defaultMultiplier, design.preDividerChoice)
+{
+    BuildPage();
+}
+
+const QVector<int>& MultiplierPllPage::BusDividers()
+{
+    static const QVector<int> values = {1, 2, 4, 8, 16, 64, 128, 256, 512};
+    return values;
+}
+
+const QVector<int>& MultiplierPllPage::ApbDividers()
+{
+    static const QVector<int> values = {1, 2, 4, 8, 16};
+    return values;
+}
+
+const QVector<int>& MultiplierPllPage::AdcDividers()
+{
+    static const QVector<int> values = {2, 4, 6, 8, 12, 16};
+    return values;
+}
+
+const QVector<double>& MultiplierPllPage::UsbDividers()
+{
+    static const QVector<double> values = {1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0};
+    return values;
+}
+
+// ---- Widgets -------------------------------------------------------------------
+
+void MultiplierPllPage::NewAllControl()
+{
+    New_lowspeed();
+    New_hext();
+    m_pll.Build(*this);
+    New_sclkselect();
+    New_busdividers();
+    New_usb();
+    New_hick();
+    New_clockout();
+    New_Result();
+    New_toperipheral();
+    New_totadc();
+    m_pll.BuildPreDivider(*this);
+    if (m_design.emacClock) {
+        NewLabel("m_toemac_Label", "emac (MHz)", 9, 0);
+        m_ahbClockBoxes.append(NewBox("m_toemac_lineEdit"));
+    }
+    m_resultBoxes = ResultBoxes();
+}
+
+void MultiplierPllPage::New_lowspeed()
+{
+    NewLabel("m_lick_Label", "lick(kHz)", 10, 0);
+    NewOscillatorBox("m_lick_lineEdit", "40");
+    NewLabel("m_towdt_Label", "to wdt(kHz)", 9, 0);
+    m_towdt_lineEdit = NewBox("m_towdt_lineEdit");
+    m_towdt_lineEdit->setText("40");
+    SetLineEditColor(m_towdt_lineEdit, Qt::darkGreen);
+    m_tortc_ComboBox = NewCombo("m_tortc_ComboBox", kSwitchItems);
+    m_tortc_lineEdit = NewBox("m_tortc_lineEdit");
+    m_tortc_lineEdit->setText("40");
+    m_tortc_Label = NewLabel("m_tortc_Label", "to rtc(kHz)", 9, 0);
+    m_lext_Label1 = NewLabel("m_lext_Label1", "lext(kHz)", 10, 0);
+    m_lext_lineEdit = NewOscillatorBox("m_lext_lineEdit", "32.768");
+    m_lextbypass_Label = NewLabel("m_lextbypass_Label", "bypass", 10, 0);
+    m_lextbypass_ComboBox = NewCombo("m_lextbypass_ComboBox", kSwitchItems);
+    m_lext_In = NewLabel("m_lext_In", "IN", 8, 0);
+    m_lext_In->setStyleSheet(PageStyle::PinBlue);
+    m_lext_Out = NewLabel("m_lext_Out", "OUT", 8, 0);
+    m_lext_Out->setStyleSheet(PageStyle::PinBlue);
+    m_rtcsel_Label = NewLabel("m_rtcsel_Label", "rtcsel", 10, 0);
+    m_rtcsel_lick_RadioButton = NewRadio("m_rtcsel_lick_RadioButton");
+    m_rtcsel_lick_RadioButton->setChecked(true);
+    m_rtcsel_lext_RadioButton = NewRadio("m_rtcsel_lext_RadioButton");
+    m_rtcsel_hext_RadioButton = NewRadio("m_rtcsel_hext_RadioButton");
+    NewButtonGroup({m_rtcsel_lick_RadioButton, m_rtcsel_lext_RadioButton, m_rtcsel_hext_RadioButton});
+}
+
+QLineEdit* MultiplierPllPage::NewOscillatorBox(const char* name, const QString& frequency)
+{
+    QLineEdit* box = NewEntry(name, frequency);
+    box->setStyleSheet(PageStyle::FrameOn);
+    box->setReadOnly(true);
+    return box;
+}
+
+void MultiplierPllPage::New_hext()
+{
+    m_hext_Label1 = NewLabel("m_hext_Label1", "hext(4-25MHz)", 10, 0);
+    m_hext_lineEdit = NewEntry("m_hext_lineEdit", "8");
+    m_hext_lineEdit->setStyleSheet(PageStyle::CrystalEntry);
+    m_hext_lineEdit->setFont(QFont("Arial", 10, 75));
+    m_hext_lineEdit->setMaxLength(8);
+    m_hext_lineEdit->setValidator(new QRegExpValidator(QRegExp("[0-9\\.]+$"), this));
+    m_hextbypass_Label = NewLabel("m_hextbypass_Label", "bypass", 10, 0);
+    m_hextbypass_ComboBox = NewCombo("m_hextbypass_ComboBox", kSwitchItems);
+    m_hext_In = NewLabel("m_hext_In", "IN", 8, 0);
+    m_hext_In->setStyleSheet(PageStyle::PinBlue);
+    m_hext_Out = NewLabel("m_hext_Out", "OUT", 8, 0);
+    m_hext_Out->setStyleSheet(PageStyle::PinBlue);
+}
+
+void MultiplierPllPage::New_sclkselect()
+{
+    NewLabel("m_sclkselect_Label", "sclk select", 10, 0);
+    m_sclkselect_hext_RadioButton = NewRadio("m_sclkselect_hext_RadioButton");
+    m_sclkselect_pll_RadioButton = NewRadio("m_sclkselect_pll_RadioButton");
+    m_sclkselect_hick_RadioButton = NewRadio("m_sclkselect_hick_RadioButton");
+    NewButtonGroup(
+        {m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton});
+}
+
+void MultiplierPllPage::New_busdividers()
+{
+    NewLabel("m_ahbdiv_Label", "ahbdiv", 10, 0);
+    m_ahbdiv_ComboBox = NewCombo("m_ahbdiv_ComboBox", PageKit::ValueItems("  /", BusDividers()));
+    NewLabel("m_apb1div_Label", "apb1div", 9, 0);
+    m_apb1div_ComboBox = NewCombo("m_apb1div_ComboBox", PageKit::ValueItems("  /", ApbDividers()));
+    NewLabel("m_apb2div_Label", "apb2div", 9, 0);
+    m_apb2div_ComboBox = NewCombo("m_apb2div_ComboBox", PageKit::ValueItems("  /", ApbDividers()));
+}
+
+void MultiplierPllPage::New_usb()
+{
+    m_usbdiv_Label = NewLabel("m_usbdiv_Label", "usbdiv", 10, 0);
+    m_usbdiv_ComboBox = NewCombo("m_usbdiv_ComboBox", PageKit::ValueItems("  /", UsbDividers()));
+    if (m_design.hickChoices) {
+        m_hicktousb_Label = NewLabel("m_hicktousb_Label", "hick to usb", 10, 0);
+        m_tousb_pll_RadioButton = NewRadio("m_tousb_pll_RadioButton");
+        m_tousb_hick_RadioButton = NewRadio("m_tousb_hick_RadioButton");
+        NewButtonGroup({m_tousb_pll_RadioButton, m_tousb_hick_RadioButton});
+    }
+    NewLabel("m_tousb_Label", "to usb", 10, 0);
+    m_tousbswitch_ComboBox = NewCombo("m_tousbswitch_ComboBox", {"enable", "disable"});
+    m_usbclock_Label = NewLabel("m_usbclock_Label", "", 9, 70);
+    if (m_design.hickChoices) {
+        m_hicktosclk_Label = NewLabel("m_hicktosclk_Label", "hick to sclk", 10, 0);
+        m_hicktosclk_div6_RadioButton = NewRadio("m_hicktosclk_div6_RadioButton");
+        m_hicktosclk_RadioButton = NewRadio("m_hicktosclk_RadioButton");
+        NewButtonGroup({m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton});
+    }
+}
+
+void MultiplierPllPage::New_hick()
+{
+    m_hick_Label = NewLabel("m_hick_Label", "hick(MHz)", 10, 0);
+    m_hick_lineEdit = NewOscillatorBox("m_hick_lineEdit", QString::number(Traits().hickMHz));
+}
+
+void MultiplierPllPage::New_clockout()
+{
+    if (m_design.hickChoices) {
+        m_clockoutdiv_Label = NewLabel("m_clockoutdiv_Label", "clockoutdiv", 10, 0);
+        m_clockoutdiv_ComboBox =
+            NewCombo("m_clockoutdiv_ComboBox", PageKit::ValueItems("  /", BusDividers()));
+        m_clockoutdiv_ComboBox->setMaxVisibleItems(5);
+        m_clockout.NewValueLabel(*this, "m_clockout");
+    }
+    NewLabel("m_clockoutpin_Label", "select pin", 10, 0);
+    m_clockoutpin_ComboBox = NewCombo("m_clockoutpin_ComboBox", {"none", "PA8"});
+    if (!m_design.hickChoices)
+        m_clockout.NewValueLabel(*this, "m_clockout");
+    m_clockout.NewSources(*this, "m_clockout", m_design.clockOutSources, "clkout");
+}
+
+void MultiplierPllPage::New_Result()
+{
+    NewLabel("m_sclk_Label", "sclk(MHz)", 9, 0);
+    m_sclk_lineEdit = NewEntry("m_sclk_lineEdit", "");
+    m_sclk_lineEdit->setStyleSheet(PageStyle::SystemClockEntry);
+    m_sclk_lineEdit->setMaxLength(9);
+    m_sclk_lineEdit->setFont(QFont("Arial", 10, 75));
+    m_sclk_lineEdit->setValidator(m_hext_lineEdit->validator());
+    NewLabel("m_sclkrange_Label", "(4 - " + QString::number(Traits().sysclkMax) + ")", 9, 70);
+}
+
+void MultiplierPllPage::New_toperipheral()
+{
+    const auto box = [this](const QString& stem, const QString& caption) {
+        NewLabel("m_to" + stem + "_Label", caption, 9, 0);
+        return NewBox("m_to" + stem + "_lineEdit");
+    };
+    const auto list = [this](int i) {
+        m_listButtons[i] = NewListButton(kListButtons[i]);
+        NewList(kLists[i], m_design.peripheralLists[i], m_listButtons[i]);
+    };
+    m_toi2s_lineEdit = box("i2s", "i2s (MHz)");
+    m_tosystick_lineEdit = box("systick", "systick(MHz)");
+    m_ahbClockBoxes = {box("sido", "sdio (MHz)"), box("dma", "dma (MHz)")};
+    NewLabel(QString(m_design.fifthAhbBox).replace("_lineEdit", "_Label"), m_design.fifthAhbCaption, 9, 0);
+    m_ahbClockBoxes.append(NewBox(m_design.fifthAhbBox));
+    m_toapb1peripheral_lineEdit = box("apb1peripheral", "apb1 peripheral (MHz)");
+    list(0);
+    m_toapb1tmr_lineEdit = box("apb1tmr", "apb1 tmr (MHz)");
+    list(1);
+    m_toadc_lineEdit = NewBox("m_toadc_lineEdit");
+    m_toadc_Label = NewLabel("m_toadc_Label", "adc (MHz)", 9, 0);
+    m_toapb2peripheral_lineEdit = box("apb2peripheral", "apb2 peripheral (MHz)");
+    list(2);
+    m_toapb2tmr_lineEdit = box("apb2tmr", "apb2 tmr (MHz)");
+    list(3);
+    const auto factorBox = [this](const char* name) {
+        QLineEdit* factor = NewBox(name);
+        factor->setStyleSheet(PageStyle::FactorBox);
+        return factor;
+    };
+    m_tosystick_div = factorBox("m_tosystick_div");
+    m_toapb1tmr_mul = factorBox("m_toapb1tmr_mul");
+    m_toapb2tmr_mul = factorBox("m_toapb2tmr_mul");
+}
+
+void MultiplierPllPage::New_totadc()
+{
+    m_toadcdiv_Label = NewLabel("m_toadcdiv_Label", "adcdiv", 9, 0);
+    m_toadcdiv_ComboBox = NewCombo("m_toadcdiv_ComboBox", PageKit::ValueItems(" /", AdcDividers()));
+    m_toadcswitch_ComboBox = NewCombo("m_toadcswitch_ComboBox", kSwitchItems);
+}
+
+QVector<ResultRow> MultiplierPllPage::ResultBoxes() const
+{
+    const double sysclkMax = Traits().sysclkMax;
+    const auto sysclk = [](const KV58ConfigCLK& m) { return m.Get_SYSCLKValue(); };
+    const auto ahb = [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue(); };
+    QVector<ResultRow> rows = {
+        {m_sclk_lineEdit, sysclk, sysclkMax},
+        {m_toi2s_lineEdit, sysclk, sysclkMax},
+        {m_tosystick_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue() / 8; }, sysclkMax,
+         ahb},
+    };
+    for (QLineEdit* box : m_ahbClockBoxes)
+        rows.append({box, ahb, sysclkMax});
+    rows += {
+        {m_toapb1peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1CLKValue(); },
+         double(Traits().apb1Max)},
+        {m_toapb1tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1TMRCLK_Value(); }, sysclkMax},
+        {m_toapb2peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2CLKValue(); },
+         double(Traits().apb2Max)},
+        {m_toapb2tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2TMRCLK_Value(); }, sysclkMax},
+        {m_toadc_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_ADCCLK_Value(); },
+         double(ADC_OUTPUT_MAX_VALUE_28M), nullptr, [this] { return AdcOn(); }},
+    };
+    return rows;
+}
+
+// ---- Settings and defaults -----------------------------------------------------
+
+QVector<PageSetting> MultiplierPllPage::Settings()
+{
+    using namespace PageSettings;
+    KV58ConfigCLK* m = m_KV58ClockConf;
+    const QVector<int> offOn = {0, 1};
+    QVector<PageSetting> settings = {
+        Combo(
+            "lextbypass", m_lextbypass_ComboBox, offOn, 0, 1, [m] { return int(m->Get_Lext_Bypass_Value()); },
+            [m](int v) { m->Set_Lext_Bypass_Value(v != 0); })
+            .EditedBy(SLOT(lextbypass_ComboBox_currentIndexChanged(int))),
+        Radios(
+            "rtcsel", {m_rtcsel_lick_RadioButton, m_rtcsel_lext_RadioButton, m_rtcsel_hext_RadioButton},
+            {RTCSEL_LICK, RTCSEL_LEXT, RTCSEL_HEXT}, RTCSEL_LICK, 0, [m] { return int(m->Get_RTCSEL()); },
+            [m](int v) { m->Set_RTCSEL(RTCSEL(v)); })
+            .EditedBy(SIGNAL(clicked(bool)), SLOT(rtcsel_RadioButton_checkSlot(bool))),
+        Combo(
+            "rtcswitch", m_tortc_ComboBox, offOn, 0, 1, [m] { return int(m->Get_ToRTC_Switch()); },
+            [m](int v) { m->Set_ToRTC_Switch(v != 0); })
+            .EditedBy(SLOT(rtcswitch_ComboBox_currentIndexChanged(int))),
+        Frequency(
+            "hext", m_hext_lineEdit, HEXT_INPUT_MIN_VALUE, HEXT_INPUT_MAX_VALUE, kDefaultCrystal,
+            kDefaultCrystal, [m] { return m->Get_Hext_Input_Value(); },
+            [m](double v) { m->Set_Hext_Input_Value(v); })
+            .EditedBy(SLOT(hext_LineEdit_returnPressed())),
+        Combo(
+            "hextbypass", m_hextbypass_ComboBox, offOn, 0, 1, [m] { return int(m->Get_Hext_Bypass_Value()); },
+            [m](int v) { m->Set_Hext_Bypass_Value(v != 0); })
+            .EditedBy(SLOT(hextbypass_ComboBox_currentIndexChanged(int))),
+    };
+    settings += m_pll.Settings(*m);
+    settings += {
+        Radios(
+            "sclkselect",
+            {m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton},
+            {SYSCLK_HEXT, SYSCLK_PLL, SYSCLK_HICK}, SYSCLK_PLL, 0, [m] { return int(m->Get_SYSCLKSelect()); },
+            [m](int v) { m->Set_SYSCLKSelect(v); }),
+        Combo(
+            "ahbdiv", m_ahbdiv_ComboBox, BusDividers(), 1, 0, [m] { return m->Get_AHBDIV(); },
+            [m](int v) { m->Set_AHBDIV(v); })
+            .EditedBy(SLOT(ahbdiv_ComboBox_currentIndexChanged(int))),
+        Combo(
+            "apb1div", m_apb1div_ComboBox, ApbDividers(), 1, 0, [m] { return m->Get_APB1DIV(); },
+            [m](int v) { m->Set_APB1DIV(v); })
+            .EditedBy(SLOT(apb1div_ComboBox_currentIndexChanged(int))),
+        Combo(
+            "apb2div", m_apb2div_ComboBox, ApbDividers(), 1, 0, [m] { return m->Get_APB2DIV(); },
+            [m](int v) { m->Set_APB2DIV(v); })
+            .EditedBy(SLOT(apb2div_ComboBox_currentIndexChanged(int))),
+        DecimalCombo(
+            "usbdiv", m_usbdiv_ComboBox, UsbDividers(), 4.0, 0, 1, [m] { return m->Get_USBDIV(); },
+            [m](double v) { m->Set_USBDIV(v); })
+            .EditedBy(SLOT(usbdiv_ComboBox_currentIndexChanged(int))),
+    };
+    if (m_design.hickChoices)
+        settings.append(Radios(
+                            "hicktousb", {m_tousb_pll_RadioButton, m_tousb_hick_RadioButton},
+                            {HICK_TO_USB_DISABLE, HICK_TO_USB_ENABLE}, HICK_TO_USB_DISABLE, 0,
+                            [m] { return int(m->Get_HICK_TO_USB()); },
+                            [m](int v) {
+                                m->Set_HICK_TO_USB(v);
+                                // The model computes the USB clock of the PLL path only.
+                                if (v == HICK_TO_USB_ENABLE)
+                                    m->Set_USBCLKValue(USB_OUTPUT_CLK_VALUE);
+                            })
+                            .EditedBy(SLOT(hicktousb_RadioButton_checkSlot(bool))));
+    settings.append(Combo(
+                        "tousbswitch", m_tousbswitch_ComboBox, {TO_USB_SWITCH_ENABLE, TO_USB_SWITCH_DISABLE},
+                        TO_USB_SWITCH_DISABLE, 0, [m] { return int(m->Get_TO_USB_Switch()); },
+                        [m](int v) { m->Set_TO_USB_Switch(v); })
+                        .EditedBy(SLOT(usbswitch_ComboBox_currentIndexChanged(int))));
+    if (m_design.hickChoices)
+        settings.append(Radios(
+                            "hicktosclk", {m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton},
+                            {HICK_TO_SCLK_DIV6, HICK_TO_SCLK_NODIV}, HICK_TO_SCLK_DIV6, 0,
+                            [m] { return int(m->Get_HICK_TO_SCLK()); },
+                            [m](int v) { m->Set_HICK_TO_SCLK(v); })
+                            .EditedBy(SLOT(hicktosclk_RadioButton_checkSlot(bool))));
+    settings.append(m_clockout
+                        .SourceSetting(
+                            "clkout", CLKOUT_NOCLK, [m] { return int(m->Get_CLKOUT()); },
+                            [m](int v) { m->Set_CLKOUT(v); })
+                        .EditedBy(SLOT(clkout_RadioButton_checkSlot(bool))));
+    if (m_design.hickChoices)
+        settings.append(Combo(
+                            "clkoutdiv", m_clockoutdiv_ComboBox, BusDividers(), 1, 0,
+                            [m] { return m->Get_CLKOUT_Div(); }, [m](int v) { m->Set_CLKOUT_Div(v); })
+                            .EditedBy(SLOT(clockoutdiv_ComboBox_currentIndexChanged(int))));
+    settings += {
+        Combo(
+            "clkoutpinselect", m_clockoutpin_ComboBox, {CLKOUTPIN_NONE, CLKOUTPIN_PA8}, CLKOUTPIN_NONE, 0,
+            [m] { return int(m->Get_CLKOUT_PinSelect()); }, [m](int v) { m->Set_CLKOUT_PinSelect(v); })
+            .EditedBy(SLOT(clockoutPinSelectComboBox_currentIndexChanged(int))),
+        Combo(
+            "adcswitch", m_toadcswitch_ComboBox, offOn, 0, 1, [m] { return int(m->Get_ToADC_Switch()); },
+            [m](int v) { m->Set_ToADC_Switch(v != 0); })
+            .EditedBy(SLOT(toadcswitch_ComboBox_currentIndexChanged(int))),
+        Combo(
+            "adcdiv", m_toadcdiv_ComboBox, AdcDividers(), 2, 0, [m] { return m->Get_ToADCDIV(); },
+            [m](int v) { m->Set_ToADCDIV(v); })
+            .EditedBy(SLOT(toadcdiv_ComboBox_currentIndexChanged(int))),
+    };
+    return settings;
+}
+
+void MultiplierPllPage::SetOtherDefaults()
+{
+    KV58ConfigCLK* model = m_KV58ClockConf;
+    m_pll.SetOtherDefaults(*model);
+    m_tosystick_div->setText("/ 8");
+    m_toapb1tmr_mul->setText("* 1");
+    model->Set_APB1TMR_MUL(1);
+    m_toapb2tmr_mul->setText("* 1");
+    model->Set_APB2TMR_MUL(1);
+    if (!m_design.hickChoices) {
+        // The KV58F712 tree takes USB from the PLL and HICK undivided, without a clock-output divider.
+        model->Set_HICK_TO_USB(HICK_TO_USB_DISABLE);
+        model->Set_HICK_TO_SCLK(HICK_TO_SCLK_NODIV);
+        model->Set_CLKOUT_Div(1);
+    }
+}
+
+void MultiplierPllPage::ValuesSet()
+{
+    ShowSclkEntryState();
+}
+
+void MultiplierPllPage::RefreshAll()
+{
+    UI_Display();
+    UpdateRTCParam();
+    UpdateCalculateResult();
+}
+
+void MultiplierPllPage::ConnectOthers()
+{
+    using Page = MultiplierPllPage;
+    connect(m_hext_lineEdit, &QLineEdit::textChanged, this, &Page::hext_LineEdit_textChanged);
+    connect(m_sclkselect_hext_RadioButton, &QRadioButton::toggled, this,
+            &Page::sclkselecthext_RadioButton_checkSlot);
+    connect(m_sclkselect_pll_RadioButton, &QRadioButton::toggled, this,
+            &Page::sclkselectpll_RadioButton_checkSlot);
+    connect(m_sclkselect_hick_RadioButton, &QRadioButton::toggled, this,
+            &Page::sclkselecthick_RadioButton_checkSlot);
+    connect(m_sclk_lineEdit, &QLineEdit::returnPressed, this, &Page::sclk_LineEdit_returnPressed);
+    connect(m_sclk_lineEdit, &QLineEdit::textChanged, this, &Page::sclk_LineEdit_textChanged);
+    connect(m_listButtons[0], &QPushButton::clicked, this, &Page::toapb1peripheral_List_Button_checkSlot);
+    connect(m_listButtons[1], &QPushButton::clicked, this, &Page::toapb1tmr_List_Button_checkSlot);
+    connect(m_listButtons[2], &QPushButton::clicked, this, &Page::toapb2peripheral_List_Button_checkSlot);
+    connect(m_listButtons[3], &QPushButton::clicked, this, &Page::toapb2tmr_List_Button_checkSlot);
+}
+
+// ---- Conditions -------------------------------------------------------------
+
+bool MultiplierPllPage::RtcOn() const
+{
+    return m_tortc_ComboBox->currentIndex() != 0;
+}
+
+bool MultiplierPllPage::UsbOn() const
+{
+    return m_tousbswitch_ComboBox->currentIndex() == TO_USB_SWITCH_ENABLE;
+}
+
+bool MultiplierPllPage::UsbSourceIsPll() const
+{
+    return !m_design.hickChoices || m_tousb_pll_RadioButton->isChecked();
+}
+
+bool MultiplierPllPage::UsbFromPll() const
+{
+    return UsbOn() && UsbSourceIsPll();
+}
+
+bool MultiplierPllPage::AdcOn() const
+{
+    return m_toadcswitch_ComboBox->currentIndex() != 0;
+}
+
+bool MultiplierPllPage::ClockOutOn() const
+{
+    return m_clockoutpin_ComboBox->currentIndex() != 0;
+}
+
+bool MultiplierPllPage::ClockOutFromPllDivider() const
+{
+    return ClockOutOn() &&
+           (m_clockout.Radio(CLKOUT_PLLDIV2)->isChecked() || m_clockout.Radio(CLKOUT_PLLDIV4)->isChecked());
+}
+
+bool MultiplierPllPage::PllUsed() const
+{
+    return m_sclkselect_pll_RadioButton->isChecked() || UsbFromPll() || ClockOutFromPllDivider();
+}
+
+bool MultiplierPllPage::HextCheckedBeforeRecalculation() const
+{
+    return m_sclkselect_hext_RadioButton->isChecked() ||
+           (ClockOutOn() && m_clockout.Radio(CLKOUT_HEXT)->isChecked()) || (PllUsed() && m_pll.FromHext());
+}
+
+bool MultiplierPllPage::HextShown() const
+{
+    return HextCheckedBeforeRecalculation() ||
+           (m_tortc_ComboBox->currentIndex() == 1 && m_rtcsel_hext_RadioButton->isChecked());
+}
+
+bool MultiplierPllPage::UsbSwitchOnSearchesPll() const
+{
+    return m_design.hickChoices ? UsbSourceIsPll() : !m_sclkselect_pll_RadioButton->isChecked();
+}
+
+bool MultiplierPllPage::HickReachesClockOutUndivided() const
+{
+    return m_design.hickChoices &&
+           ((UsbOn() && m_tousb_hick_RadioButton->isChecked()) ||
+            (m_sclkselect_hick_RadioButton->isChecked() && m_hicktosclk_RadioButton->isChecked()) ||
+            (m_sclkselect_pll_RadioButton->isChecked() && !m_pll.FromHext()));
+}
+
+// ---- Display of the paths in use ----------------------------------------------
+
+void MultiplierPllPage::UI_Display()
+{
+    Show_lext(RtcOn() && m_rtcsel_lext_RadioButton->isChecked());
+    Show_rtc(RtcOn());
+    Show_adc(AdcOn());
+    Show_clkoutfromadc(AdcOn() && ClockOutOn());
+    Show_hext(HextShown());
+    Show_hick(true);
+    m_pll.ShowInUse(PllUsed());
+    if (m_design.hickChoices)
+        Show_hicktosclk(m_sclkselect_hick_RadioButton->isChecked());
+    clkout_UI_Display();
+    usb_UI_Display();
+}
+
+void MultiplierPllPage::clkout_UI_Display()
+{
+    if (!ClockOutOn()) {
+        Show_clkout(false);
+        return;
+    }
+    Show_clkout(true);
+    Show_clkoutfromusb(UsbOn());
+    Show_clkoutfromadc(m_toadcswitch_ComboBox->currentIndex() == 1);
+}
+
+void MultiplierPllPage::usb_UI_Display()
+{
+    if (!UsbOn()) {
+        m_usbdiv_Label->setEnabled(false);
+        m_usbdiv_ComboBox->setEnabledStatus(false);
+        Show_hicktousb(false);
+        Show_clkoutfromusb(false);
+        m_usbclock_Label->hide();
+        return;
+    }
+    Show_hicktousb(true);
+    Show_clkoutfromusb(ClockOutOn());
+    m_usbclock_Label->show();
+    m_usbdiv_Label->setEnabled(UsbSourceIsPll());
+    m_usbdiv_ComboBox->setEnabledStatus(UsbSourceIsPll());
+}
+
+void MultiplierPllPage::Show_lext(bool on)
+{
+    PageKit::SetEnabled({m_lext_Label1, m_lext_lineEdit, m_lextbypass_Label, m_lext_In}, on);
+    m_lextbypass_ComboBox->setEnabledStatus(on);
+    m_lext_Out->setEnabled(on && m_lextbypass_ComboBox->currentIndex() == 0);
+    m_lext_lineEdit->setStyleSheet(on ? PageStyle::FrameOn : PageStyle::LextFrameOff);
+    m_lext_In->setStyleSheet(on ? PageStyle::PinBlue : PageStyle::PinGray);
+    m_lext_Out->setStyleSheet(m_lext_Out->isEnabled() ? PageStyle::PinBlue : PageStyle::PinGray);
+}
+
+void MultiplierPllPage::Show_rtc(bool on)
+{
+    const std::initializer_list<QRadioButton*> radios = {m_rtcsel_lick_RadioButton, m_rtcsel_lext_RadioButton,
+                                                         m_rtcsel_hext_RadioButton};
+    PageKit::SetEnabled(
+        {m_rtcsel_Label, m_rtcsel_lick_RadioButton, m_rtcsel_lext_RadioButton, m_rtcsel_hext_RadioButton},
+        on);
+    PageKit::SetRadiosStyle(radios, on);
+    PageKit::SetEnabled({m_tortc_Label, m_tortc_lineEdit}, on);
+    SetLineEditColor(m_tortc_lineEdit, on ? Qt::darkGreen : Qt::gray);
+}
+
+void MultiplierPllPage::Show_adc(bool on)
+{
+    PageKit::SetEnabled({m_toadcdiv_Label, m_toadc_Label, m_toadc_lineEdit}, on);
+    m_toadcdiv_ComboBox->setEnabledStatus(on);
+    SetLineEditColor(m_toadc_lineEdit, on ? Qt::darkGreen : Qt::gray);
+}
+
+void MultiplierPllPage::Show_hext(bool on)
+{
+    Set_Hext_Enable_Falg(on);
+    PageKit::SetEnabled({m_hext_Label1, m_hext_lineEdit, m_hextbypass_Label, m_hext_In}, on);
+    m_hextbypass_ComboBox->setEnabledStatus(on);
+    m_hext_Out->setEnabled(on && m_hextbypass_ComboBox->currentIndex() == 0);
+    if (on) {
+        m_hext_lineEdit->setStyleSheet(PageStyle::Applied);
+        hext_LineEdit_textChanged(m_hext_lineEdit->text());
+    } else {
+        // A greyed entry can't be edited: it shows the crystal the design holds, not a text left unapplied.
+        const double crystal = m_KV58ClockConf->Get_Hext_Input_Value();
+        if (!PageKit::ShowsValue(m_hext_lineEdit->text(), crystal, 5))
+            m_hext_lineEdit->setText(QString::number(crystal));
+        m_hext_lineEdit->setStyleSheet(PageStyle::CrystalOff);
+    }
+    m_hext_In->setStyleSheet(on ? PageStyle::PinBlue : PageStyle::PinGray);
+    m_hext_Out->setStyleSheet(m_hext_Out->isEnabled() ? PageStyle::PinBlue : PageStyle::PinGray);
+}
+
+void MultiplierPllPage::Show_hick(bool on)
+{
+    PageKit::SetEnabled({m_hick_Label, m_hick_lineEdit}, on);
+    m_hick_lineEdit->setStyleSheet(on ? PageStyle::FrameOn : PageStyle::HickFrameOff);
+}
+
+void MultiplierPllPage::Show_hicktosclk(bool on)
+{
+    PageKit::SetEnabled({m_hicktosclk_Label, m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton}, on);
+    PageKit::SetRadiosStyle({m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton}, on);
+}
+
+void MultiplierPllPage::Show_hicktousb(bool on)
+{
+    if (!m_design.hickChoices)
+        return;
+    PageKit::SetEnabled({m_hicktousb_Label, m_tousb_pll_RadioButton, m_tousb_hick_RadioButton}, on);
+    PageKit::SetRadiosStyle({m_tousb_pll_RadioButton, m_tousb_hick_RadioButton}, on);
+}
+
+void MultiplierPllPage::Show_clkout(bool on)
+{
+    if (m_design.hickChoices) {
+        m_clockoutdiv_Label->setEnabled(on);
+        m_clockoutdiv_ComboBox->setEnabledStatus(on);
+    }
+    m_clockout.SetEnabled(on);
+}
+
+void MultiplierPllPage::Show_clkoutfromusb(bool on)
+{
+    const ClockOutRow usb = m_clockout.Rows().at(m_clockout.Sources().indexOf(CLKOUT_USB));
+    PageKit::SetEnabled({usb.name, usb.radio, usb.value}, on);
+    PageKit::SetRadiosStyle({usb.radio}, on);
+    if (!on && usb.radio->isChecked() && !UsbOn())
+        m_clockout.Radio(CLKOUT_NOCLK)->setChecked(true);
+}
+
+void MultiplierPllPage::Show_clkoutfromadc(bool on)
+{
+    const ClockOutRow adc = m_clockout.Rows().at(m_clockout.Sources().indexOf(CLKOUT_ADCCLK));
+    PageKit::SetEnabled({adc.name, adc.radio, adc.value}, on);
+    PageKit::SetRadiosStyle({adc.radio}, on);
+    if (!on && adc.radio->isChecked() && m_toadcswitch_ComboBox->currentIndex() != 1)
+        m_clockout.Radio(CLKOUT_NOCLK)->setChecked(true);
+}
+
+void MultiplierPllPage::ShowSclkEntryState()
+{
+    const bool fromPll = m_sclkselect_pll_RadioButton->isChecked();
+    m_sclk_lineEdit->setEnabled(fromPll);
+    m_sclk_lineEdit->setStyleSheet(fromPll ? PageStyle::Applied : PageStyle::White);
+}
+
+// ---- Checks and recalculation ---------------------------------------------------
+
+bool MultiplierPllPage::TextBox_Input_Valid_Check()
+{
+    if (!HextCheckedBeforeRecalculation())
+        return true;
+    if (!TakeCrystalEntry())
+        return false;
+    hext_LineEdit_textChanged(m_hext_lineEdit->text());
+    return true;
+}
+
+bool MultiplierPllPage::CrystalPreCheck()
+{
+    return !m_pll.FromHext() || TakeCrystalEntry();
+}
+
+bool MultiplierPllPage::PLLInputSourceClockCheck()
+{
+    if (!m_KV58ClockConf->pll_isEnable() || !m_pll.FromHext())
+        return true;
+    const double input = m_KV58ClockConf->GetPllInPutValue();
+    double corrected = 0.0;
+    if (PageKit::BelowLimit(input, PLL_SOURCE_MIN_VALUE))
+        corrected = PLL_SOURCE_MIN_VALUE * m_KV58ClockConf->Get_HEXT_DIV();
+    else if (PageKit::AboveLimit(input, PLL_SOURCE_MAX_VALUE))
+        corrected = PLL_SOURCE_MAX_VALUE;
+    else
+        return true;
+    ShowError(PageText("pll input clock source range 2-16MHz!"));
+    m_KV58ClockConf->Set_Hext_Input_Value(corrected);
+    m_hext_lineEdit->setText(Frequency(corrected));
+    hext_LineEdit_returnPressed();
+    return false;
+}
+
+bool MultiplierPllPage::UpdateCalculateResult()
+{
+    if (!TextBox_Input_Valid_Check())
+        return false;
+    m_KV58ClockConf->CalculateCLK();
+    UpdateResultControls();
+    return true;
+}
+
+void MultiplierPllPage::UpdateParam_From_ResultCLK()
+{
+    if (m_sclkselect_pll_RadioButton->isChecked())
+        m_KV58ClockConf->CalculateParam_From_SYSCLK();
+    else if (UsbFromPll())
+        m_KV58ClockConf->CalculateParam_From_USBCLK();
+    // Every clock follows from the settings found, as the device will run them.
+    m_KV58ClockConf->CalculateCLK();
+    m_pll.WriteBack(*m_KV58ClockConf);
+    UpdateResultControls();
+}
+
+void MultiplierPllPage::SearchForUsbClock()
+{
+    m_KV58ClockConf->CalculateParam_From_USBCLK();
+    m_KV58ClockConf->CalculateCLK();
+    m_pll.WriteBack(*m_KV58ClockConf);
+}
+
+void MultiplierPllPage::ReSolveForUsbClock()
+{
+    if (!CrystalPreCheck())
+        return;
+    SearchForUsbClock();
+    UpdateResultControls();
+}
+
+void MultiplierPllPage::ReSolveAfterPllInputChange()
+{
+    if (!CrystalPreCheck())
+        return;
+    double wanted = 0.0;
+    if (!Result_SYSCLK_Valid(wanted)) {
+        // No search, but the new input counts: the frequencies follow it with the multiplier kept.
+        UpdateCalculateResult();
+        return;
+    }
+    m_KV58ClockConf->Set_SYSCLKValue(wanted);
+    UpdateParam_From_ResultCLK();
+}
+
+void MultiplierPllPage::UpdateRTCParam()
+{
+    if (!RtcOn()) {
+        m_tortc_lineEdit->setText("0");
+    } else if (m_rtcsel_lick_RadioButton->isChecked()) {
+        m_tortc_lineEdit->setText("40");
+    } else if (m_rtcsel_lext_RadioButton->isChecked()) {
+        m_tortc_lineEdit->setText("32.768");
+    } else {
+        double crystal = 0.0;
+        m_tortc_lineEdit->setText(Hext_Value_Valid(crystal) ? Frequency(crystal * 1000.0 / kRtcCrystalDivider)
+                                                            : QString("0"));
+    }
+}
+
+void MultiplierPllPage::ShowRtcClock()
+{
+    if (RtcOn() && m_rtcsel_hext_RadioButton->isChecked())
+        m_tortc_lineEdit->setText(
+            Frequency(m_KV58ClockConf->Get_Hext_Input_Value() * 1000.0 / kRtcCrystalDivider));
+}
+
+bool MultiplierPllPage::ApplyHextEntry()
+{
+    if (!TakeCrystalEntry())
+        return false;
+    if (!m_sclkselect_pll_RadioButton->isChecked() && UsbFromPll())
+        SearchForUsbClock();
+    UpdateCalculateResult();
+    UpdateRTCParam();
+    m_hext_lineEdit->setStyleSheet(PageStyle::Applied);
+    return true;
+}
+
+bool MultiplierPllPage::ApplyWantedSystemClock()
+{
+    if (!m_sclkselect_pll_RadioButton->isChecked())
+        return false;
+    double wanted = 0.0;
+    if (!Result_SYSCLK_Valid(wanted))
+        return false;
+    m_KV58ClockConf->Set_SYSCLKValue(wanted);
+    if (!CrystalPreCheck())
+        return false;
+    m_KV58ClockConf->CalculateParam_From_SYSCLK();
+    m_KV58ClockConf->CalculateCLK();
+    m_pll.WriteBack(*m_KV58ClockConf);
+    m_sclk_lineEdit->setStyleSheet(PageStyle::AppliedRound);
+    UpdateResultControls();
+    return true;
+}
+
+bool MultiplierPllPage::ApplyPendingEntries()
+{
+    // The wanted system clock first: its search takes a typed crystal along.
+    const KV58ConfigCLK* model = m_KV58ClockConf;
+    if (m_sclk_lineEdit->isEnabled() &&
+        !PageKit::ShowsValue(m_sclk_lineEdit->text(), model->Get_SYSCLKValue(), 3) &&
+        !ApplyWantedSystemClock())
+        return false;
+    if (m_hext_lineEdit->isEnabled() &&
+        !PageKit::ShowsValue(m_hext_lineEdit->text(), model->Get_Hext_Input_Value(), 5) && !ApplyHextEntry())
+        return false;
+    return UpdateCalculateResult();
+}
+
+bool MultiplierPllPage::PassPageLimitChecks()
+{
+    const KV58ConfigCLK* model = m_KV58ClockConf;
+    const int sysclkMax = Traits().sysclkMax;
+    QVector<HardLimit> limits = {
+        {QT_TR_NOOP("Can not support sclk greater than"), model->Get_SYSCLKValue(), sysclkMax},
+        {QT_TR_NOOP("Can not support apb1clk greater than"), model->Get_APB1CLKValue(), Traits().apb1Max},
+        {QT_TR_NOOP("Can not support apb2clk greater than"), model->Get_APB2CLKValue(), Traits().apb2Max},
+    };
+    if (m_pll.OutputShown())
+        limits.append(
+            {QT_TR_NOOP("Can not support pll clock greater than"), model->Get_PLLCLKValue(), sysclkMax});
+    const QVector<LimitWarning> warnings = {
+        {model->Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE &&
+             !PageKit::AtTarget(model->Get_USBCLKValue(), USB_OUTPUT_CLK_VALUE),
+         QT_TR_NOOP(
+             "USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether "
+             "to continue?")},
+        {model->Get_ToADC_Switch() &&
+             PageKit::AboveLimit(model->Get_ADCCLK_Value(), ADC_OUTPUT_MAX_VALUE_28M),
+         m_design.adcWarning},
+    };
+    return PassLimitChecks(limits, warnings);
+}
+
+// ---- Result display ---------------------------------------------------------------
+
+void MultiplierPllPage::UpdateResultControls()
+{
+    if (!PLLInputSourceClockCheck())
+        return;
+    const KV58ConfigCLK* model = m_KV58ClockConf;
+    ShowResultRows(this, *model, m_resultBoxes);
+    UpdateAPBControls();
+    const double usb = model->Get_USBCLKValue();
+    SetLabelColor(m_usbclock_Label, PageKit::AtTarget(usb, USB_OUTPUT_CLK_VALUE) ? Qt::darkGreen : Qt::red);
+    m_usbclock_Label->setText(Frequency(usb) + " MHz");
+    m_usbdiv_ComboBox->setCurrentIndex(qMax(0, UsbDividers().indexOf(model->Get_USBDIV())));
+    m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
+    ShowRtcClock();
+    Update_CLKOUT_Result();
+}
+
+void MultiplierPllPage::UpdateAPBControls()
+{
+    m_apb1div_ComboBox->setCurrentIndex(PageKit::IndexOf(ApbDividers(), m_KV58ClockConf->Get_APB1DIV()));
+    m_apb2div_ComboBox->setCurrentIndex(PageKit::IndexOf(ApbDividers(), m_KV58ClockConf->Get_APB2DIV()));
+    m_toapb1tmr_mul->setText("* " + QString::number(m_KV58ClockConf->Get_APB1TMR_MUL()));
+    m_toapb2tmr_mul->setText("* " + QString::number(m_KV58ClockConf->Get_APB2TMR_MUL()));
+}
+
+void MultiplierPllPage::Update_CLKOUT_Result()
+{
+    m_clockout.Show(ClockOutOn(), [this](int source) { return ClockOutValue(source); });
+}
+
+ClockOutText MultiplierPllPage::ClockOutValue(int source) const
+{
+    const KV58ConfigCLK* model = m_KV58ClockConf;
+    switch (source) {
+    case CLKOUT_LICK:
+        return ClockOutFrequency(kLickKHz, "kHz");
+    case CLKOUT_LEXT:
+        if (RtcOn() && m_rtcsel_lext_RadioButton->isChecked())
+            return ClockOutFrequency(model->Get_Lext_Input_Value(), "kHz");
+        return {};
+    case CLKOUT_HICK:
+        return ClockOutFrequency(HickReachesClockOutUndivided() ? Traits().hickMHz : kHickDivided, "MHz");
+    case CLKOUT_HEXT:
+        return ClockOutFrequency(model->Get_Hext_Input_Value(), "MHz");
+    case CLKOUT_SCLK:
+        return ClockOutFrequency(model->Get_SYSCLKValue(), "MHz");
+    case CLKOUT_USB:
+        return ClockOutFrequency(model->Get_USBCLKValue(), "MHz");
+    case CLKOUT_ADCCLK:
+        return ClockOutFrequency(model->Get_ADCCLK_Value(), "MHz");
+    case CLKOUT_PLLDIV2:
+        return ClockOutFrequency(model->Get_PLLCLKValue() / 2, "MHz");
+    case CLKOUT_PLLDIV4:
+        return ClockOutFrequency(model->Get_PLLCLKValue() / 4, "MHz");
+    default:
+        return {};
+    }
+}
+
+ClockOutText MultiplierPllPage::ClockOutFrequency(double frequency, const char* unit) const
+{
+    const QString suffix = QString(" ") + unit + ")";
+    const double divider = m_KV58ClockConf->Get_CLKOUT_Div();
+    return {"(" + Frequency(frequency) + suffix, "(" + Frequency(frequency / divider) + suffix};
+}
+
+// ---- Slots -------------------------------------------------------------------------
+
+void MultiplierPllPage::rtcsel_RadioButton_checkSlot(bool)
+{
+    UI_Display();
+    Store("rtcsel");
+    if (m_rtcsel_hext_RadioButton->isChecked())
+        hext_LineEdit_returnPressed();
+    UpdateRTCParam();
+    if (m_clockout.HasSource(CLKOUT_LEXT))
+        UpdateResultControls();
+}
+
+void MultiplierPllPage::rtcswitch_ComboBox_currentIndexChanged(int index)
+{
+    UI_Display();
+    Store("rtcswitch");
+    if (index != 0 && m_rtcsel_hext_RadioButton->isChecked())
+        hext_LineEdit_returnPressed();
+    UpdateRTCParam();
+    if (m_clockout.HasSource(CLKOUT_LEXT))
+        UpdateResultControls();
+}
+
+void MultiplierPllPage::lextbypass_ComboBox_currentIndexChanged(int index)
+{
+    m_lext_Out->setStyleSheet(index != 0 ? PageStyle::PinGray : PageStyle::PinBlue);
+    m_lext_Out->setEnabled(index == 0);
+    Store("lextbypass");
+}
+
+void MultiplierPllPage::hextbypass_ComboBox_currentIndexChanged(int index)
+{
+    m_hext_Out->setStyleSheet(index != 0 ? PageStyle::PinGray : PageStyle::PinBlue);
+    m_hext_Out->setEnabled(index == 0);
+    Store("hextbypass");
+}
+
+void MultiplierPllPage::hext_LineEdit_returnPressed()
+{
+    ApplyHextEntry();
+}
+
+void MultiplierPllPage::hext_LineEdit_textChanged(const QString& text)
+{
+    ShowCrystalEntryState(text);
+}
+
+void MultiplierPllPage::sclk_LineEdit_returnPressed()
+{
+    ApplyWantedSystemClock();
+}
+
+void MultiplierPllPage::sclk_LineEdit_textChanged(const QString& text)
+{
+    ShowSclkTextState(text);
+}
+
+void MultiplierPllPage::pllhextdiv_RadioButton_checkSlot(bool)
+{
+    UI_Display();
+    Store("pllhextdiv");
+    ReSolveAfterPllInputChange();
+}
+
+void MultiplierPllPage::hextdiv_ComboBox_currentIndexChanged(int)
+{
+    Store("hextdiv");
+    // A new divider is a new PLL input: the same re-solve as a new choice of the divided crystal.
+    pllhextdiv_RadioButton_checkSlot(true);
+}
+
+void MultiplierPllPage::pllrcs_RadioButton_checkSlot(bool)
+{
+    UI_Display();
+    Store("pllrcs");
+    ReSolveAfterPllInputChange();
+}
+
+void MultiplierPllPage::pllmult_ComboBox_currentIndexChanged(int)
+{
+    // The model takes the multiplier shown even when a bad crystal entry stops the recalculation.
+    Store("pllmult");
+    if (!CrystalPreCheck())
+        return;
+    UpdateCalculateResult();
+}
+
+void MultiplierPllPage::sclkselecthick_RadioButton_checkSlot(bool)
+{
+    UI_Display();
+    if (m_sclkselect_hick_RadioButton->isChecked()) {
+        m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_HICK);
+        ShowSclkEntryState();
+        UpdateCalculateResult();
+    }
+    UpdateParam_From_ResultCLK();
+}
+
+void MultiplierPllPage::sclkselecthext_RadioButton_checkSlot(bool)
+{
+    UI_Display();
+    if (m_sclkselect_hext_RadioButton->isChecked()) {
+        m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_HEXT);
+        ShowSclkEntryState();
+        if (!TakeCrystalEntry())
+            return;
+        UpdateCalculateResult();
+    }
+    UpdateParam_From_ResultCLK();
+}
+
+void MultiplierPllPage::sclkselectpll_RadioButton_checkSlot(bool)
+{
+    UI_Display();
+    if (m_sclkselect_pll_RadioButton->isChecked()) {
+        m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_PLL);
+        ShowSclkEntryState();
+        if (!CrystalPreCheck())
+            return;
+        UpdateCalculateResult();
+    }
+    UpdateParam_From_ResultCLK();
+}
+
+void MultiplierPllPage::ahbdiv_ComboBox_currentIndexChanged(int)
+{
+    Store("ahbdiv");
+    UpdateCalculateResult();
+}
+
+void MultiplierPllPage::apb1div_ComboBox_currentIndexChanged(int)
+{
+    Store("apb1div");
+    UpdateCalculateResult();
+}
+
+void MultiplierPllPage::apb2div_ComboBox_currentIndexChanged(int)
+{
+    Store("apb2div");
+    UpdateCalculateResult();
+}
+
+void MultiplierPllPage::toadcswitch_ComboBox_currentIndexChanged(int)
+{
+    Store("adcswitch");
+    Show_adc(AdcOn());
+    Show_clkoutfromadc(AdcOn() && ClockOutOn());
+    UpdateCalculateResult();
+}
+
+void MultiplierPllPage::toadcdiv_ComboBox_currentIndexChanged(int)
+{
+    Store("adcdiv");
+    UpdateCalculateResult();
+}
+
+void MultiplierPllPage::usbdiv_ComboBox_currentIndexChanged(int)
+{
+    Store("usbdiv");
+    if (!m_sclkselect_pll_RadioButton->isChecked() && UsbFromPll())
+        ReSolveForUsbClock();
+    else
+        UpdateCalculateResult();
+}
+
+void MultiplierPllPage::usbswitch_ComboBox_currentIndexChanged(int index)
+{
+    Store("tousbswitch");
+    UI_Display();
+    if (index != TO_USB_SWITCH_ENABLE)
+        UpdateParam_From_ResultCLK();
+    else if (UsbSwitchOnSearchesPll())
+        ReSolveForUsbClock();
+    else
+        UpdateCalculateResult();
+}
+
+void MultiplierPllPage::hicktousb_RadioButton_checkSlot(bool)
+{
+    UI_Display();
+    Store("hicktousb");
+    if (!m_tousb_pll_RadioButton->isChecked())
+        UpdateParam_From_ResultCLK();
+    else
+        ReSolveForUsbClock();
+}
+
+void MultiplierPllPage::hicktosclk_RadioButton_checkSlot(bool)
+{
+    Store("hicktosclk");
+    UpdateCalculateResult();
+}
+
+void MultiplierPllPage::clkout_RadioButton_checkSlot(bool checked)
+{
+    UI_Display();
+    if (!checked)
+        return;
+    Store("clkout");
+    UpdateCalculateResult();
+}
+
+void MultiplierPllPage::clockoutdiv_ComboBox_currentIndexChanged(int)
+{
+    Store("clkoutdiv");
+    UpdateCalculateResult();
+}
+
+void MultiplierPllPage::clockoutPinSelectComboBox_currentIndexChanged(int)
+{
+    UI_Display();
+    Store("clkoutpinselect");
+    UpdateCalculateResult();
+}
+
+void MultiplierPllPage::toapb1peripheral_List_Button_checkSlot()
+{
+    m_peripheralLists.Toggle(m_listButtons[0]);
+}
+
+void MultiplierPllPage::toapb1tmr_List_Button_checkSlot()
+{
+    m_peripheralLists.Toggle(m_listButtons[1]);
+}
+
+void MultiplierPllPage::toapb2peripheral_List_Button_checkSlot()
+{
+    m_peripheralLists.Toggle(m_listButtons[2]);
+}
+
+void MultiplierPllPage::toapb2tmr_List_Button_checkSlot()
+{
+    m_peripheralLists.Toggle(m_listButtons[3]);
+}

@@ -1,0 +1,140 @@
+// What every page the registry knows shares: the workspace opens it for its
+// series, and each of its widgets carries a name and sits at the place its
+// drawing's table gives that name, so page, drawing and tests agree.
+#include "KV58PLLConfig.h"
+#include "KV58Places.h"
+#include "KV58Series.h"
+#include "KV58SeriesTraits.h"
+#include "PageScript.h"
+
+#include <QComboBox>
+#include <QGraphicsProxyWidget>
+#include <QLineEdit>
+#include <QTest>
+
+Q_DECLARE_METATYPE(KV58MCUSERIALS)
+
+namespace
+{
+// A widget of the page on the drawing: the scene's proxy holds its container,
+// which holds the widget itself, or, for a folded list, is the list.
+struct Placed {
+    QWidget* widget;
+    QGraphicsProxyWidget* proxy;
+};
+
+QList<Placed> PlacedWidgets(QWidget* page)
+{
+    QList<Placed> placed;
+    for (QWidget* container : page->findChildren<QWidget*>()) {
+        QGraphicsProxyWidget* proxy = container->graphicsProxyWidget();
+        if (!proxy || container == page)
+            continue;
+        if (!container->objectName().isEmpty()) {
+            placed.append({container, proxy});
+            continue;
+        }
+        for (QWidget* child : container->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            placed.append({child, proxy});
+    }
+    return placed;
+}
+
+// The places of `name`: its plain place and those of its states.
+QList<KV58Place> PlacesOf(const KV58Places& places, const QString& name)
+{
+    QList<KV58Place> found;
+    for (const QString& candidate : places.Names()) {
+        if (candidate == name || candidate.startsWith(name + "@"))
+            found.append(places.At(candidate));
+    }
+    return found;
+}
+
+bool SizedByItsPlace(QWidget* widget)
+{
+    return qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget);
+}
+
+void AddRegisteredSeries()
+{
+    RegisterClockTreePages();
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    for (KV58MCUSERIALS series : KV58PageRegistry::Series())
+        QTest::newRow(qPrintable(KV58SeriesName(series))) << series;
+}
+} // namespace
+
+class TestPagesKit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PageScript::InitPageTests(); }
+    void workspaceOpensThePageOfEachSeries_data();
+    void workspaceOpensThePageOfEachSeries();
+    void everyWidgetSitsAtItsNamedPlace_data() { AddRegisteredSeries(); }
+    void everyWidgetSitsAtItsNamedPlace();
+};
+
+void TestPagesKit::workspaceOpensThePageOfEachSeries_data()
+{
+    RegisterClockTreePages();
+    QTest::addColumn<int>("series");
+    QTest::addColumn<QString>("pageClass");
+    const QList<KV58MCUSERIALS> withPage = KV58PageRegistry::Series();
+    for (KV58MCUSERIALS series : AllKV58Series())
+        QTest::newRow(qPrintable(KV58SeriesName(series)))
+            << int(series) << (withPage.contains(series) ? KV58SeriesName(series) + "PLL" : QString());
+    QTest::newRow("not a series") << 3 << "";
+}
+
+void TestPagesKit::workspaceOpensThePageOfEachSeries()
+{
+    QFETCH(int, series);
+    QFETCH(QString, pageClass);
+    KV58PLLConfig workspace;
+
+    workspace.newConfig(KV58MCUSERIALS(series));
+
+    const KV58MCUPLL* page = workspace.findChild<KV58MCUPLL*>();
+    QCOMPARE(workspace.HaveActivedConfig(), !pageClass.isEmpty());
+    QCOMPARE(page ? QString(page->metaObject()->className()) : QString(), pageClass);
+}
+
+void TestPagesKit::everyWidgetSitsAtItsNamedPlace()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    const ProbedPage probed = MakePage(series);
+    const KV58Places& places = KV58Places::ForDrawing(KV58Traits(series).places);
+    QVERIFY2(!places.IsEmpty(), "the page's drawing has no table of places");
+
+    QStringList named;
+    for (const Placed& placed : PlacedWidgets(probed.page)) {
+        const QString name = placed.widget->objectName();
+        QVERIFY2(!name.isEmpty(),
+                 qPrintable(QString("an unnamed %1").arg(placed.widget->metaObject()->className())));
+        QVERIFY2(places.Has(name), qPrintable(name + " has no place"));
+        named.append(name);
+        bool atAPlace = false;
+        for (const KV58Place& place : PlacesOf(places, name))
+            atAPlace = atAPlace || placed.proxy->pos() == QPointF(place.x, place.y);
+        QVERIFY2(
+            atAPlace,
+            qPrintable(QString("%1 is at %2,%3").arg(name).arg(placed.proxy->x()).arg(placed.proxy->y())));
+        const KV58Place place = places.At(name);
+        if (SizedByItsPlace(placed.widget))
+            QVERIFY2(placed.widget->size() == QSize(place.w, place.h),
+                     qPrintable(QString("%1 is %2 x %3")
+                                    .arg(name)
+                                    .arg(placed.widget->width())
+                                    .arg(placed.widget->height())));
+    }
+    for (const QString& name : places.Names()) {
+        if (!name.contains('@'))
+            QVERIFY2(named.contains(name), qPrintable(name + " has a place but no widget"));
+    }
+}
+
+QTEST_MAIN(TestPagesKit)
+#include "test_pages_kit.moc"
