@@ -18,6 +18,14 @@
 #include <QRadioButton>
 #include <QUrl>
 
+namespace
+{
+const char* const kListButtons[4] = {"m_toapb1peripheral_List_Button", "m_toapb1tmr_List_Button",
+                                     "m_toapb2peripheral_List_Button", "m_toapb2tmr_List_Button"};
+const char* const kLists[4] = {"m_toapb1periphera_list_group", "m_toapb1tmr_list_group",
+                               "m_toapb2periphera_list_group", "m_toapb2tmr_list_group"};
+} // namespace
+
 ClockTreePage::ClockTreePage(KV58MCUSERIALS MCUSerials, QWidget* parent)
     : KV58MCUPLL(MCUSerials, parent), m_traits(&KV58Traits(MCUSerials))
 {
@@ -32,6 +40,19 @@ void ClockTreePage::BuildPage()
     InitAllControl();
     ConnectSettings();
     ConnectOthers();
+    ConnectPeripheralLists();
+}
+
+void ClockTreePage::ConnectPeripheralLists()
+{
+    using Page = ClockTreePage;
+    const decltype(&Page::toapb1tmr_List_Button_checkSlot) toggles[4] = {
+        &Page::toapb1peripheral_List_Button_checkSlot, &Page::toapb1tmr_List_Button_checkSlot,
+        &Page::toapb2peripheral_List_Button_checkSlot, &Page::toapb2tmr_List_Button_checkSlot};
+    for (int i = 0; i < 4; ++i) {
+        if (m_listButtons[i])
+            connect(m_listButtons[i], &QPushButton::clicked, this, toggles[i]);
+    }
 }
 
 void ClockTreePage::ConnectSettings()
@@ -99,22 +120,56 @@ QRadioButton* ClockTreePage::NewRadio(const QString& name)
     return radio;
 }
 
-QPushButton* ClockTreePage::NewListButton(const QString& name)
+QLineEdit* ClockTreePage::NewOscillatorBox(const QString& name, const QString& frequency)
 {
-    const KV58Place place = PlaceOf(name);
-    QPushButton* button = New_toperipheralListButton(place.x, place.y, 9);
-    Named(button, name);
-    return button;
+    QLineEdit* box = NewEntry(name, frequency);
+    box->setStyleSheet(PageStyle::FrameOn);
+    box->setReadOnly(true);
+    return box;
 }
 
-QDialog* ClockTreePage::NewList(const QString& name, const QStringList& items, QPushButton* button)
+QLabel* ClockTreePage::NewPinMark(const QString& name, const QString& text)
 {
-    const KV58Place place = PlaceOf(name);
-    QDialog* list = New_toperipheralListGroup(items, place.x, place.y, place.z, 4);
+    QLabel* mark = NewLabel(name, text, 8, 0);
+    mark->setStyleSheet(PageStyle::PinBlue);
+    return mark;
+}
+
+void ClockTreePage::NewPeripheralList(int which, const QStringList& items)
+{
+    const KV58Place buttonPlace = PlaceOf(kListButtons[which]);
+    m_listButtons[which] = New_toperipheralListButton(buttonPlace.x, buttonPlace.y, 9);
+    Named(m_listButtons[which], kListButtons[which]);
+    const KV58Place listPlace = PlaceOf(kLists[which]);
+    QDialog* list = New_toperipheralListGroup(items, listPlace.x, listPlace.y, listPlace.z, 4);
     list->hide();
-    Named(list, name);
-    m_peripheralLists.Add(button, list);
-    return list;
+    Named(list, kLists[which]);
+    m_peripheralLists.Add(m_listButtons[which], list);
+}
+
+void ClockTreePage::TogglePeripheralList(int which)
+{
+    m_peripheralLists.Toggle(m_listButtons[which]);
+}
+
+void ClockTreePage::toapb1peripheral_List_Button_checkSlot()
+{
+    TogglePeripheralList(0);
+}
+
+void ClockTreePage::toapb1tmr_List_Button_checkSlot()
+{
+    TogglePeripheralList(1);
+}
+
+void ClockTreePage::toapb2peripheral_List_Button_checkSlot()
+{
+    TogglePeripheralList(2);
+}
+
+void ClockTreePage::toapb2tmr_List_Button_checkSlot()
+{
+    TogglePeripheralList(3);
 }
 
 QButtonGroup* ClockTreePage::NewButtonGroup(std::initializer_list<QAbstractButton*> buttons)

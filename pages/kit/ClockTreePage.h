@@ -50,9 +50,13 @@ public:
     // A combo box of the width and stacking value its place gives, 25 pixels high.
     CustomComboBox1* NewCombo(const QString& name, const QStringList& items);
     QRadioButton* NewRadio(const QString& name);
-    QPushButton* NewListButton(const QString& name);
-    // A folded list of names, opened and closed by `button`.
-    QDialog* NewList(const QString& name, const QStringList& items, QPushButton* button);
+    // A read-only oscillator box in the frame style.
+    QLineEdit* NewOscillatorBox(const QString& name, const QString& frequency);
+    // The "IN" or "OUT" mark of a crystal pin (Arial 8, blue).
+    QLabel* NewPinMark(const QString& name, const QString& text);
+    // Peripheral list `which` (0 APB1 peripherals, 1 APB1 timers, 2 APB2
+    // peripherals, 3 APB2 timers): its button, then the folded list of `items`.
+    void NewPeripheralList(int which, const QStringList& items);
     QButtonGroup* NewButtonGroup(std::initializer_list<QAbstractButton*> buttons);
     // Moves a named widget to its place in `state` ("<name>@<state>" in the
     // table; its plain place when the table has none for the state).
@@ -62,6 +66,14 @@ public:
     QString Text(const char* sourceText) const { return PageText(sourceText); }
     // A critical box titled "Error" with the translated text and the button "Ok".
     void ShowError(const QString& text) const;
+    // Applied-or-pending background and range colour of the crystal entry.
+    void ShowCrystalEntryState(const QString& text);
+
+public slots:
+    void toapb1peripheral_List_Button_checkSlot();
+    void toapb1tmr_List_Button_checkSlot();
+    void toapb2peripheral_List_Button_checkSlot();
+    void toapb2tmr_List_Button_checkSlot();
 
 protected:
     ClockTreePage(KV58MCUSERIALS MCUSerials, QWidget* parent);
@@ -101,8 +113,7 @@ protected:
     bool Result_SYSCLK_Valid(double& value);
     // The crystal entry into the model, when it is in range.
     bool TakeCrystalEntry();
-    // Applied-or-pending background and range colour of the two entries.
-    void ShowCrystalEntryState(const QString& text);
+    // Applied-or-pending background and range colour of the system-clock entry.
     void ShowSclkTextState(const QString& text);
 
     // A hard limit: the operation stops when `value` is above `limit` MHz.
@@ -130,6 +141,8 @@ private:
     KV58Place PlaceOf(const QString& name) const;
     void Named(QWidget* widget, const QString& name);
     void ConnectSettings();
+    void ConnectPeripheralLists();
+    void TogglePeripheralList(int which);
     void ReadDesign(const QString& filePath);
     // The four code files from the series' templates, into a folder the user
     // picks or into the preview folder; true when all four were written.
@@ -139,4 +152,5 @@ private:
 
     const KV58SeriesTraits* m_traits;
     QVector<PageSetting> m_settings;
+    QPushButton* m_listButtons[4] = {};
 };

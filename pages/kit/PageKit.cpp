@@ -39,6 +39,30 @@ bool WholeNumber(const QString& text, int& value)
     return true;
 }
 
+const QStringList& SwitchItems()
+{
+    static const QStringList items = {"disable", "enable"};
+    return items;
+}
+
+const QVector<int>& AhbDividers()
+{
+    static const QVector<int> values = {1, 2, 4, 8, 16, 64, 128, 256, 512};
+    return values;
+}
+
+const QVector<int>& ApbDividers()
+{
+    static const QVector<int> values = {1, 2, 4, 8, 16};
+    return values;
+}
+
+const QVector<int>& AdcDividers()
+{
+    static const QVector<int> values = {2, 4, 6, 8, 12, 16};
+    return values;
+}
+
 QVector<int> Range(int first, int last)
 {
     QVector<int> values;

@@ -27,6 +27,13 @@ bool FiniteNumber(const QString& text, double& value);
 // A base-10 integer read from a design file: true, with the value, only when the text is one.
 bool WholeNumber(const QString& text, int& value);
 
+// The items of an on/off list: "disable", "enable".
+const QStringList& SwitchItems();
+// The AHB, APB and ADC dividers of the pages' lists, item by item.
+const QVector<int>& AhbDividers();
+const QVector<int>& ApbDividers();
+const QVector<int>& AdcDividers();
+
 // The whole numbers from `first` to `last`.
 QVector<int> Range(int first, int last);
 // One list item per value: `prefix` followed by the value ("  /2").

@@ -25,11 +25,6 @@ const double kHickDivided = 8.0;
 const double kLickKHz = 40.0;
 const double kRtcCrystalDivider = 128.0;
 
-const QStringList kSwitchItems = {"disable", "enable"};
-const char* const kListButtons[4] = {"m_toapb1peripheral_List_Button", "m_toapb1tmr_List_Button",
-                                     "m_toapb2peripheral_List_Button", "m_toapb2tmr_List_Button"};
-const char* const kLists[4] = {"m_toapb1periphera_list_group", "m_toapb1tmr_list_group",
-                               "m_toapb2periphera_list_group", "m_toapb2tmr_list_group"};
 } // namespace
 
 // ---- The series of the design ------------------------------------------------
@@ -88,24 +83,6 @@ MultiplierPllPage::MultiplierPllPage(KV58MCUSERIALS MCUSerials, const Design& de
     BuildPage();
 }
 
-const QVector<int>& MultiplierPllPage::BusDividers()
-{
-    static const QVector<int> values = {1, 2, 4, 8, 16, 64, 128, 256, 512};
-    return values;
-}
-
-const QVector<int>& MultiplierPllPage::ApbDividers()
-{
-    static const QVector<int> values = {1, 2, 4, 8, 16};
-    return values;
-}
-
-const QVector<int>& MultiplierPllPage::AdcDividers()
-{
-    static const QVector<int> values = {2, 4, 6, 8, 12, 16};
-    return values;
-}
-
 const QVector<double>& MultiplierPllPage::UsbDividers()
 {
     static const QVector<double> values = {1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0};
@@ -117,7 +94,7 @@ const QVector<double>& MultiplierPllPage::UsbDividers()
 void MultiplierPllPage::NewAllControl()
 {
     New_lowspeed();
-    New_hext();
+    m_hext_lineEdit = m_crystal.Build(*this, "m_hext_lineEdit");
     m_pll.Build(*this);
     New_sclkselect();
     New_busdividers();
@@ -137,54 +114,7 @@ void MultiplierPllPage::NewAllControl()
 
 void MultiplierPllPage::New_lowspeed()
 {
-    NewLabel("m_lick_Label", "lick(kHz)", 10, 0);
-    NewOscillatorBox("m_lick_lineEdit", "40");
-    NewLabel("m_towdt_Label", "to wdt(kHz)", 9, 0);
-    m_towdt_lineEdit = NewBox("m_towdt_lineEdit");
-    m_towdt_lineEdit->setText("40");
-    SetLineEditColor(m_towdt_lineEdit, Qt::darkGreen);
-    m_tortc_ComboBox = NewCombo("m_tortc_ComboBox", kSwitchItems);
-    m_tortc_lineEdit = NewBox("m_tortc_lineEdit");
-    m_tortc_lineEdit->setText("40");
-    m_tortc_Label = NewLabel("m_tortc_Label", "to rtc(kHz)", 9, 0);
-    m_lext_Label1 = NewLabel("m_lext_Label1", "lext(kHz)", 10, 0);
-    m_lext_lineEdit = NewOscillatorBox("m_lext_lineEdit", "32.768");
-    m_lextbypass_Label = NewLabel("m_lextbypass_Label", "bypass", 10, 0);
-    m_lextbypass_ComboBox = NewCombo("m_lextbypass_ComboBox", kSwitchItems);
-    m_lext_In = NewLabel("m_lext_In", "IN", 8, 0);
-    m_lext_In->setStyleSheet(PageStyle::PinBlue);
-    m_lext_Out = NewLabel("m_lext_Out", "OUT", 8, 0);
-    m_lext_Out->setStyleSheet(PageStyle::PinBlue);
-    m_rtcsel_Label = NewLabel("m_rtcsel_Label", "rtcsel", 10, 0);
-    m_rtcsel_lick_RadioButton = NewRadio("m_rtcsel_lick_RadioButton");
-    m_rtcsel_lick_RadioButton->setChecked(true);
-    m_rtcsel_lext_RadioButton = NewRadio("m_rtcsel_lext_RadioButton");
-    m_rtcsel_hext_RadioButton = NewRadio("m_rtcsel_hext_RadioButton");
-    NewButtonGroup({m_rtcsel_lick_RadioButton, m_rtcsel_lext_RadioButton, m_rtcsel_hext_RadioButton});
-}
-
-QLineEdit* MultiplierPllPage::NewOscillatorBox(const char* name, const QString& frequency)
-{
-    QLineEdit* box = NewEntry(name, frequency);
-    box->setStyleSheet(PageStyle::FrameOn);
-    box->setReadOnly(true);
-    return box;
-}
-
-void MultiplierPllPage::New_hext()
-{
-    m_hext_Label1 = NewLabel("m_hext_Label1", "hext(4-25MHz)", 10, 0);
-    m_hext_lineEdit = NewEntry("m_hext_lineEdit", "8");
-    m_hext_lineEdit->setStyleSheet(PageStyle::CrystalEntry);
-    m_hext_lineEdit->setFont(QFont("Arial", 10, 75));
-    m_hext_lineEdit->setMaxLength(8);
-    m_hext_lineEdit->setValidator(new QRegExpValidator(QRegExp("[0-9\\.]+$"), this));
-    m_hextbypass_Label = NewLabel("m_hextbypass_Label", "bypass", 10, 0);
-    m_hextbypass_ComboBox = NewCombo("m_hextbypass_ComboBox", kSwitchItems);
-    m_hext_In = NewLabel("m_hext_In", "IN", 8, 0);
-    m_hext_In->setStyleSheet(PageStyle::PinBlue);
-    m_hext_Out = NewLabel("m_hext_Out", "OUT", 8, 0);
-    m_hext_Out->setStyleSheet(PageStyle::PinBlue);
+    m_lowSpeed.Build(*this, "to rtc(kHz)", "rtcsel");
 }
 
 void MultiplierPllPage::New_sclkselect()
@@ -200,11 +130,11 @@ void MultiplierPllPage::New_sclkselect()
 void MultiplierPllPage::New_busdividers()
 {
     NewLabel("m_ahbdiv_Label", "ahbdiv", 10, 0);
-    m_ahbdiv_ComboBox = NewCombo("m_ahbdiv_ComboBox", PageKit::ValueItems("  /", BusDividers()));
+    m_ahbdiv_ComboBox = NewCombo("m_ahbdiv_ComboBox", PageKit::ValueItems("  /", PageKit::AhbDividers()));
     NewLabel("m_apb1div_Label", "apb1div", 9, 0);
-    m_apb1div_ComboBox = NewCombo("m_apb1div_ComboBox", PageKit::ValueItems("  /", ApbDividers()));
+    m_apb1div_ComboBox = NewCombo("m_apb1div_ComboBox", PageKit::ValueItems("  /", PageKit::ApbDividers()));
     NewLabel("m_apb2div_Label", "apb2div", 9, 0);
-    m_apb2div_ComboBox = NewCombo("m_apb2div_ComboBox", PageKit::ValueItems("  /", ApbDividers()));
+    m_apb2div_ComboBox = NewCombo("m_apb2div_ComboBox", PageKit::ValueItems("  /", PageKit::ApbDividers()));
 }
 
 void MultiplierPllPage::New_usb()
@@ -239,7 +169,7 @@ void MultiplierPllPage::New_clockout()
     if (m_design.hickChoices) {
         m_clockoutdiv_Label = NewLabel("m_clockoutdiv_Label", "clockoutdiv", 10, 0);
         m_clockoutdiv_ComboBox =
-            NewCombo("m_clockoutdiv_ComboBox", PageKit::ValueItems("  /", BusDividers()));
+            NewCombo("m_clockoutdiv_ComboBox", PageKit::ValueItems("  /", PageKit::AhbDividers()));
         m_clockoutdiv_ComboBox->setMaxVisibleItems(5);
         m_clockout.NewValueLabel(*this, "m_clockout");
     }
@@ -267,10 +197,7 @@ void MultiplierPllPage::New_toperipheral()
         NewLabel("m_to" + stem + "_Label", caption, 9, 0);
         return NewBox("m_to" + stem + "_lineEdit");
     };
-    const auto list = [this](int i) {
-        m_listButtons[i] = NewListButton(kListButtons[i]);
-        NewList(kLists[i], m_design.peripheralLists[i], m_listButtons[i]);
-    };
+    const auto list = [this](int i) { NewPeripheralList(i, m_design.peripheralLists[i]); };
     m_toi2s_lineEdit = box("i2s", "i2s (MHz)");
     m_tosystick_lineEdit = box("systick", "systick(MHz)");
     m_ahbClockBoxes = {box("sido", "sdio (MHz)"), box("dma", "dma (MHz)")};
@@ -299,8 +226,8 @@ void MultiplierPllPage::New_toperipheral()
 void MultiplierPllPage::New_totadc()
 {
     m_toadcdiv_Label = NewLabel("m_toadcdiv_Label", "adcdiv", 9, 0);
-    m_toadcdiv_ComboBox = NewCombo("m_toadcdiv_ComboBox", PageKit::ValueItems(" /", AdcDividers()));
-    m_toadcswitch_ComboBox = NewCombo("m_toadcswitch_ComboBox", kSwitchItems);
+    m_toadcdiv_ComboBox = NewCombo("m_toadcdiv_ComboBox", PageKit::ValueItems(" /", PageKit::AdcDividers()));
+    m_toadcswitch_ComboBox = NewCombo("m_toadcswitch_ComboBox", PageKit::SwitchItems());
 }
 
 QVector<ResultRow> MultiplierPllPage::ResultBoxes() const
@@ -336,30 +263,8 @@ QVector<PageSetting> MultiplierPllPage::Settings()
     using namespace PageSettings;
     KV58ConfigCLK* m = m_KV58ClockConf;
     const QVector<int> offOn = {0, 1};
-    QVector<PageSetting> settings = {
-        Combo(
-            "lextbypass", m_lextbypass_ComboBox, offOn, 0, 1, [m] { return int(m->Get_Lext_Bypass_Value()); },
-            [m](int v) { m->Set_Lext_Bypass_Value(v != 0); })
-            .EditedBy(SLOT(lextbypass_ComboBox_currentIndexChanged(int))),
-        Radios(
-            "rtcsel", {m_rtcsel_lick_RadioButton, m_rtcsel_lext_RadioButton, m_rtcsel_hext_RadioButton},
-            {RTCSEL_LICK, RTCSEL_LEXT, RTCSEL_HEXT}, RTCSEL_LICK, 0, [m] { return int(m->Get_RTCSEL()); },
-            [m](int v) { m->Set_RTCSEL(RTCSEL(v)); })
-            .EditedBy(SIGNAL(clicked(bool)), SLOT(rtcsel_RadioButton_checkSlot(bool))),
-        Combo(
-            "rtcswitch", m_tortc_ComboBox, offOn, 0, 1, [m] { return int(m->Get_ToRTC_Switch()); },
-            [m](int v) { m->Set_ToRTC_Switch(v != 0); })
-            .EditedBy(SLOT(rtcswitch_ComboBox_currentIndexChanged(int))),
-        Frequency(
-            "hext", m_hext_lineEdit, HEXT_INPUT_MIN_VALUE, HEXT_INPUT_MAX_VALUE, kDefaultCrystal,
-            kDefaultCrystal, [m] { return m->Get_Hext_Input_Value(); },
-            [m](double v) { m->Set_Hext_Input_Value(v); })
-            .EditedBy(SLOT(hext_LineEdit_returnPressed())),
-        Combo(
-            "hextbypass", m_hextbypass_ComboBox, offOn, 0, 1, [m] { return int(m->Get_Hext_Bypass_Value()); },
-            [m](int v) { m->Set_Hext_Bypass_Value(v != 0); })
-            .EditedBy(SLOT(hextbypass_ComboBox_currentIndexChanged(int))),
-    };
+    QVector<PageSetting> settings = m_lowSpeed.Settings(*m);
+    settings += m_crystal.Settings(*m, kDefaultCrystal, kDefaultCrystal);
     settings += m_pll.Settings(*m);
     settings += {
         Radios(
@@ -368,15 +273,15 @@ QVector<PageSetting> MultiplierPllPage::Settings()
             {SYSCLK_HEXT, SYSCLK_PLL, SYSCLK_HICK}, SYSCLK_PLL, 0, [m] { return int(m->Get_SYSCLKSelect()); },
             [m](int v) { m->Set_SYSCLKSelect(v); }),
         Combo(
-            "ahbdiv", m_ahbdiv_ComboBox, BusDividers(), 1, 0, [m] { return m->Get_AHBDIV(); },
+            "ahbdiv", m_ahbdiv_ComboBox, PageKit::AhbDividers(), 1, 0, [m] { return m->Get_AHBDIV(); },
             [m](int v) { m->Set_AHBDIV(v); })
             .EditedBy(SLOT(ahbdiv_ComboBox_currentIndexChanged(int))),
         Combo(
-            "apb1div", m_apb1div_ComboBox, ApbDividers(), 1, 0, [m] { return m->Get_APB1DIV(); },
+            "apb1div", m_apb1div_ComboBox, PageKit::ApbDividers(), 1, 0, [m] { return m->Get_APB1DIV(); },
             [m](int v) { m->Set_APB1DIV(v); })
             .EditedBy(SLOT(apb1div_ComboBox_currentIndexChanged(int))),
         Combo(
-            "apb2div", m_apb2div_ComboBox, ApbDividers(), 1, 0, [m] { return m->Get_APB2DIV(); },
+            "apb2div", m_apb2div_ComboBox, PageKit::ApbDividers(), 1, 0, [m] { return m->Get_APB2DIV(); },
             [m](int v) { m->Set_APB2DIV(v); })
             .EditedBy(SLOT(apb2div_ComboBox_currentIndexChanged(int))),
         DecimalCombo(
@@ -415,7 +320,7 @@ QVector<PageSetting> MultiplierPllPage::Settings()
                         .EditedBy(SLOT(clkout_RadioButton_checkSlot(bool))));
     if (m_design.hickChoices)
         settings.append(Combo(
-                            "clkoutdiv", m_clockoutdiv_ComboBox, BusDividers(), 1, 0,
+                            "clkoutdiv", m_clockoutdiv_ComboBox, PageKit::AhbDividers(), 1, 0,
                             [m] { return m->Get_CLKOUT_Div(); }, [m](int v) { m->Set_CLKOUT_Div(v); })
                             .EditedBy(SLOT(clockoutdiv_ComboBox_currentIndexChanged(int))));
     settings += {
@@ -428,7 +333,7 @@ QVector<PageSetting> MultiplierPllPage::Settings()
             [m](int v) { m->Set_ToADC_Switch(v != 0); })
             .EditedBy(SLOT(toadcswitch_ComboBox_currentIndexChanged(int))),
         Combo(
-            "adcdiv", m_toadcdiv_ComboBox, AdcDividers(), 2, 0, [m] { return m->Get_ToADCDIV(); },
+            "adcdiv", m_toadcdiv_ComboBox, PageKit::AdcDividers(), 2, 0, [m] { return m->Get_ToADCDIV(); },
             [m](int v) { m->Set_ToADCDIV(v); })
             .EditedBy(SLOT(toadcdiv_ComboBox_currentIndexChanged(int))),
     };
@@ -476,18 +381,9 @@ void MultiplierPllPage::ConnectOthers()
             &Page::sclkselecthick_RadioButton_checkSlot);
     connect(m_sclk_lineEdit, &QLineEdit::returnPressed, this, &Page::sclk_LineEdit_returnPressed);
     connect(m_sclk_lineEdit, &QLineEdit::textChanged, this, &Page::sclk_LineEdit_textChanged);
-    connect(m_listButtons[0], &QPushButton::clicked, this, &Page::toapb1peripheral_List_Button_checkSlot);
-    connect(m_listButtons[1], &QPushButton::clicked, this, &Page::toapb1tmr_List_Button_checkSlot);
-    connect(m_listButtons[2], &QPushButton::clicked, this, &Page::toapb2peripheral_List_Button_checkSlot);
-    connect(m_listButtons[3], &QPushButton::clicked, this, &Page::toapb2tmr_List_Button_checkSlot);
 }
 
 // ---- Conditions -------------------------------------------------------------
-
-bool MultiplierPllPage::RtcOn() const
-{
-    return m_tortc_ComboBox->currentIndex() != 0;
-}
 
 bool MultiplierPllPage::UsbOn() const
 {
@@ -534,7 +430,7 @@ bool MultiplierPllPage::HextCheckedBeforeRecalculation() const
 bool MultiplierPllPage::HextShown() const
 {
     return HextCheckedBeforeRecalculation() ||
-           (m_tortc_ComboBox->currentIndex() == 1 && m_rtcsel_hext_RadioButton->isChecked());
+           (m_lowSpeed.m_tortc_ComboBox->currentIndex() == 1 && m_lowSpeed.FromHext());
 }
 
 bool MultiplierPllPage::UsbSwitchOnSearchesPll() const
@@ -554,11 +450,11 @@ bool MultiplierPllPage::HickReachesClockOutUndivided() const
 
 void MultiplierPllPage::UI_Display()
 {
-    Show_lext(RtcOn() && m_rtcsel_lext_RadioButton->isChecked());
-    Show_rtc(RtcOn());
+    m_lowSpeed.ShowLext(m_lowSpeed.RtcOn() && m_lowSpeed.FromLext());
+    m_lowSpeed.ShowRtc(*this, m_lowSpeed.RtcOn());
     Show_adc(AdcOn());
     Show_clkoutfromadc(AdcOn() && ClockOutOn());
-    Show_hext(HextShown());
+    m_crystal.Show(*this, *m_KV58ClockConf, HextShown());
     Show_hick(true);
     m_pll.ShowInUse(PllUsed());
     if (m_design.hickChoices)
@@ -595,53 +491,11 @@ void MultiplierPllPage::usb_UI_Display()
     m_usbdiv_ComboBox->setEnabledStatus(UsbSourceIsPll());
 }
 
-void MultiplierPllPage::Show_lext(bool on)
-{
-    PageKit::SetEnabled({m_lext_Label1, m_lext_lineEdit, m_lextbypass_Label, m_lext_In}, on);
-    m_lextbypass_ComboBox->setEnabledStatus(on);
-    m_lext_Out->setEnabled(on && m_lextbypass_ComboBox->currentIndex() == 0);
-    m_lext_lineEdit->setStyleSheet(on ? PageStyle::FrameOn : PageStyle::LextFrameOff);
-    m_lext_In->setStyleSheet(on ? PageStyle::PinBlue : PageStyle::PinGray);
-    m_lext_Out->setStyleSheet(m_lext_Out->isEnabled() ? PageStyle::PinBlue : PageStyle::PinGray);
-}
-
-void MultiplierPllPage::Show_rtc(bool on)
-{
-    const std::initializer_list<QRadioButton*> radios = {m_rtcsel_lick_RadioButton, m_rtcsel_lext_RadioButton,
-                                                         m_rtcsel_hext_RadioButton};
-    PageKit::SetEnabled(
-        {m_rtcsel_Label, m_rtcsel_lick_RadioButton, m_rtcsel_lext_RadioButton, m_rtcsel_hext_RadioButton},
-        on);
-    PageKit::SetRadiosStyle(radios, on);
-    PageKit::SetEnabled({m_tortc_Label, m_tortc_lineEdit}, on);
-    SetLineEditColor(m_tortc_lineEdit, on ? Qt::darkGreen : Qt::gray);
-}
-
 void MultiplierPllPage::Show_adc(bool on)
 {
     PageKit::SetEnabled({m_toadcdiv_Label, m_toadc_Label, m_toadc_lineEdit}, on);
     m_toadcdiv_ComboBox->setEnabledStatus(on);
     SetLineEditColor(m_toadc_lineEdit, on ? Qt::darkGreen : Qt::gray);
-}
-
-void MultiplierPllPage::Show_hext(bool on)
-{
-    Set_Hext_Enable_Falg(on);
-    PageKit::SetEnabled({m_hext_Label1, m_hext_lineEdit, m_hextbypass_Label, m_hext_In}, on);
-    m_hextbypass_ComboBox->setEnabledStatus(on);
-    m_hext_Out->setEnabled(on && m_hextbypass_ComboBox->currentIndex() == 0);
-    if (on) {
-        m_hext_lineEdit->setStyleSheet(PageStyle::Applied);
-        hext_LineEdit_textChanged(m_hext_lineEdit->text());
-    } else {
-        // A greyed entry can't be edited: it shows the crystal the design holds, not a text left unapplied.
-        const double crystal = m_KV58ClockConf->Get_Hext_Input_Value();
-        if (!PageKit::ShowsValue(m_hext_lineEdit->text(), crystal, 5))
-            m_hext_lineEdit->setText(QString::number(crystal));
-        m_hext_lineEdit->setStyleSheet(PageStyle::CrystalOff);
-    }
-    m_hext_In->setStyleSheet(on ? PageStyle::PinBlue : PageStyle::PinGray);
-    m_hext_Out->setStyleSheet(m_hext_Out->isEnabled() ? PageStyle::PinBlue : PageStyle::PinGray);
 }
 
 void MultiplierPllPage::Show_hick(bool on)
@@ -786,23 +640,23 @@ void MultiplierPllPage::ReSolveAfterPllInputChange()
 
 void MultiplierPllPage::UpdateRTCParam()
 {
-    if (!RtcOn()) {
-        m_tortc_lineEdit->setText("0");
-    } else if (m_rtcsel_lick_RadioButton->isChecked()) {
-        m_tortc_lineEdit->setText("40");
-    } else if (m_rtcsel_lext_RadioButton->isChecked()) {
-        m_tortc_lineEdit->setText("32.768");
+    if (!m_lowSpeed.RtcOn()) {
+        m_lowSpeed.ShowRtcClock("0");
+    } else if (m_lowSpeed.FromLick()) {
+        m_lowSpeed.ShowRtcClock("40");
+    } else if (m_lowSpeed.FromLext()) {
+        m_lowSpeed.ShowRtcClock("32.768");
     } else {
         double crystal = 0.0;
-        m_tortc_lineEdit->setText(Hext_Value_Valid(crystal) ? Frequency(crystal * 1000.0 / kRtcCrystalDivider)
-                                                            : QString("0"));
+        m_lowSpeed.ShowRtcClock(Hext_Value_Valid(crystal) ? Frequency(crystal * 1000.0 / kRtcCrystalDivider)
+                                                          : QString("0"));
     }
 }
 
 void MultiplierPllPage::ShowRtcClock()
 {
-    if (RtcOn() && m_rtcsel_hext_RadioButton->isChecked())
-        m_tortc_lineEdit->setText(
+    if (m_lowSpeed.RtcOn() && m_lowSpeed.FromHext())
+        m_lowSpeed.ShowRtcClock(
             Frequency(m_KV58ClockConf->Get_Hext_Input_Value() * 1000.0 / kRtcCrystalDivider));
 }
 
@@ -895,8 +749,10 @@ void MultiplierPllPage::UpdateResultControls()
 
 void MultiplierPllPage::UpdateAPBControls()
 {
-    m_apb1div_ComboBox->setCurrentIndex(PageKit::IndexOf(ApbDividers(), m_KV58ClockConf->Get_APB1DIV()));
-    m_apb2div_ComboBox->setCurrentIndex(PageKit::IndexOf(ApbDividers(), m_KV58ClockConf->Get_APB2DIV()));
+    m_apb1div_ComboBox->setCurrentIndex(
+        PageKit::IndexOf(PageKit::ApbDividers(), m_KV58ClockConf->Get_APB1DIV()));
+    m_apb2div_ComboBox->setCurrentIndex(
+        PageKit::IndexOf(PageKit::ApbDividers(), m_KV58ClockConf->Get_APB2DIV()));
     m_toapb1tmr_mul->setText("* " + QString::number(m_KV58ClockConf->Get_APB1TMR_MUL()));
     m_toapb2tmr_mul->setText("* " + QString::number(m_KV58ClockConf->Get_APB2TMR_MUL()));
 }
@@ -913,7 +769,7 @@ ClockOutText MultiplierPllPage::ClockOutValue(int source) const
     case CLKOUT_LICK:
         return ClockOutFrequency(kLickKHz, "kHz");
     case CLKOUT_LEXT:
-        if (RtcOn() && m_rtcsel_lext_RadioButton->isChecked())
+        if (m_lowSpeed.RtcOn() && m_lowSpeed.FromLext())
             return ClockOutFrequency(model->Get_Lext_Input_Value(), "kHz");
         return {};
     case CLKOUT_HICK:
@@ -948,7 +804,7 @@ void MultiplierPllPage::rtcsel_RadioButton_checkSlot(bool)
 {
     UI_Display();
     Store("rtcsel");
-    if (m_rtcsel_hext_RadioButton->isChecked())
+    if (m_lowSpeed.FromHext())
         hext_LineEdit_returnPressed();
     UpdateRTCParam();
     if (m_clockout.HasSource(CLKOUT_LEXT))
@@ -959,7 +815,7 @@ void MultiplierPllPage::rtcswitch_ComboBox_currentIndexChanged(int index)
 {
     UI_Display();
     Store("rtcswitch");
-    if (index != 0 && m_rtcsel_hext_RadioButton->isChecked())
+    if (index != 0 && m_lowSpeed.FromHext())
         hext_LineEdit_returnPressed();
     UpdateRTCParam();
     if (m_clockout.HasSource(CLKOUT_LEXT))
@@ -968,15 +824,13 @@ void MultiplierPllPage::rtcswitch_ComboBox_currentIndexChanged(int index)
 
 void MultiplierPllPage::lextbypass_ComboBox_currentIndexChanged(int index)
 {
-    m_lext_Out->setStyleSheet(index != 0 ? PageStyle::PinGray : PageStyle::PinBlue);
-    m_lext_Out->setEnabled(index == 0);
+    m_lowSpeed.ShowBypass(index);
     Store("lextbypass");
 }
 
 void MultiplierPllPage::hextbypass_ComboBox_currentIndexChanged(int index)
 {
-    m_hext_Out->setStyleSheet(index != 0 ? PageStyle::PinGray : PageStyle::PinBlue);
-    m_hext_Out->setEnabled(index == 0);
+    m_crystal.ShowBypass(index);
     Store("hextbypass");
 }
 
@@ -1156,24 +1010,4 @@ void MultiplierPllPage::clockoutPinSelectComboBox_currentIndexChanged(int)
     UI_Display();
     Store("clkoutpinselect");
     UpdateCalculateResult();
-}
-
-void MultiplierPllPage::toapb1peripheral_List_Button_checkSlot()
-{
-    m_peripheralLists.Toggle(m_listButtons[0]);
-}
-
-void MultiplierPllPage::toapb1tmr_List_Button_checkSlot()
-{
-    m_peripheralLists.Toggle(m_listButtons[1]);
-}
-
-void MultiplierPllPage::toapb2peripheral_List_Button_checkSlot()
-{
-    m_peripheralLists.Toggle(m_listButtons[2]);
-}
-
-void MultiplierPllPage::toapb2tmr_List_Button_checkSlot()
-{
-    m_peripheralLists.Toggle(m_listButtons[3]);
 }

@@ -2,6 +2,8 @@
 
 #include "ClockOutputPart.h"
 #include "ClockTreePage.h"
+#include "CrystalInput.h"
+#include "LowSpeedClocks.h"
 #include "MultiplierPll.h"
 #include "ResultRows.h"
 
@@ -58,10 +60,7 @@ protected:
     bool PassPageLimitChecks() override;
 
 private:
-    // A read-only oscillator box in the frame style.
-    QLineEdit* NewOscillatorBox(const char* name, const QString& frequency);
     void New_lowspeed();
-    void New_hext();
     void New_sclkselect();
     void New_busdividers();
     void New_usb();
@@ -73,7 +72,6 @@ private:
     QVector<ResultRow> ResultBoxes() const;
 
     // Conditions read from the widgets.
-    bool RtcOn() const;
     bool UsbOn() const;
     bool UsbSourceIsPll() const;
     bool UsbFromPll() const;
@@ -88,10 +86,7 @@ private:
 
     // Display of the paths in use.
     void UI_Display();
-    void Show_lext(bool on);
-    void Show_rtc(bool on);
     void Show_adc(bool on);
-    void Show_hext(bool on);
     void Show_hick(bool on);
     void Show_hicktosclk(bool on);
     void Show_hicktousb(bool on);
@@ -128,35 +123,15 @@ private:
     // "(f unit)" next to the source and "(f / divider unit)" at the pin.
     ClockOutText ClockOutFrequency(double frequency, const char* unit) const;
 
-    static const QVector<int>& BusDividers();
-    static const QVector<int>& ApbDividers();
-    static const QVector<int>& AdcDividers();
     static const QVector<double>& UsbDividers();
 
     const Design m_design;
+    LowSpeedClocks m_lowSpeed;
+    CrystalInput m_crystal;
     MultiplierPll m_pll;
     ClockOutputPart m_clockout;
     QVector<ResultRow> m_resultBoxes;
 
-    QLineEdit* m_towdt_lineEdit = nullptr;
-    CustomComboBox1* m_tortc_ComboBox = nullptr;
-    QLabel* m_tortc_Label = nullptr;
-    QLineEdit* m_tortc_lineEdit = nullptr;
-    QLabel* m_lext_Label1 = nullptr;
-    QLineEdit* m_lext_lineEdit = nullptr;
-    QLabel* m_lextbypass_Label = nullptr;
-    CustomComboBox1* m_lextbypass_ComboBox = nullptr;
-    QLabel* m_lext_In = nullptr;
-    QLabel* m_lext_Out = nullptr;
-    QLabel* m_rtcsel_Label = nullptr;
-    QRadioButton* m_rtcsel_lick_RadioButton = nullptr;
-    QRadioButton* m_rtcsel_lext_RadioButton = nullptr;
-    QRadioButton* m_rtcsel_hext_RadioButton = nullptr;
-    QLabel* m_hext_Label1 = nullptr;
-    QLabel* m_hextbypass_Label = nullptr;
-    CustomComboBox1* m_hextbypass_ComboBox = nullptr;
-    QLabel* m_hext_In = nullptr;
-    QLabel* m_hext_Out = nullptr;
     QRadioButton* m_sclkselect_hext_RadioButton = nullptr;
     QRadioButton* m_sclkselect_pll_RadioButton = nullptr;
     QRadioButton* m_sclkselect_hick_RadioButton = nullptr;
@@ -193,7 +168,6 @@ private:
     QLabel* m_toadcdiv_Label = nullptr;
     CustomComboBox1* m_toadcdiv_ComboBox = nullptr;
     CustomComboBox1* m_toadcswitch_ComboBox = nullptr;
-    QPushButton* m_listButtons[4] = {};
 
 public slots:
     void rtcsel_RadioButton_checkSlot(bool checked);
@@ -223,8 +197,4 @@ public slots:
     void clkout_RadioButton_checkSlot(bool checked);
     void clockoutdiv_ComboBox_currentIndexChanged(int index);
     void clockoutPinSelectComboBox_currentIndexChanged(int index);
-    void toapb1peripheral_List_Button_checkSlot();
-    void toapb1tmr_List_Button_checkSlot();
-    void toapb2peripheral_List_Button_checkSlot();
-    void toapb2tmr_List_Button_checkSlot();
 };
