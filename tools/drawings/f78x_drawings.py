@@ -31,16 +31,12 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
-import svgdraw  # noqa: E402
 from multiplier_pll_drawings import (  # noqa: E402
     OUT_DIR, RADIO_INSET, draw_apb, draw_crystal_pins, draw_frame, draw_low_speed, mux_under)
 from places import Places, places_comment  # noqa: E402
 from svgdraw import Drawing, Rect  # noqa: E402
 
 WIDTH, HEIGHT = 1404, 833
-
-BLACK = "#000000"
-RADIO_BACKGROUND = "#deebf6"  # the radio buttons' own background: they blend into the multiplexer
 
 # Where the vertical runs of the branches lie, between the widget columns.
 RTC_HEXT_X = 200  # HEXT up to the ERTC divider
@@ -54,23 +50,6 @@ USB_END_X = 985  # end of the USB clock arrow, short of the bus
 CAN_STUB_X = 642  # source stubs of the CAN selectors, right of their captions
 I2SF5_STUB_X = 1045  # source stubs of the I2SF5 selector, right of its captions
 CLKOUT_STUB_X = 438  # source stubs of the clock output, left of its captions
-
-
-class F78xDrawing(Drawing):
-    """These drawings are black line work with the multiplexers in the radio
-    buttons' background colour; the primitives are svgdraw's, recoloured."""
-
-    RECOLOUR = (
-        (svgdraw.WIRE, BLACK),
-        (svgdraw.FRAME, BLACK),
-        (svgdraw.MARK_TEXT, BLACK),
-        (svgdraw.MUX_FILL, RADIO_BACKGROUND),
-    )
-
-    def _emit(self, text):
-        for old, new in self.RECOLOUR:
-            text = text.replace(f'"{old}"', f'"{new}"')
-        super()._emit(text)
 
 
 # ---------------------------------------------------------------------------
@@ -272,7 +251,7 @@ def draw_peripheral_selectors(d, L):
 
 
 def draw_f78x_tree(title, L):
-    d = F78xDrawing(WIDTH, HEIGHT, title, places_comment(L))
+    d = Drawing(WIDTH, HEIGHT, title, places_comment(L))
     draw_frame(d)
     draw_low_speed(d, L)
     draw_hext(d, L)
@@ -307,8 +286,8 @@ PREVIEW_LABELS = {
     "m_pllCFG_Label": (10, "CRM_PLLCFG : "), "m_sclkselect_Label": (10, "sclk select"),
     "m_ahbdiv_Label": (10, "ahbdiv"), "m_sclk_Label": (9, "sclk(192MHz max)"),
     "m_apb1div_Label": (10, "apb1div"), "m_apb2div_Label": (10, "apb2div"), "m_apb3div_Label": (10, "apb3div"),
-    "m_apb1range_Label": (10, "192MHz max"), "m_apb2range_Label": (10, "192MHz max"),
-    "m_apb3range_Label": (10, "90MHz max"),
+    "m_apb1max_Label": (10, "192MHz max"), "m_apb2max_Label": (10, "192MHz max"),
+    "m_apb3max_Label": (10, "90MHz max"),
     "m_pll_fu_Label": (10, "pll_fu"), "m_hicktousb_Label": (10, "hick to usb"), "m_tousb_Label": (10, "to usb"),
     "m_usbclock_Label": (10, "48.000 MHz"),
     "m_clockoutdiv1_Label": (10, "clockoutdiv1"), "m_clockoutdiv2_Label": (10, "clockoutdiv2"),

@@ -310,7 +310,7 @@ _LABELS = {
     "m_pllns_Label1": ("pll_ns",), "m_pllns_Label2": ("(31-500)",), "m_pllfr_Label": ("pll_fr",),
     "m_pllCFG_Label": ("CRM_PLLCFG : ", 10, 75), "m_sclkselect_Label": ("sclk select",),
     "m_ahbdiv_Label": ("ahbdiv",), "m_apb1div_Label": ("apb1div", 9), "m_apb2div_Label": ("apb2div", 9),
-    "m_apb3div_Label": ("apb3div",), "m_apb3divmax_Label": ("90MHz max",),
+    "m_apb3div_Label": ("apb3div",), "m_apb3max_Label": ("90MHz max",),
     "m_hicktosclk_Label": ("hick to sclk",), "m_hick_Label": ("hick(MHz)",),
     "m_clockoutdiv_Label": ("clockoutdiv",), "m_clockoutpin_Label": ("select pin",),
     "m_clockout_Value_QLabel": ("(100.000 MHz)", 9, 70), "m_clockout_QLabel": ("clkout",),
