@@ -173,7 +173,10 @@ CustomComboBox1::CustomComboBox1(QWidget* parent) : QComboBox(parent)
 void CustomComboBox1::setEnabledStatus(bool flag)
 {
     setEnabled(flag);
-    setStyleSheet(ComboSheet(flag ? kComboFocusRule : kComboDisabledRule));
+    // A style sheet set again repolishes the box for nothing: the pages switch their boxes on every edit.
+    const QString sheet = ComboSheet(flag ? kComboFocusRule : kComboDisabledRule);
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
 }
 
 void CustomComboBox1::mousePressEvent(QMouseEvent* event)

@@ -113,7 +113,8 @@ KV58MCUPLL::KV58MCUPLL(KV58MCUSERIALS MCUSerials, QWidget* parent)
     m_GraphicsView = new PinGraphicsView();
     m_GraphicsView->setRenderHint(QPainter::Antialiasing);
     m_GraphicsView->setScene(m_GraphicsScene);
-    m_GraphicsView->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // Only what changed is painted again: an edit repaints a few widgets, not the whole drawing.
+    m_GraphicsView->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     m_GraphicsView->setStyleSheet(kViewSheet);
     m_GraphicsView->verticalScrollBar()->setStyleSheet(QString(kScrollBarSheet).arg("width: 12px;"));
     m_GraphicsView->horizontalScrollBar()->setStyleSheet(QString(kScrollBarSheet).arg("height: 12px;"));
@@ -151,18 +152,28 @@ void KV58MCUPLL::ZoomReset()
     m_GraphicsView->zoomReset();
 }
 
-void KV58MCUPLL::SetLineEditColor(QLineEdit* tmpLineEdit, QColor tmpColor)
+namespace
+{
+// The application's palette with one colour for `role`; a widget that has it already is left alone,
+// so that a repaint of unchanged results changes no palette.
+void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::All, QPalette::Text, tmpColor);
-    tmpLineEdit->setPalette(palette);
+    palette.setColor(QPalette::All, role, colour);
+    if (widget->testAttribute(Qt::WA_SetPalette) && widget->palette() == palette)
+        return;
+    widget->setPalette(palette);
+}
+} // namespace
+
+void KV58MCUPLL::SetLineEditColor(QLineEdit* tmpLineEdit, QColor tmpColor)
+{
+    SetTextColour(tmpLineEdit, QPalette::Text, tmpColor);
 }
 
 void KV58MCUPLL::SetLabelColor(QLabel* tmpLabel, QColor tmpColor)
 {
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::All, QPalette::WindowText, tmpColor);
-    tmpLabel->setPalette(palette);
+    SetTextColour(tmpLabel, QPalette::WindowText, tmpColor);
 }
 
 void KV58MCUPLL::Set_Hext_Enable_Falg(bool flag)

@@ -1,6 +1,7 @@
 #include "ClockOutputPart.h"
 
 #include "ClockTreePage.h"
+#include "PageKit.h"
 #include "PageStyles.h"
 
 #include <QButtonGroup>
@@ -78,7 +79,7 @@ void ClockOutputPart::SetEnabled(bool on)
 {
     for (const ClockOutRow& row : m_rows) {
         row.radio->setEnabled(on);
-        row.radio->setStyleSheet(on ? PageStyle::RadioOn : PageStyle::RadioOff);
+        PageKit::SetStyleSheet(row.radio, on ? PageStyle::RadioOn : PageStyle::RadioOff);
         row.name->setEnabled(on);
         if (row.value)
             row.value->setEnabled(on);

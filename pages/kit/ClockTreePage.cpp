@@ -123,7 +123,7 @@ QRadioButton* ClockTreePage::NewRadio(const QString& name)
 QLineEdit* ClockTreePage::NewOscillatorBox(const QString& name, const QString& frequency)
 {
     QLineEdit* box = NewEntry(name, frequency);
-    box->setStyleSheet(PageStyle::FrameOn);
+    PageKit::SetStyleSheet(box, PageStyle::FrameOn);
     box->setReadOnly(true);
     return box;
 }
@@ -131,7 +131,7 @@ QLineEdit* ClockTreePage::NewOscillatorBox(const QString& name, const QString& f
 QLabel* ClockTreePage::NewPinMark(const QString& name, const QString& text)
 {
     QLabel* mark = NewLabel(name, text, 8, 0);
-    mark->setStyleSheet(PageStyle::PinBlue);
+    PageKit::SetStyleSheet(mark, PageStyle::PinBlue);
     return mark;
 }
 
@@ -310,7 +310,7 @@ void ClockTreePage::ShowCrystalEntryState(const QString& text)
 {
     const double typed = PageKit::EntryNumber(text);
     const bool applied = PageKit::ShowsValue(text, m_KV58ClockConf->Get_Hext_Input_Value(), 5);
-    m_hext_lineEdit->setStyleSheet(applied ? PageStyle::Applied : PageStyle::Pending);
+    PageKit::SetStyleSheet(m_hext_lineEdit, applied ? PageStyle::Applied : PageStyle::Pending);
     SetLineEditColor(m_hext_lineEdit, CrystalInRange(typed) ? Qt::black : Qt::red);
 }
 
@@ -318,9 +318,10 @@ void ClockTreePage::ShowSclkTextState(const QString& text)
 {
     const double typed = PageKit::EntryNumber(text);
     if (PageKit::ShowsValue(text, m_KV58ClockConf->Get_SYSCLKValue(), 3))
-        m_sclk_lineEdit->setStyleSheet(m_sclk_lineEdit->isEnabled() ? PageStyle::Applied : PageStyle::White);
+        PageKit::SetStyleSheet(m_sclk_lineEdit,
+                               m_sclk_lineEdit->isEnabled() ? PageStyle::Applied : PageStyle::White);
     else
-        m_sclk_lineEdit->setStyleSheet(PageStyle::Pending);
+        PageKit::SetStyleSheet(m_sclk_lineEdit, PageStyle::Pending);
     SetLineEditColor(m_sclk_lineEdit, WantedClockInRange(typed) ? Qt::darkGreen : Qt::red);
 }
 

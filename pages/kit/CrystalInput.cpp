@@ -15,7 +15,7 @@ QLineEdit* CrystalInput::Build(ClockTreePage& page, const QString& entryName)
 {
     m_hext_Label1 = page.NewLabel("m_hext_Label1", "hext(4-25MHz)", 10, 0);
     m_hext_lineEdit = page.NewEntry(entryName, "8");
-    m_hext_lineEdit->setStyleSheet(PageStyle::CrystalEntry);
+    PageKit::SetStyleSheet(m_hext_lineEdit, PageStyle::CrystalEntry);
     m_hext_lineEdit->setFont(QFont("Arial", 10, 75));
     m_hext_lineEdit->setMaxLength(8);
     m_hext_lineEdit->setValidator(new QRegExpValidator(QRegExp("[0-9\\.]+$"), &page));
@@ -49,20 +49,20 @@ void CrystalInput::Show(ClockTreePage& page, const KV58ConfigCLK& model, bool on
     m_hextbypass_ComboBox->setEnabledStatus(on);
     m_hext_Out->setEnabled(on && m_hextbypass_ComboBox->currentIndex() == 0);
     if (on) {
-        m_hext_lineEdit->setStyleSheet(PageStyle::Applied);
+        PageKit::SetStyleSheet(m_hext_lineEdit, PageStyle::Applied);
         page.ShowCrystalEntryState(m_hext_lineEdit->text());
     } else {
         const double crystal = model.Get_Hext_Input_Value();
         if (!PageKit::ShowsValue(m_hext_lineEdit->text(), crystal, 5))
             m_hext_lineEdit->setText(QString::number(crystal));
-        m_hext_lineEdit->setStyleSheet(PageStyle::CrystalOff);
+        PageKit::SetStyleSheet(m_hext_lineEdit, PageStyle::CrystalOff);
     }
-    m_hext_In->setStyleSheet(on ? PageStyle::PinBlue : PageStyle::PinGray);
-    m_hext_Out->setStyleSheet(m_hext_Out->isEnabled() ? PageStyle::PinBlue : PageStyle::PinGray);
+    PageKit::SetStyleSheet(m_hext_In, on ? PageStyle::PinBlue : PageStyle::PinGray);
+    PageKit::SetStyleSheet(m_hext_Out, m_hext_Out->isEnabled() ? PageStyle::PinBlue : PageStyle::PinGray);
 }
 
 void CrystalInput::ShowBypass(int index)
 {
-    m_hext_Out->setStyleSheet(index != 0 ? PageStyle::PinGray : PageStyle::PinBlue);
+    PageKit::SetStyleSheet(m_hext_Out, index != 0 ? PageStyle::PinGray : PageStyle::PinBlue);
     m_hext_Out->setEnabled(index == 0);
 }

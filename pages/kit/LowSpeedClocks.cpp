@@ -83,9 +83,9 @@ void LowSpeedClocks::ShowLext(bool on)
     PageKit::SetEnabled({m_lext_Label1, m_lext_lineEdit, m_lextbypass_Label, m_lext_In}, on);
     m_lextbypass_ComboBox->setEnabledStatus(on);
     m_lext_Out->setEnabled(on && m_lextbypass_ComboBox->currentIndex() == 0);
-    m_lext_lineEdit->setStyleSheet(on ? PageStyle::FrameOn : PageStyle::LextFrameOff);
-    m_lext_In->setStyleSheet(on ? PageStyle::PinBlue : PageStyle::PinGray);
-    m_lext_Out->setStyleSheet(m_lext_Out->isEnabled() ? PageStyle::PinBlue : PageStyle::PinGray);
+    PageKit::SetStyleSheet(m_lext_lineEdit, on ? PageStyle::FrameOn : PageStyle::LextFrameOff);
+    PageKit::SetStyleSheet(m_lext_In, on ? PageStyle::PinBlue : PageStyle::PinGray);
+    PageKit::SetStyleSheet(m_lext_Out, m_lext_Out->isEnabled() ? PageStyle::PinBlue : PageStyle::PinGray);
 }
 
 void LowSpeedClocks::ShowRtc(ClockTreePage& page, bool on)
@@ -101,7 +101,7 @@ void LowSpeedClocks::ShowRtc(ClockTreePage& page, bool on)
 
 void LowSpeedClocks::ShowBypass(int index)
 {
-    m_lext_Out->setStyleSheet(index != 0 ? PageStyle::PinGray : PageStyle::PinBlue);
+    PageKit::SetStyleSheet(m_lext_Out, index != 0 ? PageStyle::PinGray : PageStyle::PinBlue);
     m_lext_Out->setEnabled(index == 0);
 }
 

@@ -128,6 +128,12 @@ void ShowResult(KV58MCUPLL* page, QLineEdit* box, double value, double limit)
     box->setText(Frequency(value));
 }
 
+void SetStyleSheet(QWidget* widget, const char* sheet)
+{
+    if (widget->styleSheet() != QLatin1String(sheet))
+        widget->setStyleSheet(sheet);
+}
+
 void SetEnabled(std::initializer_list<QWidget*> widgets, bool on)
 {
     for (QWidget* widget : widgets)
@@ -137,7 +143,7 @@ void SetEnabled(std::initializer_list<QWidget*> widgets, bool on)
 void SetRadiosStyle(std::initializer_list<QRadioButton*> radios, bool on)
 {
     for (QRadioButton* radio : radios)
-        radio->setStyleSheet(on ? PageStyle::RadioOn : PageStyle::RadioOff);
+        SetStyleSheet(radio, on ? PageStyle::RadioOn : PageStyle::RadioOff);
 }
 
 InputSignalsBlocked::InputSignalsBlocked(QObject* page)

@@ -62,6 +62,10 @@ bool ShowsValue(const QString& text, double value, int decimals);
 // Colours a result box against its limit, then writes the value.
 void ShowResult(KV58MCUPLL* page, QLineEdit* box, double value, double limit);
 
+// Gives `widget` the style sheet unless it has it already: setting a style
+// sheet repolishes the widget even when nothing changes.
+void SetStyleSheet(QWidget* widget, const char* sheet);
+
 // Enables or greys the widgets of one path.
 void SetEnabled(std::initializer_list<QWidget*> widgets, bool on);
 // Radio buttons of a path in use are drawn in the accent colour, greyed otherwise.

@@ -12,6 +12,9 @@ void ShowResultRows(KV58MCUPLL* page, const KV58ConfigCLK& model, const QVector<
         const double compared = row.colourBy ? row.colourBy(model) : value;
         const bool inUse = !row.inUse || row.inUse();
         page->SetLineEditColor(row.box, inUse ? PageKit::LimitColour(compared, row.limit) : QColor(Qt::gray));
-        row.box->setText(PageKit::Frequency(value));
+        const QString text = PageKit::Frequency(value);
+        // A read-only box keeps a text it shows already; an entry takes it anew.
+        if (!row.box->isReadOnly() || row.box->text() != text)
+            row.box->setText(text);
     }
 }

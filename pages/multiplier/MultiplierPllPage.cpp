@@ -184,7 +184,7 @@ void MultiplierPllPage::New_Result()
 {
     NewLabel("m_sclk_Label", "sclk(MHz)", 9, 0);
     m_sclk_lineEdit = NewEntry("m_sclk_lineEdit", "");
-    m_sclk_lineEdit->setStyleSheet(PageStyle::SystemClockEntry);
+    PageKit::SetStyleSheet(m_sclk_lineEdit, PageStyle::SystemClockEntry);
     m_sclk_lineEdit->setMaxLength(9);
     m_sclk_lineEdit->setFont(QFont("Arial", 10, 75));
     m_sclk_lineEdit->setValidator(m_hext_lineEdit->validator());
@@ -215,7 +215,7 @@ void MultiplierPllPage::New_toperipheral()
     list(3);
     const auto factorBox = [this](const char* name) {
         QLineEdit* factor = NewBox(name);
-        factor->setStyleSheet(PageStyle::FactorBox);
+        PageKit::SetStyleSheet(factor, PageStyle::FactorBox);
         return factor;
     };
     m_tosystick_div = factorBox("m_tosystick_div");
@@ -501,7 +501,7 @@ void MultiplierPllPage::Show_adc(bool on)
 void MultiplierPllPage::Show_hick(bool on)
 {
     PageKit::SetEnabled({m_hick_Label, m_hick_lineEdit}, on);
-    m_hick_lineEdit->setStyleSheet(on ? PageStyle::FrameOn : PageStyle::HickFrameOff);
+    PageKit::SetStyleSheet(m_hick_lineEdit, on ? PageStyle::FrameOn : PageStyle::HickFrameOff);
 }
 
 void MultiplierPllPage::Show_hicktosclk(bool on)
@@ -549,7 +549,7 @@ void MultiplierPllPage::ShowSclkEntryState()
 {
     const bool fromPll = m_sclkselect_pll_RadioButton->isChecked();
     m_sclk_lineEdit->setEnabled(fromPll);
-    m_sclk_lineEdit->setStyleSheet(fromPll ? PageStyle::Applied : PageStyle::White);
+    PageKit::SetStyleSheet(m_sclk_lineEdit, fromPll ? PageStyle::Applied : PageStyle::White);
 }
 
 // ---- Checks and recalculation ---------------------------------------------------
@@ -668,7 +668,7 @@ bool MultiplierPllPage::ApplyHextEntry()
         SearchForUsbClock();
     UpdateCalculateResult();
     UpdateRTCParam();
-    m_hext_lineEdit->setStyleSheet(PageStyle::Applied);
+    PageKit::SetStyleSheet(m_hext_lineEdit, PageStyle::Applied);
     return true;
 }
 
@@ -685,7 +685,7 @@ bool MultiplierPllPage::ApplyWantedSystemClock()
     m_KV58ClockConf->CalculateParam_From_SYSCLK();
     m_KV58ClockConf->CalculateCLK();
     m_pll.WriteBack(*m_KV58ClockConf);
-    m_sclk_lineEdit->setStyleSheet(PageStyle::AppliedRound);
+    PageKit::SetStyleSheet(m_sclk_lineEdit, PageStyle::AppliedRound);
     UpdateResultControls();
     return true;
 }

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTest>
 #include <QTextStream>
 
@@ -171,6 +172,19 @@ public:
         for (int i = 0; i < edits; ++i)
             Record(QString("edit %1: %2").arg(i).arg(RandomEdit(i)));
         SceneImage(Page()).save(m_folder + "/" + m_name + ".png");
+        if (qEnvironmentVariableIsSet("PAGETRACE_SCREEN"))
+            SaveScreen();
+    }
+
+    // What the screen shows of the workspace after the edits, as painted edit by edit.
+    void SaveScreen()
+    {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        QTest::qWait(200);
+        QGuiApplication::primaryScreen()
+            ->grabWindow(m_workspace.winId())
+            .save(m_folder + "/" + m_name + "-screen.png");
     }
 
 private:
@@ -312,6 +326,8 @@ private:
 
     void Record(const QString& what)
     {
+        if (qEnvironmentVariableIsSet("PAGETRACE_SCREEN"))
+            QCoreApplication::processEvents();
         QByteArray text = "## " + what.toUtf8() + "\n";
         for (const MessageBoxRequest& box : m_dialogs.messages)
             text += QString("box %1 '%2' '%3' [%4]\n")
