@@ -134,6 +134,32 @@ PageSetting Frequency(const QString& element, QLineEdit* entry, double lowest, d
     return setting;
 }
 
+PageSetting PrefixedNumber(const QString& element, QLineEdit* entry, const QString& prefix, int lowest,
+                           int highest, int defaultValue, int fallback, IntGet get, IntSet set)
+{
+    PageSetting setting;
+    setting.element = element;
+    setting.applyDefault = [entry, prefix, set, defaultValue] {
+        entry->setText(prefix + QString::number(defaultValue));
+        set(defaultValue);
+    };
+    setting.store = [] {};
+    setting.write = [get] { return QString::number(get()); };
+    setting.read = [entry, prefix, lowest, highest, fallback, set](const QString& text) {
+        int value = 0;
+        if (PageKit::WholeNumber(text, value) && value >= lowest && value <= highest) {
+            entry->setText(prefix + text);
+        } else {
+            value = fallback;
+            entry->setText(prefix + QString::number(fallback));
+        }
+        set(value);
+    };
+    setting.editors = {entry};
+    setting.editSignal = SIGNAL(returnPressed());
+    return setting;
+}
+
 PageSetting* Find(QVector<PageSetting>& settings, const QString& element)
 {
     for (PageSetting& setting : settings) {

@@ -65,6 +65,13 @@ PageSetting Frequency(const QString& element, QLineEdit* entry, double lowest, d
                       double defaultValue, double fallback, std::function<double()> get,
                       std::function<void(double value)> set);
 
+// A whole number typed into an entry after a fixed prefix ("/" for MS, "*" for
+// NS): written as the number; a whole number from `lowest` to `highest` is shown
+// as read after the prefix, anything else shows and takes `fallback`. The
+// entry's own slot takes the text into the model, so there is no store.
+PageSetting PrefixedNumber(const QString& element, QLineEdit* entry, const QString& prefix, int lowest,
+                           int highest, int defaultValue, int fallback, IntGet get, IntSet set);
+
 // The setting of `element` in `settings`; null when there is none.
 PageSetting* Find(QVector<PageSetting>& settings, const QString& element);
 } // namespace PageSettings

@@ -13,8 +13,16 @@ namespace PageScript
 {
 namespace
 {
+// A widget named by its object name ("m_pllms_lineEdit"); null for a short name or none such.
+template <class T> T* Named(const PageWidgets& w, const QString& name)
+{
+    return name.startsWith("m_") ? w.page->findChild<T*>(name) : nullptr;
+}
+
 QComboBox* Combo(const PageWidgets& w, const QString& name)
 {
+    if (auto* combo = Named<QComboBox>(w, name))
+        return combo;
     const QMap<QString, QComboBox*> combos = {
         {"rtc", w.rtcSwitch},
         {"lextbypass", w.lextBypass},
@@ -36,6 +44,8 @@ QComboBox* Combo(const PageWidgets& w, const QString& name)
 
 QRadioButton* Radio(const PageWidgets& w, const QString& name)
 {
+    if (auto* radio = Named<QRadioButton>(w, name))
+        return radio;
     const QMap<QString, QRadioButton*> radios = {
         {"rtclick", w.rtcLick},     {"rtclext", w.rtcLext},     {"rtchext", w.rtcHext},
         {"pllnodiv", w.pllNoDiv},   {"plldiv", w.pllDiv},       {"pllhext", w.pllFromHext},
@@ -55,20 +65,17 @@ bool Shown(const PageWidgets& w, const QString& name, QWidget*& widget, QString&
         {"apb1clk", w.apb1},    {"apb1tmr", w.apb1tmr}, {"adcclk", w.adc},      {"apb2clk", w.apb2},
         {"apb2tmr", w.apb2tmr}, {"apb1mul", w.apb1mul}, {"apb2mul", w.apb2mul}, {"emac", w.emac},
     };
-    if (QLineEdit* entry = entries.value(name)) {
+    QLineEdit* entry = Named<QLineEdit>(w, name);
+    if (entry || (entry = entries.value(name))) {
         widget = entry;
         text = entry->text();
         return true;
     }
-    QLabel* label = nullptr;
-    if (name == "usbclock")
-        label = w.usbClock;
-    else if (name == "pll")
-        label = w.pllClock;
-    else if (name == "clockoutpin")
-        label = w.clockOutPin;
-    else if (name.startsWith("outvalue"))
-        label = w.clockOutValue.value(name.mid(8).toInt());
+    const QMap<QString, QLabel*> labels = {
+        {"usbclock", w.usbClock}, {"pll", w.pllClock}, {"clockoutpin", w.clockOutPin}};
+    QLabel* label = Named<QLabel>(w, name);
+    if (!label)
+        label = name.startsWith("outvalue") ? w.clockOutValue.value(name.mid(8).toInt()) : labels.value(name);
     if (label) {
         widget = label;
         text = label->text();
@@ -193,8 +200,9 @@ void Run(const PageWidgets& w, const QString& steps)
             QRadioButton* radio = Radio(w, step.mid(6));
             QVERIFY2(radio, qPrintable("no radio button " + step));
             radio->click();
-        } else if (name == "sclk" || name == "hext") {
-            QLineEdit* entry = name == "sclk" ? w.sclk : w.hext;
+        } else if (QLineEdit* entry = name == "sclk"   ? w.sclk
+                                      : name == "hext" ? w.hext
+                                                       : Named<QLineEdit>(w, name)) {
             Type(entry, value);
             if (step.at(colon) == ':')
                 Enter(entry);

@@ -9,6 +9,8 @@
 // shows, so that the tests can be tables. Steps and checks are separated by
 // ";".
 //
+// Widgets are named by the short names below or by their object names
+// ("m_pllms_lineEdit:/4", "click m_tousb_hick_RadioButton", "m_pllclk_Label=96.000MHz").
 // Steps:  "sclk:72"     type 72 into the system-clock entry and press Enter
 //         "sclk~72"     type it without Enter (likewise "hext:" and "hext~")
 //         "usb:0"       select item 0 of a combo box (names below)

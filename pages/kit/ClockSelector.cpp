@@ -1,0 +1,85 @@
+#include "ClockSelector.h"
+
+#include "ClockTreePage.h"
+#include "CustomQControl.h"
+#include "PageKit.h"
+#include "PageStyles.h"
+
+#include <QButtonGroup>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRadioButton>
+
+void ClockSelector::Build(ClockTreePage& page, const QString& peripheral, const QString& title,
+                          const QVector<ClockSelectorSource>& sources, bool withNames)
+{
+    m_sources = sources;
+    const QString prefix = "m_" + peripheral + "clocksel_";
+    if (withNames) {
+        for (const ClockSelectorSource& source : sources)
+            m_names.append(page.NewLabel(prefix + source.key + "_Label", source.text, 10, 0));
+    }
+    m_title = page.NewLabel(prefix + "Label", title, 10, 0);
+    for (const ClockSelectorSource& source : sources) {
+        m_radios.append(page.NewRadio(prefix + source.key + "_RadioButton"));
+        m_radios.last()->setChecked(m_radios.size() == 1);
+    }
+    QButtonGroup* group = page.NewButtonGroup({});
+    for (QRadioButton* radio : m_radios)
+        group->addButton(radio);
+    m_switch = page.NewCombo("m_" + peripheral + "switch_ComboBox", PageKit::SwitchItems());
+}
+
+PageSetting ClockSelector::SourceSetting(const QString& element, int defaultValue, int fallbackIndex,
+                                         PageSettings::IntGet get, PageSettings::IntSet set) const
+{
+    QVector<QAbstractButton*> radios;
+    QVector<int> values;
+    for (int i = 0; i < m_sources.size(); ++i) {
+        radios.append(m_radios.at(i));
+        values.append(m_sources.at(i).value);
+    }
+    return PageSettings::Radios(element, radios, values, defaultValue, fallbackIndex, std::move(get),
+                                std::move(set));
+}
+
+PageSetting ClockSelector::SwitchSetting(const QString& element, PageSettings::IntGet get,
+                                         PageSettings::IntSet set) const
+{
+    return PageSettings::Combo(element, m_switch, {0, 1}, 0, 1, std::move(get), std::move(set));
+}
+
+bool ClockSelector::On() const
+{
+    return m_switch->currentIndex() != 0;
+}
+
+int ClockSelector::Source() const
+{
+    for (int i = 0; i < m_radios.size(); ++i) {
+        if (m_radios.at(i)->isChecked())
+            return m_sources.at(i).value;
+    }
+    return m_sources.first().value;
+}
+
+QRadioButton* ClockSelector::Radio(int value) const
+{
+    for (int i = 0; i < m_sources.size(); ++i) {
+        if (m_sources.at(i).value == value)
+            return m_radios.at(i);
+    }
+    return nullptr;
+}
+
+void ClockSelector::Show(bool on)
+{
+    m_title->setEnabled(on);
+    for (QLabel* name : m_names)
+        name->setEnabled(on);
+    for (QRadioButton* radio : m_radios) {
+        PageKit::SetStyleSheet(radio, on ? PageStyle::RadioOn : PageStyle::RadioOff);
+        radio->setEnabled(on);
+    }
+}

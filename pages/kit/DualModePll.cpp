@@ -1,0 +1,129 @@
+#include "DualModePll.h"
+
+#include "ClockTreePage.h"
+#include "CustomQControl.h"
+#include "KV58ConfigCLK.h"
+#include "MultiplierPll.h"
+#include "PageKit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace
+{
+const double kMultiplierOutputMin = 16.0;
+} // namespace
+
+DualModePll::DualModePll(int defaultMultiplier, const FlexiblePll::Options& flexible)
+    : m_defaultMultiplier(defaultMultiplier), m_flexible(flexible)
+{
+}
+
+void DualModePll::Build(ClockTreePage& page)
+{
+    m_flexible.BuildPreDivider(page);
+    m_flexible.BuildReference(page);
+    m_pllmode_Label = page.NewLabel("m_pllmode_Label", "pll_mode", 10, 0);
+    m_pllmode_ComboBox = page.NewCombo("m_pllmode_ComboBox", {"normal", "flexible"});
+    m_flexible.BuildOutputLabel(page);
+    m_pllmult_Label = page.NewLabel("m_pllmult_Label", "pll_mult", 10, 0);
+    m_pllmult_ComboBox =
+        page.NewCombo("m_pllmult_ComboBox", PageKit::ValueItems("  * ", MultiplierPll::Multipliers()));
+    m_flexible.BuildMs(page);
+    m_flexible.BuildNs(page);
+    m_flexible.BuildOutputDivider(page);
+    m_flexible.BuildRegister(page);
+}
+
+QVector<PageSetting> DualModePll::Settings(KV58ConfigCLK& model)
+{
+    using namespace PageSettings;
+    KV58ConfigCLK* m = &model;
+    QVector<PageSetting> settings = m_flexible.ReferenceSettings(model);
+    settings += {
+        Combo(
+            "pllmode", m_pllmode_ComboBox, {PLLMODE_NORMAL, PLLMODE_FLEXIBLE}, PLLMODE_NORMAL, 0,
+            [m] { return int(m->Get_ConfigMode()); }, [m](int v) { m->Set_ConfigMode(PLLCONFIGMODE(v)); })
+            .EditedBy(SLOT(pllmode_ComboBox_currentIndexChanged(int))),
+        Combo(
+            "pllmult", m_pllmult_ComboBox, MultiplierPll::Multipliers(), m_defaultMultiplier, 0,
+            [m] { return m->Get_PLL_MUL(); }, [m](int v) { m->Set_PLL_MUL(v); })
+            .EditedBy(SLOT(pllmult_ComboBox_currentIndexChanged(int))),
+    };
+    settings += m_flexible.ParameterSettings(model);
+    return settings;
+}
+
+void DualModePll::SetOtherDefaults(KV58ConfigCLK&) {}
+
+bool DualModePll::Flexible() const
+{
+    return m_pllmode_ComboBox->currentIndex() != 0;
+}
+
+void DualModePll::ShowMode(ClockTreePage& page, KV58ConfigCLK& model, int index)
+{
+    const bool flexible = index != 0;
+    model.Set_ConfigMode(flexible ? PLLMODE_FLEXIBLE : PLLMODE_NORMAL);
+    SetHidden(page, {m_pllmult_Label, m_pllmult_ComboBox}, m_pllmult_ComboBox, flexible);
+    page.MoveTo(m_pllmult_Label, flexible ? "hidden" : "shown");
+    page.MoveTo(m_pllmode_ComboBox, flexible ? "flexible" : "normal");
+    page.MoveTo(m_pllmode_Label, flexible ? "flexible" : "normal");
+    FlexiblePll& f = m_flexible;
+    SetHidden(page, {f.m_pllms_Label1, f.m_pllms_lineEdit, f.m_pllms_Label2}, f.m_pllms_lineEdit, !flexible);
+    SetHidden(page, {f.m_pllns_Label1, f.m_pllns_lineEdit, f.m_pllns_Label2}, f.m_pllns_lineEdit, !flexible);
+    SetHidden(page, {f.m_plldivider_Label, f.m_plldivider_ComboBox}, f.m_plldivider_ComboBox, !flexible);
+    SetHidden(page, {f.m_pllCFG_Label, f.m_pllCFG_Value_lineEdit}, nullptr, !flexible);
+}
+
+void DualModePll::SetHidden(ClockTreePage& page, std::initializer_list<QWidget*> widgets, QWidget* moved,
+                            bool hidden)
+{
+    for (QWidget* widget : widgets)
+        widget->setHidden(hidden);
+    if (moved)
+        page.MoveTo(moved, hidden ? "hidden" : "shown");
+}
+
+void DualModePll::ShowInUse(bool used)
+{
+    PageKit::SetEnabled({m_pllmode_Label, m_pllmult_Label}, used);
+    m_pllmode_ComboBox->setEnabledStatus(used);
+    m_pllmult_ComboBox->setEnabledStatus(used);
+    m_flexible.ShowInUse(used);
+}
+
+int DualModePll::Multiplier() const
+{
+    return PageKit::ValueAt(MultiplierPll::Multipliers(), m_pllmult_ComboBox->currentIndex());
+}
+
+void DualModePll::WriteBackMultiplier(const KV58ConfigCLK& model)
+{
+    m_pllmult_ComboBox->setCurrentIndex(PageKit::IndexOf(MultiplierPll::Multipliers(), model.Get_PLL_MUL()));
+}
+
+void DualModePll::WriteBack(const KV58ConfigCLK& model)
+{
+    if (Flexible())
+        m_flexible.WriteBack(model);
+    else
+        WriteBackMultiplier(model);
+}
+
+bool DualModePll::CheckEntries()
+{
+    return !Flexible() || m_flexible.CheckEntries();
+}
+
+void DualModePll::ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, double limit)
+{
+    m_flexible.ShowOutput(page, model, limit);
+    if (OutputShown() && !Flexible() && PageKit::BelowLimit(model.Get_PLLCLKValue(), kMultiplierOutputMin))
+        page.SetLabelColor(m_flexible.m_pllclk_Label, Qt::red);
+}
+
+bool DualModePll::OutputShown() const
+{
+    return m_flexible.OutputShown();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "FlexiblePll.h"
+
+class CustomComboBox1;
+class QLabel;
+
+// The PLL that works either as a plain multiplier (2 to 64) or flexibly (MS,
+// NS, FR), chosen in a mode list. The two sets of parameter widgets share one
+// spot of the drawing: the mode shows one set in its place, hides the other
+// and moves it out of the way (their "@shown", "@hidden" and the mode list's
+// "@flexible" places). A page design connects pllmode_ComboBox_currentIndexChanged(int)
+// and pllmult_ComboBox_currentIndexChanged(int) besides the flexible PLL's slots.
+class DualModePll : public PllBlock
+{
+public:
+    DualModePll(int defaultMultiplier, const FlexiblePll::Options& flexible);
+
+    // In the order of the KV58F731 page: crystal divider, reference, mode and
+    // PLL output, multiplier, MS, NS, FR, register.
+    void Build(ClockTreePage& page) override;
+    // pllhextdiv, pllrcs, pllmode, pllmult, pllms, pllns, pllfr.
+    QVector<PageSetting> Settings(KV58ConfigCLK& model) override;
+    void SetOtherDefaults(KV58ConfigCLK& model) override;
+    void ShowInUse(bool used) override;
+    // The parameters of the mode shown.
+    void WriteBack(const KV58ConfigCLK& model) override;
+    // The MS and NS entries while the flexible mode is shown; nothing to check in multiplier mode.
+    bool CheckEntries() override;
+    // The PLL output (red above `limit`, and in multiplier mode below 16 MHz too) and the register value.
+    void ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, double limit) override;
+    bool OutputShown() const override;
+
+    bool Flexible() const;
+    // Shows the widgets of the mode of list item `index` in their places and
+    // hides the others; the model takes the mode.
+    void ShowMode(ClockTreePage& page, KV58ConfigCLK& model, int index);
+    // The multiplier chosen in its list.
+    int Multiplier() const;
+    // The model's multiplier into its list.
+    void WriteBackMultiplier(const KV58ConfigCLK& model);
+
+    FlexiblePll& Parameters() { return m_flexible; }
+    QLabel* m_pllmode_Label = nullptr;
+    CustomComboBox1* m_pllmode_ComboBox = nullptr;
+    QLabel* m_pllmult_Label = nullptr;
+    CustomComboBox1* m_pllmult_ComboBox = nullptr;
+
+private:
+    void SetHidden(ClockTreePage& page, std::initializer_list<QWidget*> widgets, QWidget* moved, bool hidden);
+
+    const int m_defaultMultiplier;
+    FlexiblePll m_flexible;
+};
