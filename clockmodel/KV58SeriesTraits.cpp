@@ -62,12 +62,19 @@ const KV58SeriesTraits kTraits[] = {
 };
 } // namespace
 
-const KV58SeriesTraits& KV58Traits(KV58MCUSERIALS series)
+const KV58SeriesTraits* KV58FindTraits(KV58MCUSERIALS series)
 {
     for (const KV58SeriesTraits& traits : kTraits) {
         if (traits.series == series)
-            return traits;
+            return &traits;
     }
-    qFatal("no traits for series %d", int(series));
-    return kTraits[0];
+    return nullptr;
+}
+
+const KV58SeriesTraits& KV58Traits(KV58MCUSERIALS series)
+{
+    const KV58SeriesTraits* traits = KV58FindTraits(series);
+    if (!traits)
+        qFatal("no traits for series %d", int(series));
+    return *traits;
 }

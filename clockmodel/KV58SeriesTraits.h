@@ -37,3 +37,5 @@ struct KV58SeriesTraits {
 
 // The traits of `series`; every one of the 24 series has an entry.
 const KV58SeriesTraits& KV58Traits(KV58MCUSERIALS series);
+// The same for any value; null for one that is not a series.
+const KV58SeriesTraits* KV58FindTraits(KV58MCUSERIALS series);

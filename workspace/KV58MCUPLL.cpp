@@ -3,6 +3,7 @@
 #include "CustomQControl.h"
 #include "Dialogs.h"
 #include "KV58ConfigCLK.h"
+#include "KV58SeriesTraits.h"
 #include "kv58resources.h"
 #include "pingraphicsview.h"
 
@@ -42,26 +43,6 @@ const char* const kRadioButtonSheet =
     "border-radius:5px; border: 1px solid rgb(0, 176, 240); }";
 const char* const kListGroupSheet = "background: rgb(153, 217, 234); border-style: outset; border-width: "
                                     "1px; border-color: rgb(0, 176, 240);border-radius:2px;padding:1px 2px;";
-
-struct SeriesDrawing {
-    KV58MCUSERIALS series;
-    const char* resource;
-};
-
-const SeriesDrawing kDrawings[] = {
-    {KV58F712, ":/image/712PLL.bmp"},      {KV58F726, ":/image/726PLL.bmp"},
-    {KV58F731, ":/image/731PLL.bmp"},      {KV58F712A, ":/image/712APLL.bmp"},
-    {KV58F719, ":/image/719PLL.bmp"},      {KV58F745, ":/image/745PLL.bmp"},
-    {KV58F766, ":/image/766PLL.bmp"},      {KV58F774, ":/image/774PLL.bmp"},
-    {KV58F757, ":/image/757PLL.bmp"},      {KV58L608, ":/image/L608PLL.bmp"},
-    {KV58WB731, ":/image/WB731PLL.bmp"},   {KV58F752, ":/image/752PLL.bmp"},
-    {KV58F718, ":/image/718PLL.bmp"},      {KV58F716, ":/image/716PLL.bmp"},
-    {KV58F781, ":/image/781PLL.bmp"},      {KV58F782, ":/image/782PLL.bmp"},
-    {KV58F783, ":/image/783PLL.bmp"},      {KV58A712A, ":/image/A712APLL.bmp"},
-    {KV58M835, ":/image/M835_839PLL.bmp"}, {KV58M839, ":/image/M835_839PLL.bmp"},
-    {KV58A752, ":/image/A752PLL.bmp"},     {KV58F803, ":/image/803PLL.bmp"},
-    {KV58F748, ":/image/748PLL.bmp"},      {KV58F763, ":/image/763PLL.bmp"},
-};
 
 QFont ArialFont(int pointSize, int weight)
 {
@@ -188,11 +169,8 @@ void KV58MCUPLL::Set_GenerateCodeMode(GENERATE_CODE_MODE mode)
 
 QString KV58MCUPLL::DrawingResource(KV58MCUSERIALS MCUSerials)
 {
-    for (const SeriesDrawing& drawing : kDrawings) {
-        if (drawing.series == MCUSerials)
-            return QString::fromLatin1(drawing.resource);
-    }
-    return QString();
+    const KV58SeriesTraits* traits = KV58FindTraits(MCUSerials);
+    return traits ? ":/image/" + QString::fromLatin1(traits->bitmap) + ".bmp" : QString();
 }
 
 QString KV58MCUPLL::GetXMLElementString(QString filePath, QString name)
