@@ -249,9 +249,14 @@ DesignFileElements ClockTreePage::DesignElements() const
 
 void ClockTreePage::ReadDesign(const QString& filePath)
 {
-    for (const PageSetting& setting : m_settings) {
-        if (!setting.element.isEmpty())
-            setting.read(GetXMLElementString(filePath, setting.element));
+    QStringList order = ReadOrder();
+    if (order.isEmpty()) {
+        for (const PageSetting& setting : m_settings)
+            order.append(setting.element);
+    }
+    for (const QString& element : order) {
+        if (PageSetting* setting = PageSettings::Find(m_settings, element); setting && !element.isEmpty())
+            setting->read(GetXMLElementString(filePath, element));
     }
 }
 
@@ -270,7 +275,12 @@ bool ClockTreePage::CrystalInRange(double typed)
 
 bool ClockTreePage::WantedClockInRange(double typed) const
 {
-    return typed >= SYSCLK_INPUT_MIN_VALUE && typed <= m_traits->sysclkMax;
+    return typed >= LowestWantedClock() && typed <= m_traits->sysclkMax;
+}
+
+double ClockTreePage::LowestWantedClock() const
+{
+    return SYSCLK_INPUT_MIN_VALUE;
 }
 
 bool ClockTreePage::Hext_Value_Valid(double& value)
@@ -288,8 +298,8 @@ bool ClockTreePage::Hext_Value_Valid(double& value)
 bool ClockTreePage::Result_SYSCLK_Valid(double& value)
 {
     value = 0.0;
-    const double typed = PageKit::EntryNumber(m_sclk_lineEdit->text());
-    if (!WantedClockInRange(typed)) {
+    double typed = 0.0;
+    if (!PageKit::FiniteNumber(m_sclk_lineEdit->text(), typed) || !WantedClockInRange(typed)) {
         ShowError(PageText("sclk input error!"));
         return false;
     }

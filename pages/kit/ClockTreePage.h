@@ -86,6 +86,8 @@ protected:
     virtual void NewAllControl() = 0;
     // The page's settings in the order of its design file.
     virtual QVector<PageSetting> Settings() = 0;
+    // The elements in the order a design file is read, when it differs from the file's order.
+    virtual QStringList ReadOrder() const { return {}; }
     // Defaults of the model and the widgets that no setting holds.
     virtual void SetOtherDefaults() {}
     // Runs after defaults or a file's values are set, still with the controls silent.
@@ -107,9 +109,11 @@ protected:
     // The crystal and system-clock entries, their checks and their colours.
     static bool CrystalInRange(double typed);
     bool WantedClockInRange(double typed) const;
+    // The lowest system clock a user may ask the PLL search for (MHz).
+    virtual double LowestWantedClock() const;
     // Reads the crystal entry; an error box and false when it is not in range.
     bool Hext_Value_Valid(double& value);
-    // Reads the system-clock entry; an error box and false when it is not in range.
+    // Reads the system-clock entry; an error box and false when it is not a number in range.
     bool Result_SYSCLK_Valid(double& value);
     // The crystal entry into the model, when it is in range.
     bool TakeCrystalEntry();
