@@ -1,5 +1,6 @@
 #include "FpPllPage.h"
 
+#include "ClockSettings.h"
 #include "CustomQControl.h"
 #include "KV58ConfigCLK.h"
 #include "KV58SeriesTraits.h"
@@ -279,46 +280,14 @@ QVector<PageSetting> FpPllPage::Settings()
             .EditedBy(SLOT(hickdiv_ComboBox_currentIndexChanged(int))),
     };
     settings += m_pll.Settings(*m);
+    settings.append(ClockSettings::SystemClockSource(
+        *m, m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton));
+    settings += ClockSettings::BusDividers(*m, m_ahbdiv_ComboBox, m_apb1div_ComboBox, m_apb2div_ComboBox);
     settings += {
-        Radios(
-            "sclkselect",
-            {m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton},
-            {SYSCLK_HEXT, SYSCLK_PLL, SYSCLK_HICK}, SYSCLK_PLL, 0, [m] { return int(m->Get_SYSCLKSelect()); },
-            [m](int v) { m->Set_SYSCLKSelect(v); }),
-        Combo(
-            "ahbdiv", m_ahbdiv_ComboBox, PageKit::AhbDividers(), 1, 0, [m] { return m->Get_AHBDIV(); },
-            [m](int v) { m->Set_AHBDIV(v); })
-            .EditedBy(SLOT(ahbdiv_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "apb1div", m_apb1div_ComboBox, PageKit::ApbDividers(), 1, 0, [m] { return m->Get_APB1DIV(); },
-            [m](int v) { m->Set_APB1DIV(v); })
-            .EditedBy(SLOT(apb1div_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "apb2div", m_apb2div_ComboBox, PageKit::ApbDividers(), 1, 0, [m] { return m->Get_APB2DIV(); },
-            [m](int v) { m->Set_APB2DIV(v); })
-            .EditedBy(SLOT(apb2div_ComboBox_currentIndexChanged(int))),
         m_fu.Setting(*m, kDefaultFu),
-        Radios(
-            "hicktousb", {m_tousb_pll_RadioButton, m_tousb_hick_RadioButton},
-            {HICK_TO_USB_DISABLE, HICK_TO_USB_ENABLE}, HICK_TO_USB_DISABLE, 0,
-            [m] { return int(m->Get_HICK_TO_USB()); },
-            [m](int v) {
-                m->Set_HICK_TO_USB(v);
-                // The model computes the USB clock of the PLL path only.
-                if (v == HICK_TO_USB_ENABLE)
-                    m->Set_USBCLKValue(USB_OUTPUT_CLK_VALUE);
-            })
-            .EditedBy(SLOT(hicktousb_RadioButton_checkSlot(bool))),
-        Combo(
-            "tousbswitch", m_tousbswitch_ComboBox, {TO_USB_SWITCH_ENABLE, TO_USB_SWITCH_DISABLE},
-            TO_USB_SWITCH_DISABLE, 0, [m] { return int(m->Get_TO_USB_Switch()); },
-            [m](int v) { m->Set_TO_USB_Switch(v); })
-            .EditedBy(SLOT(usbswitch_ComboBox_currentIndexChanged(int))),
-        Radios(
-            "hicktosclk", {m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton},
-            {HICK_TO_SCLK_DIV6, HICK_TO_SCLK_NODIV}, HICK_TO_SCLK_DIV6, 0,
-            [m] { return int(m->Get_HICK_TO_SCLK()); }, [m](int v) { m->Set_HICK_TO_SCLK(v); })
-            .EditedBy(SLOT(hicktosclk_RadioButton_checkSlot(bool))),
+        ClockSettings::UsbSource(*m, m_tousb_pll_RadioButton, m_tousb_hick_RadioButton),
+        ClockSettings::UsbSwitch(*m, m_tousbswitch_ComboBox),
+        ClockSettings::HickToSystemClock(*m, m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton),
         m_clockout
             .SourceSetting(
                 "clkout", CLKOUT_SCLK, [m] { return int(m->Get_CLKOUT()); }, [m](int v) { m->Set_CLKOUT(v); })
@@ -561,9 +530,7 @@ void FpPllPage::Show_i2sf5ClockSel(bool on)
 
 void FpPllPage::ShowSclkEntryState()
 {
-    const bool fromPll = m_sclkselect_pll_RadioButton->isChecked();
-    m_sclk_lineEdit->setEnabled(fromPll);
-    PageKit::SetStyleSheet(m_sclk_lineEdit, fromPll ? PageStyle::Applied : PageStyle::White);
+    ShowSclkEntryEnabled(m_sclkselect_pll_RadioButton->isChecked());
 }
 
 // ---- Checks and recalculation ---------------------------------------------------
@@ -706,36 +673,20 @@ bool FpPllPage::ApplyPllEntry(QLineEdit* entry, bool ms)
 bool FpPllPage::ApplyPendingEntries()
 {
     // The wanted system clock first: its search takes a typed crystal along.
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    if (m_sclk_lineEdit->isEnabled() &&
-        !PageKit::ShowsValue(m_sclk_lineEdit->text(), model->Get_SYSCLKValue(), 3) &&
-        !ApplyWantedSystemClock())
+    if (WantedClockPending() && !ApplyWantedSystemClock())
         return false;
-    if (m_hext_lineEdit->isEnabled() &&
-        !PageKit::ShowsValue(m_hext_lineEdit->text(), model->Get_Hext_Input_Value(), 5) && !ApplyHextEntry())
+    if (CrystalPending() && !ApplyHextEntry())
         return false;
     return UpdateCalculateResult();
 }
 
 bool FpPllPage::PassPageLimitChecks()
 {
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    const QVector<HardLimit> limits = {
-        {QT_TR_NOOP("Can not support sclk greater than"), model->Get_SYSCLKValue(), Traits().sysclkMax},
-        {QT_TR_NOOP("Can not support apb1clk greater than"), model->Get_APB1CLKValue(), Traits().apb1Max},
-        {QT_TR_NOOP("Can not support apb2clk greater than"), model->Get_APB2CLKValue(), Traits().apb2Max},
-    };
-    const QVector<LimitWarning> warnings = {
-        {model->Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE &&
-             !PageKit::AtTarget(model->Get_USBCLKValue(), USB_OUTPUT_CLK_VALUE),
-         QT_TR_NOOP(
-             "USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether "
-             "to continue?")},
-        {m_design.usbHsPhy && !PageKit::AtTarget(model->Get_Hext_Input_Value(), kUsbHsPhyMHz),
-         QT_TR_NOOP("USBHS PHY clock must be 12MHz. But the PHY clock of current config is wrong.  please "
-                    "confirm whether to continue?")},
-    };
-    return PassLimitChecks(limits, warnings);
+    const LimitWarning phyWarning = {
+        m_design.usbHsPhy && !PageKit::AtTarget(m_KV58ClockConf->Get_Hext_Input_Value(), kUsbHsPhyMHz),
+        QT_TR_NOOP("USBHS PHY clock must be 12MHz. But the PHY clock of current config is wrong.  please "
+                   "confirm whether to continue?")};
+    return PassLimitChecks(BusLimits(), {UsbWarning(), phyWarning});
 }
 
 // ---- Result display ---------------------------------------------------------------

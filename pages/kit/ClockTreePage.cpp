@@ -335,6 +335,24 @@ void ClockTreePage::ShowSclkTextState(const QString& text)
     SetLineEditColor(m_sclk_lineEdit, WantedClockInRange(typed) ? Qt::darkGreen : Qt::red);
 }
 
+void ClockTreePage::ShowSclkEntryEnabled(bool fromPll)
+{
+    m_sclk_lineEdit->setEnabled(fromPll);
+    PageKit::SetStyleSheet(m_sclk_lineEdit, fromPll ? PageStyle::Applied : PageStyle::White);
+}
+
+bool ClockTreePage::WantedClockPending() const
+{
+    return m_sclk_lineEdit->isEnabled() &&
+           !PageKit::ShowsValue(m_sclk_lineEdit->text(), m_KV58ClockConf->Get_SYSCLKValue(), 3);
+}
+
+bool ClockTreePage::CrystalPending() const
+{
+    return m_hext_lineEdit->isEnabled() &&
+           !PageKit::ShowsValue(m_hext_lineEdit->text(), m_KV58ClockConf->Get_Hext_Input_Value(), 5);
+}
+
 // ---- Boxes and limits ----------------------------------------------------------------
 
 void ClockTreePage::ShowError(const QString& text) const
@@ -362,6 +380,25 @@ bool ClockTreePage::PassLimitChecks(const QVector<HardLimit>& limits,
             return false;
     }
     return true;
+}
+
+QVector<ClockTreePage::HardLimit> ClockTreePage::BusLimits() const
+{
+    const KV58ConfigCLK* model = m_KV58ClockConf;
+    return {
+        {QT_TR_NOOP("Can not support sclk greater than"), model->Get_SYSCLKValue(), m_traits->sysclkMax},
+        {QT_TR_NOOP("Can not support apb1clk greater than"), model->Get_APB1CLKValue(), m_traits->apb1Max},
+        {QT_TR_NOOP("Can not support apb2clk greater than"), model->Get_APB2CLKValue(), m_traits->apb2Max},
+    };
+}
+
+ClockTreePage::LimitWarning ClockTreePage::UsbWarning() const
+{
+    const KV58ConfigCLK* model = m_KV58ClockConf;
+    return {model->Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE &&
+                !PageKit::AtTarget(model->Get_USBCLKValue(), USB_OUTPUT_CLK_VALUE),
+            QT_TR_NOOP("USB clock must be 48MHz. But the USB clock of current config is wrong.  please "
+                       "confirm whether to continue?")};
 }
 
 // ---- Code files ------------------------------------------------------------------------

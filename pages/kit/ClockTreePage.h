@@ -119,6 +119,11 @@ protected:
     bool TakeCrystalEntry();
     // Applied-or-pending background and range colour of the system-clock entry.
     void ShowSclkTextState(const QString& text);
+    // The system-clock entry takes a wanted clock only while the PLL gives the system clock.
+    void ShowSclkEntryEnabled(bool fromPll);
+    // Entries typed without Enter: the wanted system clock and the crystal, while they can be edited.
+    bool WantedClockPending() const;
+    bool CrystalPending() const;
 
     // A hard limit: the operation stops when `value` is above `limit` MHz.
     struct HardLimit {
@@ -134,6 +139,10 @@ protected:
     // The first hard limit exceeded shows its error; then each raised warning
     // asks. False when an error was shown or a warning was answered with Cancel.
     bool PassLimitChecks(const QVector<HardLimit>& limits, const QVector<LimitWarning>& warnings) const;
+    // The hard limits of every page: the system, APB1 and APB2 clocks at the series' maxima.
+    QVector<HardLimit> BusLimits() const;
+    // The warning of a USB clock that is switched on and not 48 MHz.
+    LimitWarning UsbWarning() const;
 
     void mousePressEvent(QMouseEvent* event) override;
 

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -208,6 +209,26 @@ QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+QByteArray WithChanges(QByteArray design, const QString& changes)
+{
+    for (const QString& change : changes.split(';', Qt::SkipEmptyParts)) {
+        const QString name = change.section('=', 0, 0).trimmed();
+        const QString text = change.section('=', 1);
+        const QRegularExpression element("\n *<" + name + ">[^<]*</" + name + ">");
+        QString content = QString::fromUtf8(design);
+        content.replace(element, text == "-" ? QString() : "\n    <" + name + ">" + text + "</" + name + ">");
+        design = content.toUtf8();
+    }
+    return design;
 }
 
 QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path)

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -27,27 +26,8 @@ const char* const kSaved = "Save file succeed!";
 
 using PageScript::ReadFile;
 using PageScript::Save;
-
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-// "name=text" sets an element's text, "name=-" removes the element.
-QByteArray WithChanges(QByteArray design, const QString& changes)
-{
-    for (const QString& change : changes.split(';', Qt::SkipEmptyParts)) {
-        const QString name = change.section('=', 0, 0).trimmed();
-        const QString text = change.section('=', 1);
-        const QRegularExpression element("\n *<" + name + ">[^<]*</" + name + ">");
-        QString content = QString::fromUtf8(design);
-        content.replace(element, text == "-" ? QString() : "\n    <" + name + ">" + text + "</" + name + ">");
-        design = content.toUtf8();
-    }
-    return design;
-}
+using PageScript::WithChanges;
+using PageScript::WriteFile;
 
 QStringList Shown(const QList<MessageBoxRequest>& boxes)
 {
