@@ -632,10 +632,10 @@ bool FpPllPage::ApplyHextEntry()
         m_KV58ClockConf->CalculateParam_From_USBCLK();
         TakeSearchResult();
     }
-    UpdateCalculateResult();
+    const bool calculated = UpdateCalculateResult();
     UpdateRTCParam();
     PageKit::SetStyleSheet(m_hext_lineEdit, PageStyle::Applied);
-    return true;
+    return calculated;
 }
 
 bool FpPllPage::ApplyWantedSystemClock()

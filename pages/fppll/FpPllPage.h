@@ -110,7 +110,7 @@ private:
     void TakeSearchResult();
     void Update_Flexible_Controls();
     void UpdateRTCParam();
-    void ShowRtcClock();
+    // The crystal entry applied; false when it or a PLL entry is refused.
     bool ApplyHextEntry();
     bool ApplyWantedSystemClock();
     bool ApplyPllEntry(QLineEdit* entry, bool ms);
