@@ -44,6 +44,9 @@ bool WriteUtf8(const QString& path, const QString& text)
 
 bool KV58ConfigCLK::GenerateCode(QString IncDirPath, QString SrcDirPath, QString filename)
 {
+    // A choice to replace the next conflicts holds for this generation only: a later one,
+    // perhaps into another folder, asks again.
+    m_replaceflag = false;
     QString clockSource;
     if (!ReadTemplate(filename + QStringLiteral("_clock.c"), clockSource) ||
         !RunWriters(ClockSourceWriters(), clockSource))

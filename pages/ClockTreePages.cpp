@@ -3,8 +3,11 @@
 #include "KV58A712APLL.h"
 #include "KV58F712APLL.h"
 #include "KV58F712PLL.h"
+#include "KV58F716PLL.h"
+#include "KV58F718PLL.h"
 #include "KV58F719PLL.h"
 #include "KV58F726PLL.h"
+#include "KV58F803PLL.h"
 #include "KV58PageRegistry.h"
 
 void RegisterClockTreePages()
@@ -15,4 +18,7 @@ void RegisterClockTreePages()
     Register<KV58F712APLL>(KV58F712A);
     Register<KV58F719PLL>(KV58F719);
     Register<KV58A712APLL>(KV58A712A);
+    Register<KV58F716PLL>(KV58F716);
+    Register<KV58F718PLL>(KV58F718);
+    Register<KV58F803PLL>(KV58F803);
 }

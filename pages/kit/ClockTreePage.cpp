@@ -249,9 +249,14 @@ DesignFileElements ClockTreePage::DesignElements() const
 
 void ClockTreePage::ReadDesign(const QString& filePath)
 {
-    for (const PageSetting& setting : m_settings) {
-        if (!setting.element.isEmpty())
-            setting.read(GetXMLElementString(filePath, setting.element));
+    QStringList order = ReadOrder();
+    if (order.isEmpty()) {
+        for (const PageSetting& setting : m_settings)
+            order.append(setting.element);
+    }
+    for (const QString& element : order) {
+        if (PageSetting* setting = PageSettings::Find(m_settings, element); setting && !element.isEmpty())
+            setting->read(GetXMLElementString(filePath, element));
     }
 }
 
@@ -270,7 +275,12 @@ bool ClockTreePage::CrystalInRange(double typed)
 
 bool ClockTreePage::WantedClockInRange(double typed) const
 {
-    return typed >= SYSCLK_INPUT_MIN_VALUE && typed <= m_traits->sysclkMax;
+    return typed >= LowestWantedClock() && typed <= m_traits->sysclkMax;
+}
+
+double ClockTreePage::LowestWantedClock() const
+{
+    return SYSCLK_INPUT_MIN_VALUE;
 }
 
 bool ClockTreePage::Hext_Value_Valid(double& value)
@@ -288,8 +298,8 @@ bool ClockTreePage::Hext_Value_Valid(double& value)
 bool ClockTreePage::Result_SYSCLK_Valid(double& value)
 {
     value = 0.0;
-    const double typed = PageKit::EntryNumber(m_sclk_lineEdit->text());
-    if (!WantedClockInRange(typed)) {
+    double typed = 0.0;
+    if (!PageKit::FiniteNumber(m_sclk_lineEdit->text(), typed) || !WantedClockInRange(typed)) {
         ShowError(PageText("sclk input error!"));
         return false;
     }
@@ -325,6 +335,24 @@ void ClockTreePage::ShowSclkTextState(const QString& text)
     SetLineEditColor(m_sclk_lineEdit, WantedClockInRange(typed) ? Qt::darkGreen : Qt::red);
 }
 
+void ClockTreePage::ShowSclkEntryEnabled(bool fromPll)
+{
+    m_sclk_lineEdit->setEnabled(fromPll);
+    PageKit::SetStyleSheet(m_sclk_lineEdit, fromPll ? PageStyle::Applied : PageStyle::White);
+}
+
+bool ClockTreePage::WantedClockPending() const
+{
+    return m_sclk_lineEdit->isEnabled() &&
+           !PageKit::ShowsValue(m_sclk_lineEdit->text(), m_KV58ClockConf->Get_SYSCLKValue(), 3);
+}
+
+bool ClockTreePage::CrystalPending() const
+{
+    return m_hext_lineEdit->isEnabled() &&
+           !PageKit::ShowsValue(m_hext_lineEdit->text(), m_KV58ClockConf->Get_Hext_Input_Value(), 5);
+}
+
 // ---- Boxes and limits ----------------------------------------------------------------
 
 void ClockTreePage::ShowError(const QString& text) const
@@ -352,6 +380,25 @@ bool ClockTreePage::PassLimitChecks(const QVector<HardLimit>& limits,
             return false;
     }
     return true;
+}
+
+QVector<ClockTreePage::HardLimit> ClockTreePage::BusLimits() const
+{
+    const KV58ConfigCLK* model = m_KV58ClockConf;
+    return {
+        {QT_TR_NOOP("Can not support sclk greater than"), model->Get_SYSCLKValue(), m_traits->sysclkMax},
+        {QT_TR_NOOP("Can not support apb1clk greater than"), model->Get_APB1CLKValue(), m_traits->apb1Max},
+        {QT_TR_NOOP("Can not support apb2clk greater than"), model->Get_APB2CLKValue(), m_traits->apb2Max},
+    };
+}
+
+ClockTreePage::LimitWarning ClockTreePage::UsbWarning() const
+{
+    const KV58ConfigCLK* model = m_KV58ClockConf;
+    return {model->Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE &&
+                !PageKit::AtTarget(model->Get_USBCLKValue(), USB_OUTPUT_CLK_VALUE),
+            QT_TR_NOOP("USB clock must be 48MHz. But the USB clock of current config is wrong.  please "
+                       "confirm whether to continue?")};
 }
 
 // ---- Code files ------------------------------------------------------------------------

@@ -86,6 +86,8 @@ protected:
     virtual void NewAllControl() = 0;
     // The page's settings in the order of its design file.
     virtual QVector<PageSetting> Settings() = 0;
+    // The elements in the order a design file is read, when it differs from the file's order.
+    virtual QStringList ReadOrder() const { return {}; }
     // Defaults of the model and the widgets that no setting holds.
     virtual void SetOtherDefaults() {}
     // Runs after defaults or a file's values are set, still with the controls silent.
@@ -107,14 +109,21 @@ protected:
     // The crystal and system-clock entries, their checks and their colours.
     static bool CrystalInRange(double typed);
     bool WantedClockInRange(double typed) const;
+    // The lowest system clock a user may ask the PLL search for (MHz).
+    virtual double LowestWantedClock() const;
     // Reads the crystal entry; an error box and false when it is not in range.
     bool Hext_Value_Valid(double& value);
-    // Reads the system-clock entry; an error box and false when it is not in range.
+    // Reads the system-clock entry; an error box and false when it is not a number in range.
     bool Result_SYSCLK_Valid(double& value);
     // The crystal entry into the model, when it is in range.
     bool TakeCrystalEntry();
     // Applied-or-pending background and range colour of the system-clock entry.
     void ShowSclkTextState(const QString& text);
+    // The system-clock entry takes a wanted clock only while the PLL gives the system clock.
+    void ShowSclkEntryEnabled(bool fromPll);
+    // Entries typed without Enter: the wanted system clock and the crystal, while they can be edited.
+    bool WantedClockPending() const;
+    bool CrystalPending() const;
 
     // A hard limit: the operation stops when `value` is above `limit` MHz.
     struct HardLimit {
@@ -130,6 +139,10 @@ protected:
     // The first hard limit exceeded shows its error; then each raised warning
     // asks. False when an error was shown or a warning was answered with Cancel.
     bool PassLimitChecks(const QVector<HardLimit>& limits, const QVector<LimitWarning>& warnings) const;
+    // The hard limits of every page: the system, APB1 and APB2 clocks at the series' maxima.
+    QVector<HardLimit> BusLimits() const;
+    // The warning of a USB clock that is switched on and not 48 MHz.
+    LimitWarning UsbWarning() const;
 
     void mousePressEvent(QMouseEvent* event) override;
 

@@ -3,6 +3,7 @@
 #include "ClockTreePage.h"
 #include "CustomQControl.h"
 #include "Dialogs.h"
+#include "FuDivider.h"
 #include "KV58ConfigCLK.h"
 #include "PageKit.h"
 #include "PageStyles.h"
@@ -24,12 +25,15 @@ const char* const kNsQuestion = QT_TRANSLATE_NOOP(
     "FlexiblePll", "pll_ns input error, is it adjusted automatically?\n\nThe following condition "
                    "must be met: \n500MHz <= pll_input * pll_ns / pll_ms <= 1000MHz");
 const quint32 kRegisterFromHext = 1u << 22;
+const quint32 kFpRegisterUsbFromPll = 1u << 29;
+const quint32 kFpRegisterFromHext = 1u << 30;
 } // namespace
 
 FlexiblePll::FlexiblePll(const Options& options) : m_options(options)
 {
     if (!m_options.registerValue)
-        m_options.registerValue = &FlexiblePll::FrRegisterValue;
+        m_options.registerValue = m_options.divider == OutputDivider::FR ? &FlexiblePll::FrRegisterValue
+                                                                         : &FlexiblePll::FpRegisterValue;
     if (!m_options.nsQuestion)
         m_options.nsQuestion = kNsQuestion;
 }
@@ -119,7 +123,7 @@ void FlexiblePll::BuildRegister(ClockTreePage& page)
 
 void FlexiblePll::BuildOutputLabel(ClockTreePage& page)
 {
-    m_pllclk_Label = page.NewLabel("m_pllclk_Label", "", 9, 75);
+    m_pllclk_Label = page.NewLabel("m_pllclk_Label", "", m_options.outputLabelPointSize, 75);
 }
 
 // ---- Settings ---------------------------------------------------------------------
@@ -208,6 +212,18 @@ void FlexiblePll::ShowInUse(bool used)
     m_plldivider_ComboBox->setEnabledStatus(used);
     if (used)
         showCrystalDivider(FromHext());
+    else
+        ShowHeldEntries();
+}
+
+void FlexiblePll::ShowHeldEntries()
+{
+    if (!m_model)
+        return;
+    if (EntryValue(m_pllms_lineEdit, kMsPrefix) != m_model->Get_PLL_MS())
+        m_pllms_lineEdit->setText(kMsPrefix + QString::number(m_model->Get_PLL_MS()));
+    if (EntryValue(m_pllns_lineEdit, kNsPrefix) != m_model->Get_PLL_NS())
+        m_pllns_lineEdit->setText(kNsPrefix + QString::number(m_model->Get_PLL_NS()));
 }
 
 int FlexiblePll::EntryValue(const QLineEdit* entry, QChar prefix)
@@ -314,7 +330,8 @@ bool FlexiblePll::CheckEntry(ClockTreePage& page, QLineEdit* entry, QChar prefix
 void FlexiblePll::ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, double limit)
 {
     if (OutputShown()) {
-        page.SetLabelColor(m_pllclk_Label, PageKit::LimitColour(model.Get_PLLCLKValue(), limit));
+        if (m_options.colourOutput)
+            page.SetLabelColor(m_pllclk_Label, PageKit::LimitColour(model.Get_PLLCLKValue(), limit));
         m_pllclk_Label->setText(PageKit::Frequency(model.Get_PLLCLKValue()) + "MHz");
     } else {
         m_pllclk_Label->clear();
@@ -340,5 +357,17 @@ quint32 FlexiblePll::FrRegisterValue(const KV58ConfigCLK& model)
     quint32 value = quint32(model.Get_PLL_MS()) | quint32(model.Get_PLL_NS()) << 6 | quint32(code) << 16;
     if ((int(model.Get_PLLRC()) & 1) == 0)
         value |= kRegisterFromHext;
+    return value;
+}
+
+quint32 FlexiblePll::FpRegisterValue(const KV58ConfigCLK& model)
+{
+    const int fpCode = qMax(0, FpDividers().indexOf(model.Get_PLL_FP()));
+    quint32 value = quint32(model.Get_PLL_MS()) | quint32(model.Get_PLL_NS()) << 6 | quint32(fpCode) << 16 |
+                    quint32(FuDivider::Code(model.Get_PLL_FU())) << 20;
+    if (model.UsbFromPll())
+        value |= kFpRegisterUsbFromPll;
+    if ((int(model.Get_PLLRC()) & 1) == 0)
+        value |= kFpRegisterFromHext;
     return value;
 }

@@ -33,10 +33,13 @@ public:
         int defaultMs = 1;
         int defaultNs = 31;
         int defaultDivider = 1;
-        // The CRM_PLLCFG value the settings make; the FR layout when not given.
+        // The CRM_PLLCFG value the settings make; the layout of the output divider when not given.
         std::function<quint32(const KV58ConfigCLK& model)> registerValue;
         // The question when the model refuses NS; the one of the 500 to 1000 MHz oscillator when not given.
         const char* nsQuestion = nullptr;
+        // The PLL output label: its point size (bold) and whether it is coloured against the limit.
+        int outputLabelPointSize = 9;
+        bool colourOutput = true;
     };
     explicit FlexiblePll(const Options& options);
 
@@ -58,6 +61,7 @@ public:
 
     // Enables or greys the block: reference, MS, NS, the output divider and the
     // register; the crystal's divider choice only while the crystal feeds the PLL.
+    // Greyed, the MS and NS entries show what the model holds, not a text left unapplied.
     void ShowInUse(bool used) override;
     // MS, NS and the output divider from the model.
     void WriteBack(const KV58ConfigCLK& model) override;
@@ -81,6 +85,9 @@ public:
     int OutputDividerValue() const;
     // The CRM_PLLCFG value of the FR designs: MS | NS << 6 | FR code << 16 | bit 22 for the crystal.
     static quint32 FrRegisterValue(const KV58ConfigCLK& model);
+    // The CRM_PLLCFG value of the FP designs: MS | NS << 6 | FP code << 16 | FU code << 20 | bit 29
+    // while USB takes the PLL | bit 30 for the crystal.
+    static quint32 FpRegisterValue(const KV58ConfigCLK& model);
     static const QVector<int>& FrDividers();
     static const QVector<int>& FpDividers();
 
@@ -104,6 +111,7 @@ public:
 
 private:
     void ShowEntryTextState(QLineEdit* entry, const QString& text, QChar prefix, bool inRange, int held);
+    void ShowHeldEntries();
     bool CheckEntry(ClockTreePage& page, QLineEdit* entry, QChar prefix, bool ms);
     const QVector<int>& Dividers() const;
 

@@ -63,6 +63,12 @@ const QVector<int>& AdcDividers()
     return values;
 }
 
+const QVector<int>& HextDividers()
+{
+    static const QVector<int> values = {1, 2, 4, 8, 16, 32};
+    return values;
+}
+
 QVector<int> Range(int first, int last)
 {
     QVector<int> values;
@@ -94,7 +100,8 @@ int IndexOf(const QVector<int>& values, int value)
 
 bool AboveLimit(double value, double limit)
 {
-    return value > limit + FREQ_COMPARE_TOLERANCE_MHZ;
+    // Written so that a value that is not a number counts as above every limit.
+    return !(value <= limit + FREQ_COMPARE_TOLERANCE_MHZ);
 }
 
 bool BelowLimit(double value, double limit)

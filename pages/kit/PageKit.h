@@ -29,10 +29,11 @@ bool WholeNumber(const QString& text, int& value);
 
 // The items of an on/off list: "disable", "enable".
 const QStringList& SwitchItems();
-// The AHB, APB and ADC dividers of the pages' lists, item by item.
+// The AHB, APB, ADC and crystal (1 to 32) dividers of the pages' lists, item by item.
 const QVector<int>& AhbDividers();
 const QVector<int>& ApbDividers();
 const QVector<int>& AdcDividers();
+const QVector<int>& HextDividers();
 
 // The whole numbers from `first` to `last`.
 QVector<int> Range(int first, int last);
@@ -48,6 +49,7 @@ template <class T> T ValueAt(const QVector<T>& values, int index)
 }
 
 // Comparisons of computed frequencies, with the tolerance of the clock model.
+// A value that is not a number is above every limit and at no target.
 bool AboveLimit(double value, double limit);
 bool BelowLimit(double value, double limit);
 bool AtTarget(double value, double target);

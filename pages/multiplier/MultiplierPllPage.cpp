@@ -1,5 +1,6 @@
 #include "MultiplierPllPage.h"
 
+#include "ClockSettings.h"
 #include "CustomQControl.h"
 #include "KV58ConfigCLK.h"
 #include "KV58SeriesTraits.h"
@@ -266,53 +267,19 @@ QVector<PageSetting> MultiplierPllPage::Settings()
     QVector<PageSetting> settings = m_lowSpeed.Settings(*m);
     settings += m_crystal.Settings(*m, kDefaultCrystal, kDefaultCrystal);
     settings += m_pll.Settings(*m);
-    settings += {
-        Radios(
-            "sclkselect",
-            {m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton},
-            {SYSCLK_HEXT, SYSCLK_PLL, SYSCLK_HICK}, SYSCLK_PLL, 0, [m] { return int(m->Get_SYSCLKSelect()); },
-            [m](int v) { m->Set_SYSCLKSelect(v); }),
-        Combo(
-            "ahbdiv", m_ahbdiv_ComboBox, PageKit::AhbDividers(), 1, 0, [m] { return m->Get_AHBDIV(); },
-            [m](int v) { m->Set_AHBDIV(v); })
-            .EditedBy(SLOT(ahbdiv_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "apb1div", m_apb1div_ComboBox, PageKit::ApbDividers(), 1, 0, [m] { return m->Get_APB1DIV(); },
-            [m](int v) { m->Set_APB1DIV(v); })
-            .EditedBy(SLOT(apb1div_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "apb2div", m_apb2div_ComboBox, PageKit::ApbDividers(), 1, 0, [m] { return m->Get_APB2DIV(); },
-            [m](int v) { m->Set_APB2DIV(v); })
-            .EditedBy(SLOT(apb2div_ComboBox_currentIndexChanged(int))),
-        DecimalCombo(
-            "usbdiv", m_usbdiv_ComboBox, UsbDividers(), 4.0, 0, 1, [m] { return m->Get_USBDIV(); },
-            [m](double v) { m->Set_USBDIV(v); })
-            .EditedBy(SLOT(usbdiv_ComboBox_currentIndexChanged(int))),
-    };
+    settings.append(ClockSettings::SystemClockSource(
+        *m, m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton));
+    settings += ClockSettings::BusDividers(*m, m_ahbdiv_ComboBox, m_apb1div_ComboBox, m_apb2div_ComboBox);
+    settings.append(DecimalCombo(
+                        "usbdiv", m_usbdiv_ComboBox, UsbDividers(), 4.0, 0, 1,
+                        [m] { return m->Get_USBDIV(); }, [m](double v) { m->Set_USBDIV(v); })
+                        .EditedBy(SLOT(usbdiv_ComboBox_currentIndexChanged(int))));
     if (m_design.hickChoices)
-        settings.append(Radios(
-                            "hicktousb", {m_tousb_pll_RadioButton, m_tousb_hick_RadioButton},
-                            {HICK_TO_USB_DISABLE, HICK_TO_USB_ENABLE}, HICK_TO_USB_DISABLE, 0,
-                            [m] { return int(m->Get_HICK_TO_USB()); },
-                            [m](int v) {
-                                m->Set_HICK_TO_USB(v);
-                                // The model computes the USB clock of the PLL path only.
-                                if (v == HICK_TO_USB_ENABLE)
-                                    m->Set_USBCLKValue(USB_OUTPUT_CLK_VALUE);
-                            })
-                            .EditedBy(SLOT(hicktousb_RadioButton_checkSlot(bool))));
-    settings.append(Combo(
-                        "tousbswitch", m_tousbswitch_ComboBox, {TO_USB_SWITCH_ENABLE, TO_USB_SWITCH_DISABLE},
-                        TO_USB_SWITCH_DISABLE, 0, [m] { return int(m->Get_TO_USB_Switch()); },
-                        [m](int v) { m->Set_TO_USB_Switch(v); })
-                        .EditedBy(SLOT(usbswitch_ComboBox_currentIndexChanged(int))));
+        settings.append(ClockSettings::UsbSource(*m, m_tousb_pll_RadioButton, m_tousb_hick_RadioButton));
+    settings.append(ClockSettings::UsbSwitch(*m, m_tousbswitch_ComboBox));
     if (m_design.hickChoices)
-        settings.append(Radios(
-                            "hicktosclk", {m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton},
-                            {HICK_TO_SCLK_DIV6, HICK_TO_SCLK_NODIV}, HICK_TO_SCLK_DIV6, 0,
-                            [m] { return int(m->Get_HICK_TO_SCLK()); },
-                            [m](int v) { m->Set_HICK_TO_SCLK(v); })
-                            .EditedBy(SLOT(hicktosclk_RadioButton_checkSlot(bool))));
+        settings.append(
+            ClockSettings::HickToSystemClock(*m, m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton));
     settings.append(m_clockout
                         .SourceSetting(
                             "clkout", CLKOUT_NOCLK, [m] { return int(m->Get_CLKOUT()); },
@@ -547,9 +514,7 @@ void MultiplierPllPage::Show_clkoutfromadc(bool on)
 
 void MultiplierPllPage::ShowSclkEntryState()
 {
-    const bool fromPll = m_sclkselect_pll_RadioButton->isChecked();
-    m_sclk_lineEdit->setEnabled(fromPll);
-    PageKit::SetStyleSheet(m_sclk_lineEdit, fromPll ? PageStyle::Applied : PageStyle::White);
+    ShowSclkEntryEnabled(m_sclkselect_pll_RadioButton->isChecked());
 }
 
 // ---- Checks and recalculation ---------------------------------------------------
@@ -693,13 +658,9 @@ bool MultiplierPllPage::ApplyWantedSystemClock()
 bool MultiplierPllPage::ApplyPendingEntries()
 {
     // The wanted system clock first: its search takes a typed crystal along.
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    if (m_sclk_lineEdit->isEnabled() &&
-        !PageKit::ShowsValue(m_sclk_lineEdit->text(), model->Get_SYSCLKValue(), 3) &&
-        !ApplyWantedSystemClock())
+    if (WantedClockPending() && !ApplyWantedSystemClock())
         return false;
-    if (m_hext_lineEdit->isEnabled() &&
-        !PageKit::ShowsValue(m_hext_lineEdit->text(), model->Get_Hext_Input_Value(), 5) && !ApplyHextEntry())
+    if (CrystalPending() && !ApplyHextEntry())
         return false;
     return UpdateCalculateResult();
 }
@@ -707,26 +668,14 @@ bool MultiplierPllPage::ApplyPendingEntries()
 bool MultiplierPllPage::PassPageLimitChecks()
 {
     const KV58ConfigCLK* model = m_KV58ClockConf;
-    const int sysclkMax = Traits().sysclkMax;
-    QVector<HardLimit> limits = {
-        {QT_TR_NOOP("Can not support sclk greater than"), model->Get_SYSCLKValue(), sysclkMax},
-        {QT_TR_NOOP("Can not support apb1clk greater than"), model->Get_APB1CLKValue(), Traits().apb1Max},
-        {QT_TR_NOOP("Can not support apb2clk greater than"), model->Get_APB2CLKValue(), Traits().apb2Max},
-    };
+    QVector<HardLimit> limits = BusLimits();
     if (m_pll.OutputShown())
-        limits.append(
-            {QT_TR_NOOP("Can not support pll clock greater than"), model->Get_PLLCLKValue(), sysclkMax});
-    const QVector<LimitWarning> warnings = {
-        {model->Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE &&
-             !PageKit::AtTarget(model->Get_USBCLKValue(), USB_OUTPUT_CLK_VALUE),
-         QT_TR_NOOP(
-             "USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether "
-             "to continue?")},
-        {model->Get_ToADC_Switch() &&
-             PageKit::AboveLimit(model->Get_ADCCLK_Value(), ADC_OUTPUT_MAX_VALUE_28M),
-         m_design.adcWarning},
-    };
-    return PassLimitChecks(limits, warnings);
+        limits.append({QT_TR_NOOP("Can not support pll clock greater than"), model->Get_PLLCLKValue(),
+                       Traits().sysclkMax});
+    const LimitWarning adcWarning = {
+        model->Get_ToADC_Switch() && PageKit::AboveLimit(model->Get_ADCCLK_Value(), ADC_OUTPUT_MAX_VALUE_28M),
+        m_design.adcWarning};
+    return PassLimitChecks(limits, {UsbWarning(), adcWarning});
 }
 
 // ---- Result display ---------------------------------------------------------------

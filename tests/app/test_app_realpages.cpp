@@ -44,6 +44,7 @@ private slots:
     void saveAndOpenAgain();
     void previewShowsWhatGenerationWrote_data();
     void previewShowsWhatGenerationWrote();
+    void opensSeriesTheDialogDoesNotOffer();
 
 private:
     void NewDesign(FormConfiguration& window, const QString& series);
@@ -76,7 +77,7 @@ void TestRealPages::NewDesign(FormConfiguration& window, const QString& series)
 void TestRealPages::saveAndOpenAgain_data()
 {
     QTest::addColumn<QString>("series");
-    for (const char* series : {"KV58F726", "KV58F712A", "KV58F719", "KV58A712A"})
+    for (const char* series : {"KV58F726", "KV58F712A", "KV58F719", "KV58A712A", "KV58F716", "KV58F718"})
         QTest::newRow(series) << QString(series);
 }
 
@@ -110,6 +111,8 @@ void TestRealPages::previewShowsWhatGenerationWrote_data()
                               << "kv58f712a_719";
     QTest::newRow("KV58A712A") << "KV58A712A"
                                << "kv58a712a";
+    QTest::newRow("KV58F718") << "KV58F718"
+                              << "kv58f716_718";
 }
 
 void TestRealPages::previewShowsWhatGenerationWrote()
@@ -133,6 +136,31 @@ void TestRealPages::previewShowsWhatGenerationWrote()
         QCOMPARE(tabs->tabBar()->tabButton(tab, QTabBar::RightSide)->property("text").toString(),
                  QFileInfo(files.at(tab)).fileName());
     }
+}
+
+// KV58F803 is reached only through a design file: it opens, shows its page and saves again.
+void TestRealPages::opensSeriesTheDialogDoesNotOffer()
+{
+    const QString design = m_dir->filePath("kv58f803.QCFG");
+    QFile file(design);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Configuration>\n    <MCU>KV58F803</MCU>\n"
+               "    <pllns>100</pllns>\n</Configuration>");
+    file.close();
+    FormConfiguration window;
+    m_dialogs->pathAnswers.enqueue(design);
+    Entry(window, 0, 1)->trigger();
+    QCOMPARE(window.findChild<QPushButton*>("ClockConfig_PushButton")->text(),
+             QString("Clock Configuration---KV58F803"));
+    QCOMPARE(QString(window.findChild<KV58MCUPLL*>()->metaObject()->className()), QString("KV58F803PLL"));
+
+    // The elements missing read as their fallbacks: USB on from the PLL, not at 48 MHz.
+    const QString saved = m_dir->filePath("saved.QCFG");
+    m_dialogs->messageAnswers.enqueue(QMessageBox::Yes);
+    m_dialogs->pathAnswers.enqueue(saved);
+    Entry(window, 0, 2)->trigger();
+    QCOMPARE(KV58MCUPLL::GetXMLElementString(saved, "MCU"), QString("KV58F803"));
+    QCOMPARE(KV58MCUPLL::GetXMLElementString(saved, "pllns"), QString("100"));
 }
 
 QTEST_MAIN(TestRealPages)

@@ -25,7 +25,7 @@ private slots:
     void promptShowsItsTexts();
     void promptSpeaksTheCatalogueLanguage_data();
     void promptSpeaksTheCatalogueLanguage();
-    void replaceChoiceCarriesOverToLaterGenerations();
+    void replaceChoiceHoldsForOneGeneration();
     void cancelAtMainKeepsTheFirstTwoFiles();
     void failures_data();
     void failures();
@@ -209,37 +209,40 @@ void TestCodegenDriver::promptSpeaksTheCatalogueLanguage()
              texts);
 }
 
-// The replace choice belongs to the model: a later generation asks for the
-// clock source only (showing the box ticked) until a cancel clears the choice.
-void TestCodegenDriver::replaceChoiceCarriesOverToLaterGenerations()
+// The choice to replace the next conflicts holds for one generation: a later
+// generation, here into another folder where only main.c exists, asks again
+// and shows the box unticked.
+void TestCodegenDriver::replaceChoiceHoldsForOneGeneration()
 {
     ScriptedOverwritePrompt prompt;
     KV58ConfigCLK model(KV58F712);
     model.Set_GenerateCodeMode(MODE_USER_BUTTON);
     createAll(kOutputs);
-
     prompt.answerYes(true);
     QVERIFY(generate(model));
-    prompt.answerYes(true);
-    QVERIFY(generate(model));
-    QCOMPARE(prompt.requests.size(), 2);
-    QVERIFY(prompt.requests[1].checkBoxChecked);
+    QCOMPARE(prompt.requests.size(), 1);
 
+    QTemporaryDir other;
+    QVERIFY(QDir(other.path()).mkpath("inc") && QDir(other.path()).mkpath("src"));
+    QFile main(other.filePath("src/main.c"));
+    QVERIFY(main.open(QIODevice::WriteOnly));
+    main.write("their main\n");
+    main.close();
     prompt.answerCancel();
-    QVERIFY(!generate(model));
+    QVERIFY(!model.GenerateCode(other.filePath("inc"), other.filePath("src"), "kv58f712"));
+    QCOMPARE(prompt.requests.size(), 2);
+    QCOMPARE(prompt.requests[1].text.section(' ', 0, 0), QString("main.c"));
+    QVERIFY(!prompt.requests[1].checkBoxChecked);
+    QVERIFY(main.open(QIODevice::ReadOnly));
+    QCOMPARE(main.readAll(), QByteArray("their main\n"));
+
     prompt.answerYes(false);
     prompt.answerYes(false);
     prompt.answerYes(false);
     prompt.answerYes(false);
     QVERIFY(generate(model));
-    QCOMPARE(prompt.requests.size(), 7);
-    QVERIFY(!prompt.requests[3].checkBoxChecked);
-
-    KV58ConfigCLK freshModel(KV58F712);
-    freshModel.Set_GenerateCodeMode(MODE_USER_BUTTON);
-    prompt.answerYes(true);
-    QVERIFY(generate(freshModel));
-    QVERIFY(!prompt.requests[7].checkBoxChecked);
+    QCOMPARE(prompt.requests.size(), 6);
+    QVERIFY(!prompt.requests[2].checkBoxChecked);
 }
 
 void TestCodegenDriver::cancelAtMainKeepsTheFirstTwoFiles()

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -105,6 +106,11 @@ QString ModelValue(const PageWidgets& w, const QString& name)
         {"sysclk#", [&] { return QString::number(w.model->Get_SYSCLKValue(), 'f', 3); }},
         {"hextdiv#", [&] { return QString::number(w.model->Get_HEXT_DIV()); }},
         {"pllin#", [&] { return QString::number(w.model->GetPllInPutValue(), 'f', 3); }},
+        {"ms#", [&] { return QString::number(w.model->Get_PLL_MS()); }},
+        {"ns#", [&] { return QString::number(w.model->Get_PLL_NS()); }},
+        {"fp#", [&] { return QString::number(w.model->Get_PLL_FP()); }},
+        {"fu#", [&] { return QString::number(w.model->Get_PLL_FU()); }},
+        {"usbclk#", [&] { return QString::number(w.model->Get_USBCLKValue(), 'f', 3); }},
     };
     return values.contains(name) ? values.value(name)() : QString("<no model value %1>").arg(name);
 }
@@ -152,12 +158,77 @@ bool ShownOnPage(QWidget* widget, QWidget* page)
     }
     return true;
 }
+using Expect = std::function<void(const QString& what, const QString& shown, const QString& held)>;
+
+QString Held(int value)
+{
+    return QString::number(value);
+}
+
+// The flexible PLL with the FP and FU dividers and the widgets of its pages.
+void FlexiblePllAgainstModel(const PageWidgets& w, const Expect& expect)
+{
+    const KV58ConfigCLK* m = w.model;
+    const auto number = [](QLineEdit* entry) { return QString::number(entry->text().mid(1).toInt()); };
+    const auto combo = [&w](const char* name) { return w.page->findChild<QComboBox*>(name); };
+    const auto divider = [](QComboBox* list) { return list->currentText().mid(3); };
+    const auto pending = [](QLineEdit* entry) { return entry->styleSheet().contains("rgb(255, 255, 225)"); };
+    for (const auto& entry : {qMakePair(QString("m_pllms_lineEdit"), m->Get_PLL_MS()),
+                              qMakePair(QString("m_pllns_lineEdit"), m->Get_PLL_NS())}) {
+        if (auto* shown = w.page->findChild<QLineEdit*>(entry.first); shown && !pending(shown))
+            expect(entry.first, number(shown), Held(entry.second));
+    }
+    const QList<QPair<const char*, int>> dividers = {{"m_pllfp_ComboBox", m->Get_PLL_FP()},
+                                                     {"m_pll_fu_ComboBox", m->Get_PLL_FU()},
+                                                     {"m_hickdiv_ComboBox", m->Get_SCLKHICK_DIV()},
+                                                     {"m_rtcdiv_ComboBox", m->Get_RTC_DIV()},
+                                                     {"m_clockoutdiv1_ComboBox", m->Get_CLKOUT_Div1()},
+                                                     {"m_clockoutdiv2_ComboBox", m->Get_CLKOUT_Div2()},
+                                                     {"m_ahbdiv_ComboBox", m->Get_AHBDIV()}};
+    if (!combo("m_pllfp_ComboBox"))
+        return;
+    for (const auto& list : dividers)
+        expect(list.first, divider(combo(list.first)), Held(list.second));
+    QComboBox* i2sf5 = combo("m_i2sf5switch_ComboBox");
+    expect("i2sf5 switch", Held(i2sf5->currentIndex()), Held(m->Get_I2SF5_Switch()));
+    const QStringList sources = {"pclk", "sclk", "hick", "external"};
+    for (int source = 0; source < sources.size(); ++source) {
+        auto* radio =
+            w.page->findChild<QRadioButton*>("m_i2sf5clocksel_" + sources.at(source) + "_RadioButton");
+        if (radio->isChecked())
+            expect("i2sf5 source", Held(source), Held(m->Get_i2sf5_Clock_Source()));
+    }
+    expect("usb source", w.usbFromPll->isChecked() ? "0" : "1", Held(m->Get_HICK_TO_USB()));
+    expect("hick to sclk", w.hickDiv6->isChecked() ? "0" : "1", Held(m->Get_HICK_TO_SCLK()));
+    if (auto* phy = w.page->findChild<QLineEdit*>("m_tousbhsphy_lineEdit"))
+        expect("usbhs phy", phy->text(), QString::number(m->Get_Hext_Input_Value(), 'f', 3));
+}
 } // namespace
 
 QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+QByteArray WithChanges(QByteArray design, const QString& changes)
+{
+    for (const QString& change : changes.split(';', Qt::SkipEmptyParts)) {
+        const QString name = change.section('=', 0, 0).trimmed();
+        const QString text = change.section('=', 1);
+        const QRegularExpression element("\n *<" + name + ">[^<]*</" + name + ">");
+        QString content = QString::fromUtf8(design);
+        content.replace(element, text == "-" ? QString() : "\n    <" + name + ">" + text + "</" + name + ">");
+        design = content.toUtf8();
+    }
+    return design;
 }
 
 QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path)
@@ -338,13 +409,14 @@ QStringList ShownAgainstModel(const PageWidgets& w)
         expect("usb clock", w.usbClock->text(), f3(m->Get_USBCLKValue()) + " MHz");
     if (w.pllClock && w.pllClock->isEnabled())
         expect("pll clock", w.pllClock->text(), f3(m->Get_PLLCLKValue()) + "MHz");
-    if (w.hextDiv) {
-        expect("pre-divider", divider(w.hextDiv), QString::number(m->Get_HEXT_DIV()));
+    if (w.hextDiv)
+        expect("crystal divider", divider(w.hextDiv), QString::number(m->Get_HEXT_DIV()));
+    if (w.hextDiv && w.pllDiv)
         expect("pre-divider in use", w.hextDiv->isEnabled() ? "yes" : "no",
                m->hextdiv_isEnable() ? "yes" : "no");
-    }
     if (w.emac)
         expect("emac", w.emac->text(), f3(m->Get_AHBCLKValue()));
+    FlexiblePllAgainstModel(w, expect);
     return differences;
 }
 } // namespace PageScript

@@ -19,7 +19,7 @@
 // Checks: "sclk=72.000@green"  the text of a widget, optionally its text colour
 //         "usbdiv.off"         the widget is greyed ("usbdiv.on": it is not)
 //         "clkout#=8"          a model value (clkout#, mult#, hext#, usbdiv#, sysclk#,
-//                              hextdiv#, pllin#: the PLL input)
+//                              hextdiv#, pllin#: the PLL input, ms#, ns#, fp#, fu#, usbclk#)
 namespace PageScript
 {
 void Run(const PageWidgets& w, const QString& steps);
@@ -39,6 +39,10 @@ QStringList ShownAgainstModel(const PageWidgets& w);
 
 // The whole content of a file; empty when it can't be read.
 QByteArray ReadFile(const QString& path);
+void WriteFile(const QString& path, const QByteArray& content);
+// A design file's text with changed elements: "name=text" sets an element's text, "name=-" removes it;
+// changes are separated by ";".
+QByteArray WithChanges(QByteArray design, const QString& changes);
 // Saves the page to `path` answering the save dialog; the file's content, empty when nothing was written.
 QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path);
 

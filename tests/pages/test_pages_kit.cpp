@@ -5,12 +5,15 @@
 #include "KV58Places.h"
 #include "KV58Series.h"
 #include "KV58SeriesTraits.h"
+#include "PageKit.h"
 #include "PageScript.h"
 
 #include <QComboBox>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QTest>
+
+#include <limits>
 
 Q_DECLARE_METATYPE(KV58MCUSERIALS)
 
@@ -75,6 +78,8 @@ private slots:
     void workspaceOpensThePageOfEachSeries();
     void everyWidgetSitsAtItsNamedPlace_data() { AddRegisteredSeries(); }
     void everyWidgetSitsAtItsNamedPlace();
+    void limitComparisons_data();
+    void limitComparisons();
 };
 
 void TestPagesKit::workspaceOpensThePageOfEachSeries_data()
@@ -134,6 +139,34 @@ void TestPagesKit::everyWidgetSitsAtItsNamedPlace()
         if (!name.contains('@'))
             QVERIFY2(named.contains(name), qPrintable(name + " has a place but no widget"));
     }
+}
+
+// Frequencies against limits and exact targets: rounding within the tolerance
+// passes, anything that is not a number fails both.
+void TestPagesKit::limitComparisons_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<bool>("above");
+    QTest::addColumn<bool>("atTarget");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("216 after rounding") << 400 * 19.44 / (4 * 9) << 216.0 << false << true;
+    QTest::newRow("48 after rounding") << 8.0 * 108 / 26 * 26 / 18 << 48.0 << false << true;
+    QTest::newRow("just above") << 216.00001 << 216.0 << true << false;
+    QTest::newRow("below") << 47.999 << 48.0 << false << false;
+    QTest::newRow("not a number") << nan << 216.0 << true << false;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 216.0 << true << false;
+}
+
+void TestPagesKit::limitComparisons()
+{
+    QFETCH(double, value);
+    QFETCH(double, limit);
+    QFETCH(bool, above);
+    QFETCH(bool, atTarget);
+    QCOMPARE(PageKit::AboveLimit(value, limit), above);
+    QCOMPARE(PageKit::AtTarget(value, limit), atTarget);
+    QCOMPARE(PageKit::LimitColour(value, limit), above ? QColor(Qt::red) : QColor(Qt::darkGreen));
 }
 
 QTEST_MAIN(TestPagesKit)
