@@ -5,6 +5,9 @@
 #include "KV58F712PLL.h"
 #include "KV58F719PLL.h"
 #include "KV58F726PLL.h"
+#include "KV58F781PLL.h"
+#include "KV58F782PLL.h"
+#include "KV58F783PLL.h"
 #include "KV58PageRegistry.h"
 
 void RegisterClockTreePages()
@@ -15,4 +18,7 @@ void RegisterClockTreePages()
     Register<KV58F712APLL>(KV58F712A);
     Register<KV58F719PLL>(KV58F719);
     Register<KV58A712APLL>(KV58A712A);
+    Register<KV58F781PLL>(KV58F781);
+    Register<KV58F782PLL>(KV58F782);
+    Register<KV58F783PLL>(KV58F783);
 }

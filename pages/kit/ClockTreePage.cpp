@@ -135,13 +135,13 @@ QLabel* ClockTreePage::NewPinMark(const QString& name, const QString& text)
     return mark;
 }
 
-void ClockTreePage::NewPeripheralList(int which, const QStringList& items)
+void ClockTreePage::NewPeripheralList(int which, const QStringList& items, int spacing)
 {
     const KV58Place buttonPlace = PlaceOf(kListButtons[which]);
     m_listButtons[which] = New_toperipheralListButton(buttonPlace.x, buttonPlace.y, 9);
     Named(m_listButtons[which], kListButtons[which]);
     const KV58Place listPlace = PlaceOf(kLists[which]);
-    QDialog* list = New_toperipheralListGroup(items, listPlace.x, listPlace.y, listPlace.z, 4);
+    QDialog* list = New_toperipheralListGroup(items, listPlace.x, listPlace.y, listPlace.z, spacing);
     list->hide();
     Named(list, kLists[which]);
     m_peripheralLists.Add(m_listButtons[which], list);
@@ -224,7 +224,8 @@ void ClockTreePage::OpenFromFile(QString filePath)
 
 bool ClockTreePage::GenerateCode()
 {
-    if (!GenerateCodeCheck() || !ApplyPendingEntries() || !PassPageLimitChecks())
+    if (!GenerateCodeCheck() || !ApplyPendingEntries() || !PassGenerationLimitChecks() ||
+        !PassPageLimitChecks())
         return false;
     return WriteCodeFiles();
 }
@@ -268,9 +269,14 @@ bool ClockTreePage::CrystalInRange(double typed)
     return typed >= HEXT_INPUT_MIN_VALUE && typed <= HEXT_INPUT_MAX_VALUE;
 }
 
+double ClockTreePage::WantedClockMinimum() const
+{
+    return SYSCLK_INPUT_MIN_VALUE;
+}
+
 bool ClockTreePage::WantedClockInRange(double typed) const
 {
-    return typed >= SYSCLK_INPUT_MIN_VALUE && typed <= m_traits->sysclkMax;
+    return typed >= WantedClockMinimum() && typed <= m_traits->sysclkMax;
 }
 
 bool ClockTreePage::Hext_Value_Valid(double& value)

@@ -60,6 +60,8 @@ inline PageWidgets FindWidgets(ClockTreePage* page)
     find(w.i2s, "m_toi2s_lineEdit");
     find(w.systick, "m_tosystick_lineEdit");
     find(w.sdio, "m_tosido_lineEdit");
+    if (!w.sdio)
+        find(w.sdio, "m_tosdio_lineEdit");
     find(w.dma, "m_todma_lineEdit");
     find(w.ahb5, "m_toxmc_lineEdit");
     if (!w.ahb5)
@@ -100,16 +102,18 @@ inline PageWidgets FindWidgets(ClockTreePage* page)
     find(w.usbFromHick, "m_tousb_hick_RadioButton");
     find(w.hickDiv6, "m_hicktosclk_div6_RadioButton");
     find(w.hickNoDiv, "m_hicktosclk_RadioButton");
-    const QMap<int, QString> sources = {{CLKOUT_NOCLK, "noclk"},     {CLKOUT_LICK, "lick"},
-                                        {CLKOUT_LEXT, "lext"},       {CLKOUT_HICK, "hick"},
-                                        {CLKOUT_HEXT, "hext"},       {CLKOUT_SCLK, "sclk"},
-                                        {CLKOUT_USB, "usb"},         {CLKOUT_ADCCLK, "adcclk"},
-                                        {CLKOUT_PLLDIV2, "plldiv2"}, {CLKOUT_PLLDIV4, "plldiv4"}};
-    for (auto it = sources.begin(); it != sources.end(); ++it) {
-        if (auto* radio = page->findChild<QRadioButton*>("m_clockout_" + it.value() + "_RadioButton"))
-            w.clockOut[it.key()] = radio;
-        if (auto* value = page->findChild<QLabel*>("m_clockout_" + it.value() + "_QLabel"))
-            w.clockOutValue[it.key()] = value;
+    // The clock-output sources by their CLKOUT values, under the names the pages give them.
+    const QVector<QPair<int, QString>> sources = {
+        {CLKOUT_NOCLK, "noclk"}, {CLKOUT_LICK, "lick"},       {CLKOUT_LEXT, "lext"},
+        {CLKOUT_HICK, "hick"},   {CLKOUT_HEXT, "hext"},       {CLKOUT_SCLK, "sclk"},
+        {CLKOUT_USB, "usb"},     {CLKOUT_USB, "usbfs"},       {CLKOUT_ADCCLK, "adcclk"},
+        {CLKOUT_ADCCLK, "adc"},  {CLKOUT_PLLDIV2, "plldiv2"}, {CLKOUT_PLLDIV4, "plldiv4"},
+        {CLKOUT_PLL, "pll"}};
+    for (const auto& source : sources) {
+        if (auto* radio = page->findChild<QRadioButton*>("m_clockout_" + source.second + "_RadioButton"))
+            w.clockOut[source.first] = radio;
+        if (auto* value = page->findChild<QLabel*>("m_clockout_" + source.second + "_QLabel"))
+            w.clockOutValue[source.first] = value;
     }
     find(w.clockOutPin, "m_clockout_Value_QLabel");
     find(w.usbClock, "m_usbclock_Label");

@@ -105,6 +105,13 @@ QString ModelValue(const PageWidgets& w, const QString& name)
         {"sysclk#", [&] { return QString::number(w.model->Get_SYSCLKValue(), 'f', 3); }},
         {"hextdiv#", [&] { return QString::number(w.model->Get_HEXT_DIV()); }},
         {"pllin#", [&] { return QString::number(w.model->GetPllInPutValue(), 'f', 3); }},
+        {"ms#", [&] { return QString::number(w.model->Get_PLL_MS()); }},
+        {"ns#", [&] { return QString::number(w.model->Get_PLL_NS()); }},
+        {"fp#", [&] { return QString::number(w.model->Get_PLL_FP()); }},
+        {"fu#", [&] { return QString::number(w.model->Get_PLL_FU()); }},
+        {"usbclk#", [&] { return QString::number(w.model->Get_USBCLKValue(), 'f', 3); }},
+        {"pin#", [&] { return QString::number(w.model->Get_CLKOUT_PinSelect()); }},
+        {"rtcdiv#", [&] { return QString::number(w.model->Get_RTC_DIV()); }},
     };
     return values.contains(name) ? values.value(name)() : QString("<no model value %1>").arg(name);
 }
@@ -282,6 +289,94 @@ QStringList Snapshot(QWidget* page)
     return shown;
 }
 
+namespace
+{
+// The differences of one shown value from the model's.
+void Expect(QStringList& differences, const QString& what, const QString& shown, const QString& held)
+{
+    if (shown != held)
+        differences.append(QString("%1: page shows %2, model holds %3").arg(what, shown, held));
+}
+
+// The number a divider list shows ("  /16" shows 16).
+QString DividerShown(const QComboBox* combo)
+{
+    return combo->currentText().mid(3);
+}
+
+// The flexible PLL's entries (while not waiting for Enter), its output dividers and the other
+// divider lists of the flexible-PLL pages, where the page has them.
+QStringList FlexiblePllAgainstModel(const PageWidgets& w)
+{
+    const KV58ConfigCLK* m = w.model;
+    QStringList differences;
+    const QMap<QString, std::function<int()>> dividers = {
+        {"m_pllfp_ComboBox", [m] { return m->Get_PLL_FP(); }},
+        {"m_pll_fu_ComboBox", [m] { return m->Get_PLL_FU(); }},
+        {"m_apb3div_ComboBox", [m] { return m->Get_APB3DIV(); }},
+        {"m_hickdiv_ComboBox", [m] { return m->Get_SCLKHICK_DIV(); }},
+        {"m_rtcdiv_ComboBox", [m] { return m->Get_RTC_DIV(); }},
+        {"m_clockoutdiv1_ComboBox", [m] { return m->Get_CLKOUT_Div1(); }},
+        {"m_clockoutdiv2_ComboBox", [m] { return m->Get_CLKOUT_Div2(); }},
+    };
+    for (auto it = dividers.begin(); it != dividers.end(); ++it) {
+        if (const auto* combo = w.page->findChild<QComboBox*>(it.key()))
+            Expect(differences, it.key(), DividerShown(combo), QString::number(it.value()()));
+    }
+    const QMap<QString, std::function<int()>> entries = {
+        {"m_pllms_lineEdit", [m] { return m->Get_PLL_MS(); }},
+        {"m_pllns_lineEdit", [m] { return m->Get_PLL_NS(); }},
+    };
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        const auto* entry = w.page->findChild<QLineEdit*>(it.key());
+        if (entry && entry->isEnabled() && !entry->styleSheet().contains("rgb(255, 255, 225)"))
+            Expect(differences, it.key(), entry->text().mid(1), QString::number(it.value()()));
+    }
+    if (const auto* apb3 = w.page->findChild<QLineEdit*>("m_toapb3peripheral_lineEdit"))
+        Expect(differences, "apb3", apb3->text(), QString::number(m->Get_APB3CLKValue(), 'f', 3));
+    return differences;
+}
+
+// The source radio checked and the switch of each peripheral clock selector the page has.
+QStringList PeripheralClocksAgainstModel(const PageWidgets& w)
+{
+    const KV58ConfigCLK* m = w.model;
+    struct Selector {
+        QString peripheral;
+        QStringList sources; // radio keys in the order of the model's values
+        std::function<int()> source;
+        std::function<bool()> on;
+    };
+    const QStringList can = {"hext", "pllu", "pclk"};
+    const QVector<Selector> selectors = {
+        {"can1", can, [m] { return int(m->Get_can1_Clock_Source()); }, [m] { return m->Get_CAN1_Switch(); }},
+        {"can2", can, [m] { return int(m->Get_can2_Clock_Source()); }, [m] { return m->Get_CAN2_Switch(); }},
+        {"can3", can, [m] { return int(m->Get_can3_Clock_Source()); }, [m] { return m->Get_CAN3_Switch(); }},
+        {"i2sf5",
+         {"pclk", "sclk", "hick", "external"},
+         [m] { return int(m->Get_i2sf5_Clock_Source()); },
+         [m] { return m->Get_I2SF5_Switch(); }},
+    };
+    QStringList differences;
+    for (const Selector& selector : selectors) {
+        const auto* onOff = w.page->findChild<QComboBox*>("m_" + selector.peripheral + "switch_ComboBox");
+        if (!onOff)
+            continue;
+        Expect(differences, selector.peripheral + " switch", onOff->currentIndex() ? "on" : "off",
+               selector.on() ? "on" : "off");
+        QString checked = "none";
+        for (const QString& key : selector.sources) {
+            const QString name = "m_" + selector.peripheral + "clocksel_" + key + "_RadioButton";
+            if (w.page->findChild<QRadioButton*>(name)->isChecked())
+                checked = key;
+        }
+        Expect(differences, selector.peripheral + " source", checked,
+               selector.sources.value(selector.source()));
+    }
+    return differences;
+}
+} // namespace
+
 QStringList ShownAgainstModel(const PageWidgets& w)
 {
     const KV58ConfigCLK* m = w.model;
@@ -308,7 +403,7 @@ QStringList ShownAgainstModel(const PageWidgets& w)
         expect("ahb", w.sdio->text(), f3(m->Get_AHBCLKValue()));
     expect("apb1", w.apb1->text(), f3(m->Get_APB1CLKValue()));
     expect("apb2", w.apb2->text(), f3(m->Get_APB2CLKValue()));
-    if (has(w.adc))
+    if (has(w.adc) && w.adcSwitch)
         expect("adc", w.adc->text(), f3(m->Get_ADCCLK_Value()));
     expect("apb1 divider", divider(w.apb1Div), QString::number(m->Get_APB1DIV()));
     expect("apb2 divider", divider(w.apb2Div), QString::number(m->Get_APB2DIV()));
@@ -340,11 +435,14 @@ QStringList ShownAgainstModel(const PageWidgets& w)
         expect("pll clock", w.pllClock->text(), f3(m->Get_PLLCLKValue()) + "MHz");
     if (w.hextDiv) {
         expect("pre-divider", divider(w.hextDiv), QString::number(m->Get_HEXT_DIV()));
-        expect("pre-divider in use", w.hextDiv->isEnabled() ? "yes" : "no",
-               m->hextdiv_isEnable() ? "yes" : "no");
+        if (w.pllDiv)
+            expect("pre-divider in use", w.hextDiv->isEnabled() ? "yes" : "no",
+                   m->hextdiv_isEnable() ? "yes" : "no");
     }
     if (w.emac)
         expect("emac", w.emac->text(), f3(m->Get_AHBCLKValue()));
+    differences += FlexiblePllAgainstModel(w);
+    differences += PeripheralClocksAgainstModel(w);
     return differences;
 }
 } // namespace PageScript
