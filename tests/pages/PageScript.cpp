@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -173,6 +174,70 @@ QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dia
     page->SaveToFile(KV58SeriesName(series));
     dialogs.pathAnswers.clear();
     return ReadFile(path);
+}
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+ProbedPage OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes, YesDialogs& dialogs,
+                                    const QString& folder)
+{
+    QString design = QString::fromUtf8(Save(MakePage(series).page, series, dialogs, folder + "/base.QCFG"));
+    for (const QString& change : changes.split(';', Qt::SkipEmptyParts)) {
+        const QString name = change.section('=', 0, 0).trimmed();
+        const QString text = change.section('=', 1);
+        const QRegularExpression element("\n *<" + name + ">[^<]*</" + name + ">");
+        design.replace(element, text == "-" ? QString() : "\n    <" + name + ">" + text + "</" + name + ">");
+    }
+    const QString path = folder + "/changed.QCFG";
+    WriteFile(path, design.toUtf8());
+    ProbedPage opened = MakePage(series);
+    dialogs.messages.clear();
+    opened.page->OpenFromFile(path);
+    return opened;
+}
+
+void VerifySave(KV58MCUSERIALS series, const QString& steps, const QString& answer,
+                const QStringList& messages, bool saved, const QString& path)
+{
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(series);
+    Run(probed.w, steps);
+    dialogs.messages.clear();
+    if (!answer.isEmpty())
+        dialogs.messageAnswers.enqueue(answer == "yes" ? QMessageBox::Yes : QMessageBox::Cancel);
+    QCOMPARE(!Save(probed.page, series, dialogs, path).isEmpty(), saved);
+    QCOMPARE(dialogs.MessageTexts(), messages);
+    QCOMPARE(dialogs.dialogCaptions.size(), saved ? 1 : 0);
+    for (const MessageBoxRequest& box : dialogs.messages) {
+        if (box.icon == QMessageBox::Critical) {
+            QCOMPARE(box.title, QString("Error"));
+            QCOMPARE(ScriptedDialogs::buttonCaptions(box), QStringList{"Ok"});
+        }
+        if (box.icon == QMessageBox::Warning) {
+            QCOMPARE(box.title, QString("Warning"));
+            QCOMPARE(ScriptedDialogs::buttonCaptions(box), (QStringList{"Yes", "Cancel"}));
+        }
+    }
+}
+
+void VerifyEdit(KV58MCUSERIALS series, const QString& steps, const QString& checks,
+                const QStringList& messages)
+{
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(series);
+    Run(probed.w, steps);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList failures = Failures(probed.w, checks);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    QCOMPARE(dialogs.MessageTexts(), messages);
+    const QStringList differences = ShownAgainstModel(probed.w);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
 }
 
 void InitPageTests()

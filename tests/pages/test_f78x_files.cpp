@@ -7,8 +7,6 @@
 #include "PageScript.h"
 
 #include <QDir>
-#include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -23,27 +21,6 @@ const char* const kSaved = "Save file succeed!";
 
 using PageScript::ReadFile;
 using PageScript::Save;
-
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-// "name=text" sets an element's text, "name=-" removes the element.
-QByteArray WithChanges(QByteArray design, const QString& changes)
-{
-    for (const QString& change : changes.split(';', Qt::SkipEmptyParts)) {
-        const QString name = change.section('=', 0, 0).trimmed();
-        const QString text = change.section('=', 1);
-        const QRegularExpression element("\n *<" + name + ">[^<]*</" + name + ">");
-        QString content = QString::fromUtf8(design);
-        content.replace(element, text == "-" ? QString() : "\n    <" + name + ">" + text + "</" + name + ">");
-        design = content.toUtf8();
-    }
-    return design;
-}
 
 // Runs a code generation into `folder` (the user's folder); its result.
 bool Generate(ClockTreePage* page, YesDialogs& dialogs, const QString& folder)
@@ -81,22 +58,8 @@ private slots:
     void chineseBoxes();
 
 private:
-    ProbedPage OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes, YesDialogs& dialogs);
-
     QTemporaryDir m_dir;
 };
-
-ProbedPage TestF78xFiles::OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes,
-                                                   YesDialogs& dialogs)
-{
-    const QByteArray design = Save(MakePage(series).page, series, dialogs, m_dir.filePath("base.QCFG"));
-    const QString path = m_dir.filePath("changed.QCFG");
-    WriteFile(path, WithChanges(design, changes));
-    ProbedPage opened = MakePage(series);
-    dialogs.messages.clear();
-    opened.page->OpenFromFile(path);
-    return opened;
-}
 
 void TestF78xFiles::defaultFile_data()
 {
@@ -168,16 +131,8 @@ void TestF78xFiles::saveChecks()
     QFETCH(QString, answer);
     QFETCH(QStringList, messages);
     QFETCH(bool, saved);
-    YesDialogs dialogs;
-    const ProbedPage probed = MakePage(series);
-    PageScript::Run(probed.w, steps);
-    dialogs.messages.clear();
-    if (!answer.isEmpty())
-        dialogs.messageAnswers.enqueue(answer == "yes" ? QMessageBox::Yes : QMessageBox::Cancel);
-    const QString path = m_dir.filePath(QTest::currentDataTag() + QString(".QCFG"));
-    QCOMPARE(!Save(probed.page, series, dialogs, path).isEmpty(), saved);
-    QCOMPARE(dialogs.MessageTexts(), messages);
-    QCOMPARE(dialogs.dialogCaptions.size(), saved ? 1 : 0);
+    PageScript::VerifySave(series, steps, answer, messages, saved,
+                           m_dir.filePath(QTest::currentDataTag() + QString(".QCFG")));
 }
 
 void TestF78xFiles::saveAppliesPendingEntries()
@@ -274,7 +229,7 @@ void TestF78xFiles::openFallbacks()
     QFETCH(QString, changes);
     QFETCH(QString, expected);
     YesDialogs dialogs;
-    const ProbedPage opened = OpenChangedDefaultDesign(series, changes, dialogs);
+    const ProbedPage opened = PageScript::OpenChangedDefaultDesign(series, changes, dialogs, m_dir.path());
     for (const QString& element : expected.split(';')) {
         const QString name = element.section('=', 0, 0);
         QCOMPARE(opened.w.stored(name), element.section('=', 1));
