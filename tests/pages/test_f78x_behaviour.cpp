@@ -113,6 +113,14 @@ void TestF78xBehaviour::edits_data()
         << KV58F783 << "hext:17.92; sclk:192"
         << "ms#=7; ns#=450; sclk=192.000@green; i2s=192.000@green; m_toemac_lineEdit=192.000@green"
         << QStringList{kMsQuestion, kNsQuestion};
+    QTest::newRow("wanted clock typed above 192 MHz is red") << KV58F781 << "sclk~192.5"
+                                                             << "sclk=192.5@red; sysclk#=192.000" << none;
+    QTest::newRow("wanted clock typed 0 is dark green") << KV58F781 << "sclk~0"
+                                                        << "sclk=0@green" << none;
+    QTest::newRow("MS typed without its prefix gets it") << KV58F781 << "m_pllms_lineEdit~3"
+                                                         << "m_pllms_lineEdit=/3@black; ms#=1" << none;
+    QTest::newRow("MS emptied keeps the prefix alone") << KV58F781 << "m_pllms_lineEdit~"
+                                                       << "m_pllms_lineEdit=/@red" << none;
     QTest::newRow("MS above 15") << KV58F781 << "m_pllms_lineEdit:/16"
                                  << "m_pllms_lineEdit=/16@red; ms#=1" << QStringList{"pll_ms input error!"};
     QTest::newRow("NS below 31") << KV58F781 << "m_pllns_lineEdit:30"
