@@ -8,6 +8,9 @@
 #include "KV58F719PLL.h"
 #include "KV58F726PLL.h"
 #include "KV58F803PLL.h"
+#include "KV58F781PLL.h"
+#include "KV58F782PLL.h"
+#include "KV58F783PLL.h"
 #include "KV58PageRegistry.h"
 
 void RegisterClockTreePages()
@@ -21,4 +24,7 @@ void RegisterClockTreePages()
     Register<KV58F716PLL>(KV58F716);
     Register<KV58F718PLL>(KV58F718);
     Register<KV58F803PLL>(KV58F803);
+    Register<KV58F781PLL>(KV58F781);
+    Register<KV58F782PLL>(KV58F782);
+    Register<KV58F783PLL>(KV58F783);
 }

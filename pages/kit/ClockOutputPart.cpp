@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QRadioButton>
+#include <QVariant>
 
 void ClockOutputPart::NewValueLabel(ClockTreePage& page, const QString& output, int pointSize)
 {
@@ -25,6 +26,7 @@ void ClockOutputPart::NewSources(ClockTreePage& page, const QString& output,
     QVector<QRadioButton*> radios;
     for (const ClockOutSource& source : sources) {
         radios.append(page.NewRadio(name(source, "_RadioButton")));
+        radios.last()->setProperty(SourceProperty, QVariant(source.source));
         m_group->addButton(radios.last());
     }
     for (int i = 0; i < sources.size(); ++i) {

@@ -44,6 +44,9 @@ struct ClockOutText {
 class ClockOutputPart
 {
 public:
+    // The property of each radio button holding the source it stands for.
+    static constexpr const char* SourceProperty = "clockOutSource";
+
     // The label of the frequency at the pin (Arial, bold 70, dark green).
     void NewValueLabel(ClockTreePage& page, const QString& output, int pointSize = 9);
     // The radio buttons and their group, then the name and frequency labels row

@@ -135,13 +135,13 @@ QLabel* ClockTreePage::NewPinMark(const QString& name, const QString& text)
     return mark;
 }
 
-void ClockTreePage::NewPeripheralList(int which, const QStringList& items)
+void ClockTreePage::NewPeripheralList(int which, const QStringList& items, int spacing)
 {
     const KV58Place buttonPlace = PlaceOf(kListButtons[which]);
     m_listButtons[which] = New_toperipheralListButton(buttonPlace.x, buttonPlace.y, 9);
     Named(m_listButtons[which], kListButtons[which]);
     const KV58Place listPlace = PlaceOf(kLists[which]);
-    QDialog* list = New_toperipheralListGroup(items, listPlace.x, listPlace.y, listPlace.z, 4);
+    QDialog* list = New_toperipheralListGroup(items, listPlace.x, listPlace.y, listPlace.z, spacing);
     list->hide();
     Named(list, kLists[which]);
     m_peripheralLists.Add(m_listButtons[which], list);
@@ -224,7 +224,8 @@ void ClockTreePage::OpenFromFile(QString filePath)
 
 bool ClockTreePage::GenerateCode()
 {
-    if (!GenerateCodeCheck() || !ApplyPendingEntries() || !PassPageLimitChecks())
+    if (!GenerateCodeCheck() || !ApplyPendingEntries() || !PassGenerationLimitChecks() ||
+        !PassPageLimitChecks())
         return false;
     return WriteCodeFiles();
 }

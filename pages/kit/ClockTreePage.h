@@ -55,8 +55,9 @@ public:
     // The "IN" or "OUT" mark of a crystal pin (Arial 8, blue).
     QLabel* NewPinMark(const QString& name, const QString& text);
     // Peripheral list `which` (0 APB1 peripherals, 1 APB1 timers, 2 APB2
-    // peripherals, 3 APB2 timers): its button, then the folded list of `items`.
-    void NewPeripheralList(int which, const QStringList& items);
+    // peripherals, 3 APB2 timers): its button, then the folded list of
+    // `items`, `spacing` pixels between two names.
+    void NewPeripheralList(int which, const QStringList& items, int spacing = 4);
     QButtonGroup* NewButtonGroup(std::initializer_list<QAbstractButton*> buttons);
     // Moves a named widget to its place in `state` ("<name>@<state>" in the
     // table; its plain place when the table has none for the state).
@@ -102,6 +103,9 @@ protected:
     virtual bool PassPageLimitChecks() = 0;
     // The entry checks that a code generation runs first.
     virtual bool GenerateCodeCheck();
+    // Limits only a code generation checks, once the pending entries are applied,
+    // before the limits and warnings a save checks too.
+    virtual bool PassGenerationLimitChecks() { return true; }
 
     // The control of the setting `element` into the model.
     void Store(const QString& element);

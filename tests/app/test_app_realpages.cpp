@@ -1,6 +1,6 @@
-// The shell with the real workspace and the pages of KV58F726 and of the series
-// built on its design: a new design saved, opened again, generated and
-// previewed, through the dialog layer.
+// The shell with the real workspace and the real pages (the KV58F726 design and
+// the series built on it, the KV58F781 design): a new design saved, opened
+// again, generated and previewed, through the dialog layer.
 #include "ClockTreePages.h"
 #include "DeviceDialogAnswer.h"
 #include "Dialogs.h"
@@ -77,7 +77,8 @@ void TestRealPages::NewDesign(FormConfiguration& window, const QString& series)
 void TestRealPages::saveAndOpenAgain_data()
 {
     QTest::addColumn<QString>("series");
-    for (const char* series : {"KV58F726", "KV58F712A", "KV58F719", "KV58A712A", "KV58F716", "KV58F718"})
+    for (const char* series : {"KV58F726", "KV58F712A", "KV58F719", "KV58A712A", "KV58F716", "KV58F718",
+                               "KV58F781", "KV58F782", "KV58F783"})
         QTest::newRow(series) << QString(series);
 }
 
@@ -113,6 +114,8 @@ void TestRealPages::previewShowsWhatGenerationWrote_data()
                                << "kv58a712a";
     QTest::newRow("KV58F718") << "KV58F718"
                               << "kv58f716_718";
+    QTest::newRow("KV58F783") << "KV58F783"
+                              << "kv58f78x";
 }
 
 void TestRealPages::previewShowsWhatGenerationWrote()

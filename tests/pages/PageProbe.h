@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClockOutputPart.h"
 #include "ClockTreePage.h"
 #include "ClockTreePages.h"
 #include "CustomQControl.h"
@@ -13,6 +14,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <functional>
 #include <memory>
@@ -60,6 +62,8 @@ inline PageWidgets FindWidgets(ClockTreePage* page)
     find(w.i2s, "m_toi2s_lineEdit");
     find(w.systick, "m_tosystick_lineEdit");
     find(w.sdio, "m_tosido_lineEdit");
+    if (!w.sdio)
+        find(w.sdio, "m_tosdio_lineEdit");
     find(w.dma, "m_todma_lineEdit");
     find(w.ahb5, "m_toxmc_lineEdit");
     if (!w.ahb5)
@@ -100,18 +104,14 @@ inline PageWidgets FindWidgets(ClockTreePage* page)
     find(w.usbFromHick, "m_tousb_hick_RadioButton");
     find(w.hickDiv6, "m_hicktosclk_div6_RadioButton");
     find(w.hickNoDiv, "m_hicktosclk_RadioButton");
-    // The clock-output sources by the keys of their widgets' names; a design names a source by one key.
-    const QVector<QPair<int, QString>> sources = {
-        {CLKOUT_NOCLK, "noclk"},     {CLKOUT_LICK, "lick"},       {CLKOUT_LEXT, "lext"},
-        {CLKOUT_HICK, "hick"},       {CLKOUT_HEXT, "hext"},       {CLKOUT_SCLK, "sclk"},
-        {CLKOUT_USB, "usb"},         {CLKOUT_ADCCLK, "adcclk"},   {CLKOUT_ADCCLK, "adc"},
-        {CLKOUT_PLLDIV2, "plldiv2"}, {CLKOUT_PLLDIV4, "plldiv4"}, {CLKOUT_PLL, "pll"},
-        {CLKOUT_USBFS, "usbfs"}};
-    for (const auto& source : sources) {
-        if (auto* radio = page->findChild<QRadioButton*>("m_clockout_" + source.second + "_RadioButton"))
-            w.clockOut[source.first] = radio;
-        if (auto* value = page->findChild<QLabel*>("m_clockout_" + source.second + "_QLabel"))
-            w.clockOutValue[source.first] = value;
+    // The clock-output radios say which source they stand for.
+    for (QRadioButton* radio :
+         page->findChildren<QRadioButton*>(QRegularExpression("^m_clockout_.*_RadioButton$"))) {
+        const int source = radio->property(ClockOutputPart::SourceProperty).toInt();
+        w.clockOut[source] = radio;
+        const QString value = radio->objectName().replace("_RadioButton", "_QLabel");
+        if (auto* label = page->findChild<QLabel*>(value))
+            w.clockOutValue[source] = label;
     }
     find(w.clockOutPin, "m_clockout_Value_QLabel");
     find(w.usbClock, "m_usbclock_Label");

@@ -111,6 +111,8 @@ QString ModelValue(const PageWidgets& w, const QString& name)
         {"fp#", [&] { return QString::number(w.model->Get_PLL_FP()); }},
         {"fu#", [&] { return QString::number(w.model->Get_PLL_FU()); }},
         {"usbclk#", [&] { return QString::number(w.model->Get_USBCLKValue(), 'f', 3); }},
+        {"pin#", [&] { return QString::number(w.model->Get_CLKOUT_PinSelect()); }},
+        {"rtcdiv#", [&] { return QString::number(w.model->Get_RTC_DIV()); }},
     };
     return values.contains(name) ? values.value(name)() : QString("<no model value %1>").arg(name);
 }
@@ -158,51 +160,6 @@ bool ShownOnPage(QWidget* widget, QWidget* page)
     }
     return true;
 }
-using Expect = std::function<void(const QString& what, const QString& shown, const QString& held)>;
-
-QString Held(int value)
-{
-    return QString::number(value);
-}
-
-// The flexible PLL with the FP and FU dividers and the widgets of its pages.
-void FlexiblePllAgainstModel(const PageWidgets& w, const Expect& expect)
-{
-    const KV58ConfigCLK* m = w.model;
-    const auto number = [](QLineEdit* entry) { return QString::number(entry->text().mid(1).toInt()); };
-    const auto combo = [&w](const char* name) { return w.page->findChild<QComboBox*>(name); };
-    const auto divider = [](QComboBox* list) { return list->currentText().mid(3); };
-    const auto pending = [](QLineEdit* entry) { return entry->styleSheet().contains("rgb(255, 255, 225)"); };
-    for (const auto& entry : {qMakePair(QString("m_pllms_lineEdit"), m->Get_PLL_MS()),
-                              qMakePair(QString("m_pllns_lineEdit"), m->Get_PLL_NS())}) {
-        if (auto* shown = w.page->findChild<QLineEdit*>(entry.first); shown && !pending(shown))
-            expect(entry.first, number(shown), Held(entry.second));
-    }
-    const QList<QPair<const char*, int>> dividers = {{"m_pllfp_ComboBox", m->Get_PLL_FP()},
-                                                     {"m_pll_fu_ComboBox", m->Get_PLL_FU()},
-                                                     {"m_hickdiv_ComboBox", m->Get_SCLKHICK_DIV()},
-                                                     {"m_rtcdiv_ComboBox", m->Get_RTC_DIV()},
-                                                     {"m_clockoutdiv1_ComboBox", m->Get_CLKOUT_Div1()},
-                                                     {"m_clockoutdiv2_ComboBox", m->Get_CLKOUT_Div2()},
-                                                     {"m_ahbdiv_ComboBox", m->Get_AHBDIV()}};
-    if (!combo("m_pllfp_ComboBox"))
-        return;
-    for (const auto& list : dividers)
-        expect(list.first, divider(combo(list.first)), Held(list.second));
-    QComboBox* i2sf5 = combo("m_i2sf5switch_ComboBox");
-    expect("i2sf5 switch", Held(i2sf5->currentIndex()), Held(m->Get_I2SF5_Switch()));
-    const QStringList sources = {"pclk", "sclk", "hick", "external"};
-    for (int source = 0; source < sources.size(); ++source) {
-        auto* radio =
-            w.page->findChild<QRadioButton*>("m_i2sf5clocksel_" + sources.at(source) + "_RadioButton");
-        if (radio->isChecked())
-            expect("i2sf5 source", Held(source), Held(m->Get_i2sf5_Clock_Source()));
-    }
-    expect("usb source", w.usbFromPll->isChecked() ? "0" : "1", Held(m->Get_HICK_TO_USB()));
-    expect("hick to sclk", w.hickDiv6->isChecked() ? "0" : "1", Held(m->Get_HICK_TO_SCLK()));
-    if (auto* phy = w.page->findChild<QLineEdit*>("m_tousbhsphy_lineEdit"))
-        expect("usbhs phy", phy->text(), QString::number(m->Get_Hext_Input_Value(), 'f', 3));
-}
 } // namespace
 
 QByteArray ReadFile(const QString& path)
@@ -237,6 +194,57 @@ QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dia
     page->SaveToFile(KV58SeriesName(series));
     dialogs.pathAnswers.clear();
     return ReadFile(path);
+}
+
+ProbedPage OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes, YesDialogs& dialogs,
+                                    const QString& folder)
+{
+    const QByteArray design = Save(MakePage(series).page, series, dialogs, folder + "/base.QCFG");
+    const QString path = folder + "/changed.QCFG";
+    WriteFile(path, WithChanges(design, changes));
+    ProbedPage opened = MakePage(series);
+    dialogs.messages.clear();
+    opened.page->OpenFromFile(path);
+    return opened;
+}
+
+void VerifySave(KV58MCUSERIALS series, const QString& steps, const QString& answer,
+                const QStringList& messages, bool saved, const QString& path)
+{
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(series);
+    Run(probed.w, steps);
+    dialogs.messages.clear();
+    if (!answer.isEmpty())
+        dialogs.messageAnswers.enqueue(answer == "yes" ? QMessageBox::Yes : QMessageBox::Cancel);
+    QCOMPARE(!Save(probed.page, series, dialogs, path).isEmpty(), saved);
+    QCOMPARE(dialogs.MessageTexts(), messages);
+    QCOMPARE(dialogs.dialogCaptions.size(), saved ? 1 : 0);
+    for (const MessageBoxRequest& box : dialogs.messages) {
+        if (box.icon == QMessageBox::Critical) {
+            QCOMPARE(box.title, QString("Error"));
+            QCOMPARE(ScriptedDialogs::buttonCaptions(box), QStringList{"Ok"});
+        }
+        if (box.icon == QMessageBox::Warning) {
+            QCOMPARE(box.title, QString("Warning"));
+            QCOMPARE(ScriptedDialogs::buttonCaptions(box), (QStringList{"Yes", "Cancel"}));
+        }
+    }
+}
+
+void VerifyEdit(KV58MCUSERIALS series, const QString& steps, const QString& checks,
+                const QStringList& messages)
+{
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(series);
+    Run(probed.w, steps);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList failures = Failures(probed.w, checks);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    QCOMPARE(dialogs.MessageTexts(), messages);
+    const QStringList differences = ShownAgainstModel(probed.w);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
 }
 
 void InitPageTests()
@@ -353,6 +361,96 @@ QStringList Snapshot(QWidget* page)
     return shown;
 }
 
+namespace
+{
+// The differences of one shown value from the model's.
+void Expect(QStringList& differences, const QString& what, const QString& shown, const QString& held)
+{
+    if (shown != held)
+        differences.append(QString("%1: page shows %2, model holds %3").arg(what, shown, held));
+}
+
+// The number a divider list shows ("  /16" shows 16).
+QString DividerShown(const QComboBox* combo)
+{
+    return combo->currentText().mid(3);
+}
+
+// The flexible PLL's entries (while not waiting for Enter), its output dividers and the other
+// divider lists of the flexible-PLL pages, where the page has them.
+QStringList FlexiblePllAgainstModel(const PageWidgets& w)
+{
+    const KV58ConfigCLK* m = w.model;
+    QStringList differences;
+    const QMap<QString, std::function<int()>> dividers = {
+        {"m_pllfp_ComboBox", [m] { return m->Get_PLL_FP(); }},
+        {"m_pll_fu_ComboBox", [m] { return m->Get_PLL_FU(); }},
+        {"m_apb3div_ComboBox", [m] { return m->Get_APB3DIV(); }},
+        {"m_hickdiv_ComboBox", [m] { return m->Get_SCLKHICK_DIV(); }},
+        {"m_rtcdiv_ComboBox", [m] { return m->Get_RTC_DIV(); }},
+        {"m_clockoutdiv1_ComboBox", [m] { return m->Get_CLKOUT_Div1(); }},
+        {"m_clockoutdiv2_ComboBox", [m] { return m->Get_CLKOUT_Div2(); }},
+        {"m_ahbdiv_ComboBox", [m] { return m->Get_AHBDIV(); }},
+    };
+    for (auto it = dividers.begin(); it != dividers.end(); ++it) {
+        if (const auto* combo = w.page->findChild<QComboBox*>(it.key()))
+            Expect(differences, it.key(), DividerShown(combo), QString::number(it.value()()));
+    }
+    const QMap<QString, std::function<int()>> entries = {
+        {"m_pllms_lineEdit", [m] { return m->Get_PLL_MS(); }},
+        {"m_pllns_lineEdit", [m] { return m->Get_PLL_NS(); }},
+    };
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        const auto* entry = w.page->findChild<QLineEdit*>(it.key());
+        if (entry && entry->isEnabled() && !entry->styleSheet().contains("rgb(255, 255, 225)"))
+            Expect(differences, it.key(), QString::number(entry->text().mid(1).toInt()),
+                   QString::number(it.value()()));
+    }
+    if (const auto* apb3 = w.page->findChild<QLineEdit*>("m_toapb3peripheral_lineEdit"))
+        Expect(differences, "apb3", apb3->text(), QString::number(m->Get_APB3CLKValue(), 'f', 3));
+    return differences;
+}
+
+// The source radio checked and the switch of each peripheral clock selector the page has.
+QStringList PeripheralClocksAgainstModel(const PageWidgets& w)
+{
+    const KV58ConfigCLK* m = w.model;
+    struct Selector {
+        QString peripheral;
+        QStringList sources; // radio keys in the order of the model's values
+        std::function<int()> source;
+        std::function<bool()> on;
+    };
+    const QStringList can = {"hext", "pllu", "pclk"};
+    const QVector<Selector> selectors = {
+        {"can1", can, [m] { return int(m->Get_can1_Clock_Source()); }, [m] { return m->Get_CAN1_Switch(); }},
+        {"can2", can, [m] { return int(m->Get_can2_Clock_Source()); }, [m] { return m->Get_CAN2_Switch(); }},
+        {"can3", can, [m] { return int(m->Get_can3_Clock_Source()); }, [m] { return m->Get_CAN3_Switch(); }},
+        {"i2sf5",
+         {"pclk", "sclk", "hick", "external"},
+         [m] { return int(m->Get_i2sf5_Clock_Source()); },
+         [m] { return m->Get_I2SF5_Switch(); }},
+    };
+    QStringList differences;
+    for (const Selector& selector : selectors) {
+        const auto* onOff = w.page->findChild<QComboBox*>("m_" + selector.peripheral + "switch_ComboBox");
+        if (!onOff)
+            continue;
+        Expect(differences, selector.peripheral + " switch", onOff->currentIndex() ? "on" : "off",
+               selector.on() ? "on" : "off");
+        QString checked = "none";
+        for (const QString& key : selector.sources) {
+            const QString name = "m_" + selector.peripheral + "clocksel_" + key + "_RadioButton";
+            if (w.page->findChild<QRadioButton*>(name)->isChecked())
+                checked = key;
+        }
+        Expect(differences, selector.peripheral + " source", checked,
+               selector.sources.value(selector.source()));
+    }
+    return differences;
+}
+} // namespace
+
 QStringList ShownAgainstModel(const PageWidgets& w)
 {
     const KV58ConfigCLK* m = w.model;
@@ -379,7 +477,7 @@ QStringList ShownAgainstModel(const PageWidgets& w)
         expect("ahb", w.sdio->text(), f3(m->Get_AHBCLKValue()));
     expect("apb1", w.apb1->text(), f3(m->Get_APB1CLKValue()));
     expect("apb2", w.apb2->text(), f3(m->Get_APB2CLKValue()));
-    if (has(w.adc))
+    if (has(w.adc) && w.adcSwitch)
         expect("adc", w.adc->text(), f3(m->Get_ADCCLK_Value()));
     expect("apb1 divider", divider(w.apb1Div), QString::number(m->Get_APB1DIV()));
     expect("apb2 divider", divider(w.apb2Div), QString::number(m->Get_APB2DIV()));
@@ -416,7 +514,14 @@ QStringList ShownAgainstModel(const PageWidgets& w)
                m->hextdiv_isEnable() ? "yes" : "no");
     if (w.emac)
         expect("emac", w.emac->text(), f3(m->Get_AHBCLKValue()));
-    FlexiblePllAgainstModel(w, expect);
+    if (w.usbFromPll)
+        expect("usb source", w.usbFromPll->isChecked() ? "0" : "1", QString::number(m->Get_HICK_TO_USB()));
+    if (w.hickDiv6)
+        expect("hick to sclk", w.hickDiv6->isChecked() ? "0" : "1", QString::number(m->Get_HICK_TO_SCLK()));
+    if (auto* phy = w.page->findChild<QLineEdit*>("m_tousbhsphy_lineEdit"))
+        expect("usbhs phy", phy->text(), f3(m->Get_Hext_Input_Value()));
+    differences += FlexiblePllAgainstModel(w);
+    differences += PeripheralClocksAgainstModel(w);
     return differences;
 }
 } // namespace PageScript

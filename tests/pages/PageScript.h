@@ -45,6 +45,24 @@ void WriteFile(const QString& path, const QByteArray& content);
 QByteArray WithChanges(QByteArray design, const QString& changes);
 // Saves the page to `path` answering the save dialog; the file's content, empty when nothing was written.
 QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path);
+void WriteFile(const QString& path, const QByteArray& content);
+// A new page of `series` that has opened the series' default design with
+// `changes` ("name=text" sets an element's text, "name=-" removes the
+// element), written into `folder`; `dialogs` hold the boxes of the open only.
+ProbedPage OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes, YesDialogs& dialogs,
+                                    const QString& folder);
+
+// On a new page of `series`: the steps, then a save into `path` that answers
+// the first warning with `answer` ("yes", "cancel", or "" for none asked).
+// Exactly the boxes `messages` were shown in the save, errors and warnings in
+// their pattern, and a file was written when `saved`.
+void VerifySave(KV58MCUSERIALS series, const QString& steps, const QString& answer,
+                const QStringList& messages, bool saved, const QString& path);
+
+// On a new page of `series`: the steps, then the checks hold, exactly the
+// boxes `messages` were shown, and the page shows what its model holds.
+void VerifyEdit(KV58MCUSERIALS series, const QString& steps, const QString& checks,
+                const QStringList& messages);
 
 // Resources for the pages, and quiet about the offscreen platform's notes on
 // the pages' embedded widget containers.

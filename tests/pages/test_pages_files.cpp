@@ -75,24 +75,8 @@ private slots:
     void chineseBoxes();
 
 private:
-    // A new page of `series` that has opened the default design with `changes`; the boxes it showed in
-    // `dialogs`.
-    ProbedPage OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes, YesDialogs& dialogs);
-
     QTemporaryDir m_dir;
 };
-
-ProbedPage TestPagesFiles::OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes,
-                                                    YesDialogs& dialogs)
-{
-    const QByteArray design = Save(MakePage(series).page, series, dialogs, m_dir.filePath("base.QCFG"));
-    const QString path = m_dir.filePath("changed.QCFG");
-    WriteFile(path, WithChanges(design, changes));
-    ProbedPage opened = MakePage(series);
-    dialogs.messages.clear();
-    opened.page->OpenFromFile(path);
-    return opened;
-}
 
 void TestPagesFiles::defaultFile_data()
 {
@@ -198,26 +182,8 @@ void TestPagesFiles::saveChecks()
     QFETCH(QString, answer);
     QFETCH(QStringList, messages);
     QFETCH(bool, saved);
-    YesDialogs dialogs;
-    const ProbedPage probed = MakePage(series);
-    PageScript::Run(probed.w, steps);
-    dialogs.messages.clear();
-    if (!answer.isEmpty())
-        dialogs.messageAnswers.enqueue(answer == "yes" ? QMessageBox::Yes : QMessageBox::Cancel);
-    const QString path = m_dir.filePath(QTest::currentDataTag() + QString(".QCFG"));
-    QCOMPARE(!Save(probed.page, series, dialogs, path).isEmpty(), saved);
-    QCOMPARE(dialogs.MessageTexts(), messages);
-    QCOMPARE(dialogs.dialogCaptions.size(), saved ? 1 : 0);
-    for (const MessageBoxRequest& box : dialogs.messages) {
-        if (box.icon == QMessageBox::Critical) {
-            QCOMPARE(box.title, QString("Error"));
-            QCOMPARE(ScriptedDialogs::buttonCaptions(box), QStringList{"Ok"});
-        }
-        if (box.icon == QMessageBox::Warning) {
-            QCOMPARE(box.title, QString("Warning"));
-            QCOMPARE(ScriptedDialogs::buttonCaptions(box), (QStringList{"Yes", "Cancel"}));
-        }
-    }
+    PageScript::VerifySave(series, steps, answer, messages, saved,
+                           m_dir.filePath(QTest::currentDataTag() + QString(".QCFG")));
 }
 
 void TestPagesFiles::saveAppliesPendingCrystal()
@@ -302,7 +268,7 @@ void TestPagesFiles::openFallbacks()
     QFETCH(QString, changes);
     QFETCH(QString, expected);
     YesDialogs dialogs;
-    const ProbedPage opened = OpenChangedDefaultDesign(series, changes, dialogs);
+    const ProbedPage opened = PageScript::OpenChangedDefaultDesign(series, changes, dialogs, m_dir.path());
     for (const QString& element : expected.split(';')) {
         const QString name = element.section('=', 0, 0);
         QCOMPARE(opened.w.stored(name), element.section('=', 1));
@@ -355,7 +321,7 @@ void TestPagesFiles::openPreDividedDesign()
     QFETCH(QString, changes);
     QFETCH(QString, checks);
     YesDialogs dialogs;
-    const ProbedPage opened = OpenChangedDefaultDesign(series, changes, dialogs);
+    const ProbedPage opened = PageScript::OpenChangedDefaultDesign(series, changes, dialogs, m_dir.path());
     const QStringList failures = PageScript::Failures(opened.w, checks);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     QCOMPARE(dialogs.MessageTexts(), QStringList());
