@@ -68,7 +68,7 @@ public:
     void ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, double limit) override;
     bool OutputShown() const override;
 
-    bool FromHext() const;
+    bool FromHext() const override;
     // The number an MS or NS entry stands for: its text without the prefix, 0 when that is no number.
     static int EntryValue(const QLineEdit* entry, QChar prefix);
     static bool MsInRange(int ms);
