@@ -5,7 +5,10 @@
 #include "KV58F712PLL.h"
 #include "KV58F719PLL.h"
 #include "KV58F726PLL.h"
+#include "KV58F731PLL.h"
+#include "KV58F757PLL.h"
 #include "KV58PageRegistry.h"
+#include "KV58WB731PLL.h"
 
 void RegisterClockTreePages()
 {
@@ -15,4 +18,7 @@ void RegisterClockTreePages()
     Register<KV58F712APLL>(KV58F712A);
     Register<KV58F719PLL>(KV58F719);
     Register<KV58A712APLL>(KV58A712A);
+    Register<KV58F731PLL>(KV58F731);
+    Register<KV58WB731PLL>(KV58WB731);
+    Register<KV58F757PLL>(KV58F757);
 }

@@ -116,11 +116,12 @@ protected:
     // Applied-or-pending background and range colour of the system-clock entry.
     void ShowSclkTextState(const QString& text);
 
-    // A hard limit: the operation stops when `value` is above `limit` MHz.
+    // A hard limit: the operation stops when `value` is above `limit` MHz (below it for a minimum).
     struct HardLimit {
         const char* phrase;
         double value;
         int limit;
+        bool minimum = false;
     };
     // A warning the user may pass with "Yes".
     struct LimitWarning {

@@ -11,7 +11,9 @@
 
 namespace
 {
-const double kMultiplierOutputMin = 16.0;
+const int kMultiplierOutputMin = 16;
+// The crystal reaches the divided PLL input through a fixed /2.
+const int kCrystalDivider = 2;
 } // namespace
 
 DualModePll::DualModePll(int defaultMultiplier, const FlexiblePll::Options& flexible)
@@ -54,7 +56,20 @@ QVector<PageSetting> DualModePll::Settings(KV58ConfigCLK& model)
     return settings;
 }
 
-void DualModePll::SetOtherDefaults(KV58ConfigCLK&) {}
+void DualModePll::SetOtherDefaults(KV58ConfigCLK& model)
+{
+    model.Set_HEXT_DIV(kCrystalDivider);
+}
+
+int DualModePll::MultiplierOutputMinimum()
+{
+    return kMultiplierOutputMin;
+}
+
+bool DualModePll::FromHext() const
+{
+    return m_flexible.FromHext();
+}
 
 bool DualModePll::Flexible() const
 {

@@ -23,6 +23,7 @@ public:
     QVector<PageSetting> Settings(KV58ConfigCLK& model) override;
     void SetOtherDefaults(KV58ConfigCLK& model) override;
     void ShowInUse(bool used) override;
+    bool FromHext() const override;
     // The parameters of the mode shown.
     void WriteBack(const KV58ConfigCLK& model) override;
     // The MS and NS entries while the flexible mode is shown; nothing to check in multiplier mode.
@@ -32,6 +33,8 @@ public:
     bool OutputShown() const override;
 
     bool Flexible() const;
+    // The lowest PLL output of the multiplier mode (MHz).
+    static int MultiplierOutputMinimum();
     // Shows the widgets of the mode of list item `index` in their places and
     // hides the others; the model takes the mode.
     void ShowMode(ClockTreePage& page, KV58ConfigCLK& model, int index);

@@ -258,6 +258,14 @@ void FlexiblePll::ShowEntryTextState(QLineEdit* entry, const QString& text, QCha
     m_page->SetLineEditColor(entry, inRange ? Qt::black : Qt::red);
 }
 
+void FlexiblePll::ShowEntryRangeColours()
+{
+    m_page->SetLineEditColor(m_pllms_lineEdit,
+                             MsInRange(EntryValue(m_pllms_lineEdit, kMsPrefix)) ? Qt::black : Qt::red);
+    m_page->SetLineEditColor(m_pllns_lineEdit,
+                             NsInRange(EntryValue(m_pllns_lineEdit, kNsPrefix)) ? Qt::black : Qt::red);
+}
+
 int FlexiblePll::OutputDividerValue() const
 {
     return PageKit::ValueAt(Dividers(), m_plldivider_ComboBox->currentIndex());
@@ -275,18 +283,39 @@ void FlexiblePll::WriteBack(const KV58ConfigCLK& model)
 
 bool FlexiblePll::CheckEntries()
 {
-    return CheckEntry(*m_page, m_pllms_lineEdit, kMsPrefix, true) &&
-           CheckEntry(*m_page, m_pllns_lineEdit, kNsPrefix, false);
+    if (!CheckEntry(*m_page, m_pllms_lineEdit, kMsPrefix, true) ||
+        !CheckEntry(*m_page, m_pllns_lineEdit, kNsPrefix, false))
+        return false;
+    ShowMsTextState(m_pllms_lineEdit->text());
+    ShowNsTextState(m_pllns_lineEdit->text());
+    return true;
+}
+
+bool FlexiblePll::MsEntryInRange(ClockTreePage& page) const
+{
+    return EntryInRange(page, true);
+}
+
+bool FlexiblePll::NsEntryInRange(ClockTreePage& page) const
+{
+    return EntryInRange(page, false);
+}
+
+bool FlexiblePll::EntryInRange(ClockTreePage& page, bool ms) const
+{
+    if (ms ? MsInRange(EntryValue(m_pllms_lineEdit, kMsPrefix))
+           : NsInRange(EntryValue(m_pllns_lineEdit, kNsPrefix)))
+        return true;
+    page.ShowError(page.Text(ms ? "pll_ms input error!" : "pll_ns input error!"));
+    return false;
 }
 
 // One of the two entries: its range, then the model's check, whose suggestion the user may take.
 bool FlexiblePll::CheckEntry(ClockTreePage& page, QLineEdit* entry, QChar prefix, bool ms)
 {
-    const int value = EntryValue(entry, prefix);
-    if (!(ms ? MsInRange(value) : NsInRange(value))) {
-        page.ShowError(page.Text(ms ? "pll_ms input error!" : "pll_ns input error!"));
+    if (!EntryInRange(page, ms))
         return false;
-    }
+    const int value = EntryValue(entry, prefix);
     int suggestion = 0;
     const bool valid = ms ? m_model->PLL_MS_Valid_Check(value, suggestion)
                           : m_model->PLL_NS_Valid_Check(value, m_model->Get_PLL_MS(), suggestion);
@@ -304,7 +333,7 @@ bool FlexiblePll::CheckEntry(ClockTreePage& page, QLineEdit* entry, QChar prefix
         m_model->Set_PLL_MS(taken);
     else
         m_model->Set_PLL_NS(taken);
-    if (taken != value)
+    if (!valid)
         entry->setText(prefix + QString::number(taken));
     return true;
 }

@@ -62,8 +62,13 @@ public:
     // MS, NS and the output divider from the model.
     void WriteBack(const KV58ConfigCLK& model) override;
     // The MS and NS typed, checked by range and by the model; a setting the
-    // model refuses is offered adjusted ("Yes" takes it). True when both reached the model.
+    // model refuses is offered adjusted ("Yes" takes it). True when both
+    // reached the model; the entries then show that the model holds them.
     bool CheckEntries() override;
+    // The MS or NS typed, checked by range only (the Enter of the entry): the
+    // error box and false when it is out of range.
+    bool MsEntryInRange(ClockTreePage& page) const;
+    bool NsEntryInRange(ClockTreePage& page) const;
     // The PLL output and the register value while the block is in use; empty texts otherwise.
     void ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, double limit) override;
     bool OutputShown() const override;
@@ -77,6 +82,8 @@ public:
     // white while the number is the model's, pale yellow while it is not, red out of range.
     void ShowMsTextState(const QString& text);
     void ShowNsTextState(const QString& text);
+    // The text colours of both entries by range, after values were set with the entries silent.
+    void ShowEntryRangeColours();
     // The output divider chosen in the list.
     int OutputDividerValue() const;
     // The CRM_PLLCFG value of the FR designs: MS | NS << 6 | FR code << 16 | bit 22 for the crystal.
@@ -105,6 +112,7 @@ public:
 private:
     void ShowEntryTextState(QLineEdit* entry, const QString& text, QChar prefix, bool inRange, int held);
     bool CheckEntry(ClockTreePage& page, QLineEdit* entry, QChar prefix, bool ms);
+    bool EntryInRange(ClockTreePage& page, bool ms) const;
     const QVector<int>& Dividers() const;
 
     Options m_options;
