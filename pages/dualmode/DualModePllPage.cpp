@@ -58,7 +58,6 @@ void DualModePllPage::ValuesSet()
     SingleOutputTreePage::ValuesSet();
     // The mode list was set silently: its widgets take the places of the mode now.
     m_pll.ShowMode(*this, *m_KV58ClockConf, m_pll.m_pllmode_ComboBox->currentIndex());
-    m_pll.Parameters().ShowEntryRangeColours();
 }
 
 void DualModePllPage::ConnectOthers()

@@ -10,6 +10,7 @@ DualModePllPage::Design WB731Design()
     design.ahbBoxes.removeFirst();
     design.peripheralLists[0] = QStringList{"SPI2", "USART2", "USART3", "UART5", "I2C1", "CAN1", "CMP"};
     design.peripheralLists[2] = QStringList{"USART1"};
+    design.listButtonTakesFocus = false;
     design.adcWarning = QT_TRANSLATE_NOOP("KV58WB731PLL", "The maximum ADC clock is 28 MHz. The currently "
                                                           "configured ADC clock is wrong, please confirm "
                                                           "whether to continue?");

@@ -199,15 +199,36 @@ void FlexiblePll::ShowInUse(bool used)
         showCrystalDivider(false);
     PageKit::SetRadiosStyle({m_pllrcs_hext_RadioButton, m_pllrcs_hick_RadioButton}, used);
     PageKit::SetEnabled({m_pllrc_Label, m_pllrcs_hext_RadioButton, m_pllrcs_hick_RadioButton}, used);
-    for (QLineEdit* entry : {m_pllms_lineEdit, m_pllns_lineEdit})
-        PageKit::SetStyleSheet(entry, used ? PageStyle::PllEntryOn : PageStyle::PllEntryOff);
     PageKit::SetEnabled({m_pllms_Label1, m_pllms_lineEdit, m_pllms_Label2, m_pllns_Label1, m_pllns_lineEdit,
                          m_pllns_Label2, m_plldivider_Label, m_pllclk_Label, m_pllCFG_Label,
                          m_pllCFG_Value_lineEdit},
                         used);
+    ShowEntriesInUse(used);
     m_plldivider_ComboBox->setEnabledStatus(used);
     if (used)
         showCrystalDivider(FromHext());
+}
+
+// In use, each entry shows whether its number is the one the model holds.
+// Greyed, it can't be edited and shows the model's number, not a text left unapplied.
+void FlexiblePll::ShowEntriesInUse(bool used)
+{
+    if (used) {
+        ShowMsTextState(m_pllms_lineEdit->text());
+        ShowNsTextState(m_pllns_lineEdit->text());
+        return;
+    }
+    for (QLineEdit* entry : {m_pllms_lineEdit, m_pllns_lineEdit})
+        PageKit::SetStyleSheet(entry, PageStyle::PllEntryOff);
+    if (m_model) {
+        const auto showHeld = [](QLineEdit* entry, QChar prefix, int held) {
+            if (EntryValue(entry, prefix) != held)
+                entry->setText(prefix + QString::number(held));
+        };
+        showHeld(m_pllms_lineEdit, kMsPrefix, m_model->Get_PLL_MS());
+        showHeld(m_pllns_lineEdit, kNsPrefix, m_model->Get_PLL_NS());
+    }
+    ShowEntryRangeColours();
 }
 
 int FlexiblePll::EntryValue(const QLineEdit* entry, QChar prefix)

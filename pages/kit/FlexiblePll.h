@@ -58,6 +58,7 @@ public:
 
     // Enables or greys the block: reference, MS, NS, the output divider and the
     // register; the crystal's divider choice only while the crystal feeds the PLL.
+    // An entry in use shows whether the model holds its number; a greyed one shows the model's.
     void ShowInUse(bool used) override;
     // MS, NS and the output divider from the model.
     void WriteBack(const KV58ConfigCLK& model) override;
@@ -82,8 +83,6 @@ public:
     // white while the number is the model's, pale yellow while it is not, red out of range.
     void ShowMsTextState(const QString& text);
     void ShowNsTextState(const QString& text);
-    // The text colours of both entries by range, after values were set with the entries silent.
-    void ShowEntryRangeColours();
     // The output divider chosen in the list.
     int OutputDividerValue() const;
     // The CRM_PLLCFG value of the FR designs: MS | NS << 6 | FR code << 16 | bit 22 for the crystal.
@@ -113,6 +112,8 @@ private:
     void ShowEntryTextState(QLineEdit* entry, const QString& text, QChar prefix, bool inRange, int held);
     bool CheckEntry(ClockTreePage& page, QLineEdit* entry, QChar prefix, bool ms);
     bool EntryInRange(ClockTreePage& page, bool ms) const;
+    void ShowEntriesInUse(bool used);
+    void ShowEntryRangeColours();
     const QVector<int>& Dividers() const;
 
     Options m_options;

@@ -50,13 +50,10 @@ constexpr const char* RadioOff =
     "QRadioButton::indicator:unchecked {width:10px; height:10px; border-radius:5px; border: 1px solid gray; "
     "}";
 
-// The MS and NS entries of the flexible PLL: as built, in use or greyed (no
-// background, so the applied-or-pending one goes until the text changes), and
-// the text applied (white) or typed but not applied (pale yellow).
+// The MS and NS entries of the flexible PLL: as built, greyed, and in use
+// with the text applied (white) or typed but not applied (pale yellow).
 constexpr const char* PllEntry = "border-style: outset; border-width: 1px; border-color: rgb(0, 176, 240);"
                                  "border-radius:1px;padding:1px 2px;;";
-constexpr const char* PllEntryOn = "border-style: outset; border-width: 1px; border-color: rgb(0, 176, 240);"
-                                   "border-radius:1px;padding:1px 2px;";
 constexpr const char* PllEntryOff = "border-style: outset; border-width: 1px; border-color: gray;"
                                     "border-radius:1px;padding:1px 2px;";
 constexpr const char* PllEntryApplied =

@@ -24,6 +24,7 @@ const double kRtcCrystalDivider = 128.0;
 SingleOutputTreePage::SingleOutputTreePage(KV58MCUSERIALS MCUSerials, const Tree& tree, QWidget* parent)
     : ClockTreePage(MCUSerials, parent), m_tree(tree)
 {
+    m_peripheralLists.SetFocusOnClose(tree.listButtonTakesFocus);
 }
 
 const QVector<double>& SingleOutputTreePage::UsbDividers()

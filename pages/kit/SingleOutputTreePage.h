@@ -51,8 +51,10 @@ public:
         bool i2sBox = true;
         QVector<AhbBox> ahbBoxes; // the boxes between systick and apb1, top to bottom
         QVector<ClockOutSource> clockOutSources;
-        QVector<int> clockOutPins;        // CLKOUTPIN values, item by item
-        QStringList peripheralLists[4];   // apb1 peripheral, apb1 tmr, apb2 peripheral, apb2 tmr
+        QVector<int> clockOutPins;      // CLKOUTPIN values, item by item
+        QStringList peripheralLists[4]; // apb1 peripheral, apb1 tmr, apb2 peripheral, apb2 tmr
+        // A press on the page that folds a list gives the list's button the keyboard focus.
+        bool listButtonTakesFocus = true;
         const char* adcWarning = nullptr; // the warning of an ADC clock above 28 MHz
         // The system-clock entry's sheet when the PLL becomes the source and
         // when another source does (the entry then only shows the result).

@@ -345,6 +345,23 @@ QStringList ShownAgainstModel(const PageWidgets& w)
     }
     if (w.emac)
         expect("emac", w.emac->text(), f3(m->Get_AHBCLKValue()));
+    if (w.pllMode)
+        expect("pll mode", QString::number(w.pllMode->currentIndex()), QString::number(m->Get_ConfigMode()));
+    // The flexible PLL's entries show their number after the prefix.
+    const auto number = [](QLineEdit* entry) { return QString::number(entry->text().mid(1).toInt()); };
+    for (const auto& entry : {qMakePair(w.pllMs, m->Get_PLL_MS()), qMakePair(w.pllNs, m->Get_PLL_NS())}) {
+        if (has(entry.first) && entry.first->isEnabled() && !pending(entry.first))
+            expect(entry.first->objectName(), number(entry.first), QString::number(entry.second));
+    }
+    if (has(w.pllFr))
+        expect("fr", divider(w.pllFr), QString::number(m->Get_PLL_FR()));
+    if (has(w.pllRegister) && w.pllRegister->isEnabled()) {
+        const QVector<int> frCodes = {1, 2, 4, 8, 16, 32};
+        const uint value = uint(m->Get_PLL_MS()) | uint(m->Get_PLL_NS()) << 6 |
+                           uint(qMax(0, frCodes.indexOf(m->Get_PLL_FR()))) << 16 |
+                           (m->Get_PLLRC() == PLLRC_HEXT ? 1u << 22 : 0u);
+        expect("CRM_PLLCFG", w.pllRegister->text(), QString("0x%1").arg(value, 8, 16, QChar('0')));
+    }
     return differences;
 }
 } // namespace PageScript
