@@ -13,6 +13,9 @@ namespace PageScript
 {
 namespace
 {
+// The background of an entry whose text waits for Enter.
+const char* const kPendingBackground = "rgb(255, 255, 225)";
+
 // A widget named by its object name ("m_pllms_lineEdit"); null for a short name or none such.
 template <class T> T* Named(const PageWidgets& w, const QString& name)
 {
@@ -221,6 +224,15 @@ QStringList Failures(const PageWidgets& w, const QString& checks)
 {
     QStringList failures;
     for (const QString& check : Tokens(checks)) {
+        if (check.endsWith(".pending") || check.endsWith(".applied")) {
+            const bool pending = check.endsWith(".pending");
+            QWidget* widget = nullptr;
+            QString text;
+            if (!Shown(w, check.left(check.lastIndexOf('.')), widget, text) ||
+                widget->styleSheet().contains(kPendingBackground) != pending)
+                failures.append(check + (pending ? ": not pending" : ": pending"));
+            continue;
+        }
         if (check.endsWith(".off") || check.endsWith(".on")) {
             const bool on = check.endsWith(".on");
             QWidget* widget = nullptr;
@@ -298,7 +310,7 @@ QStringList ShownAgainstModel(const PageWidgets& w)
         expect("multiplier", QString::number(w.pllMult->currentIndex() + 2),
                QString::number(m->Get_PLL_MUL()));
     // An entry whose text waits for Enter says so with its pending background.
-    const auto pending = [](QLineEdit* entry) { return entry->styleSheet().contains("rgb(255, 255, 225)"); };
+    const auto pending = [](QLineEdit* entry) { return entry->styleSheet().contains(kPendingBackground); };
     if (!pending(w.sclk))
         expect("system clock", w.sclk->text(), f3(m->Get_SYSCLKValue()));
     if (!pending(w.hext))
@@ -355,7 +367,10 @@ QStringList ShownAgainstModel(const PageWidgets& w)
     }
     if (has(w.pllFr))
         expect("fr", divider(w.pllFr), QString::number(m->Get_PLL_FR()));
-    if (has(w.pllRegister) && w.pllRegister->isEnabled()) {
+    // The register is a result: while an entry waits, the last calculation's.
+    const bool entriesApplied =
+        !pending(w.hext) && !(w.pllMs && pending(w.pllMs)) && !(w.pllNs && pending(w.pllNs));
+    if (has(w.pllRegister) && w.pllRegister->isEnabled() && entriesApplied) {
         const QVector<int> frCodes = {1, 2, 4, 8, 16, 32};
         const uint value = uint(m->Get_PLL_MS()) | uint(m->Get_PLL_NS()) << 6 |
                            uint(qMax(0, frCodes.indexOf(m->Get_PLL_FR()))) << 16 |

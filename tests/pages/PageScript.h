@@ -18,6 +18,7 @@
 //         "out:8"       click the clock-output radio of CLKOUT source 8
 // Checks: "sclk=72.000@green"  the text of a widget, optionally its text colour
 //         "usbdiv.off"         the widget is greyed ("usbdiv.on": it is not)
+//         "hext.pending"       the entry's text waits for Enter ("hext.applied": it does not)
 //         "clkout#=8"          a model value (clkout#, mult#, hext#, usbdiv#, sysclk#,
 //                              hextdiv#, pllin#: the PLL input)
 namespace PageScript
