@@ -40,6 +40,22 @@ QStringList ShownAgainstModel(const PageWidgets& w);
 
 // The whole content of a file; empty when it can't be read.
 QByteArray ReadFile(const QString& path);
+void WriteFile(const QString& path, const QByteArray& content);
+// A design file's content with `changes`: "name=text" sets an element's text, "name=-" removes the element.
+QByteArray WithChanges(QByteArray design, const QString& changes);
+// A new page of `series` after `steps`, saved to `path` with the boxes shown
+// until then forgotten and the first warning answered with `answer` ("yes",
+// "cancel", or empty for no answer); the file's content, empty when nothing was written.
+QByteArray SaveAfterSteps(KV58MCUSERIALS series, const QString& steps, const QString& answer,
+                          ScriptedDialogs& dialogs, const QString& path);
+// A new page of `series` that has opened its default design with `changes`, both files kept in `folder`.
+ProbedPage OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes, ScriptedDialogs& dialogs,
+                                    const QString& folder);
+// The expectations on the code files below `folder` that fail: "file:text" the
+// file holds the text, "!file:text" it does not.
+QStringList CodeFailures(const QString& folder, const QStringList& expected);
+// Each box shown as "title | text | button captions".
+QStringList BoxLines(const QList<MessageBoxRequest>& boxes);
 // Saves the page to `path` answering the save dialog; the file's content, empty when nothing was written.
 QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path);
 

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -42,29 +41,10 @@ QString TemplatePrefix(KV58MCUSERIALS series)
     }
 }
 
+using PageScript::OpenChangedDefaultDesign;
 using PageScript::ReadFile;
 using PageScript::Save;
-
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-// "name=text" sets an element's text, "name=-" removes the element.
-QByteArray WithChanges(QByteArray design, const QString& changes)
-{
-    for (const QString& change : changes.split(';', Qt::SkipEmptyParts)) {
-        const QString name = change.section('=', 0, 0).trimmed();
-        const QString text = change.section('=', 1);
-        const QRegularExpression element("\n *<" + name + ">[^<]*</" + name + ">");
-        QString content = QString::fromUtf8(design);
-        content.replace(element, text == "-" ? QString() : "\n    <" + name + ">" + text + "</" + name + ">");
-        design = content.toUtf8();
-    }
-    return design;
-}
+using PageScript::WriteFile;
 } // namespace
 
 class TestPagesFiles : public QObject
@@ -94,24 +74,8 @@ private slots:
     void chineseBoxes();
 
 private:
-    // A new page of `series` that has opened the default design with `changes`; the boxes it showed in
-    // `dialogs`.
-    ProbedPage OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes, YesDialogs& dialogs);
-
     QTemporaryDir m_dir;
 };
-
-ProbedPage TestPagesFiles::OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes,
-                                                    YesDialogs& dialogs)
-{
-    const QByteArray design = Save(MakePage(series).page, series, dialogs, m_dir.filePath("base.QCFG"));
-    const QString path = m_dir.filePath("changed.QCFG");
-    WriteFile(path, WithChanges(design, changes));
-    ProbedPage opened = MakePage(series);
-    dialogs.messages.clear();
-    opened.page->OpenFromFile(path);
-    return opened;
-}
 
 void TestPagesFiles::defaultFile_data()
 {
@@ -218,13 +182,8 @@ void TestPagesFiles::saveChecks()
     QFETCH(QStringList, messages);
     QFETCH(bool, saved);
     YesDialogs dialogs;
-    const ProbedPage probed = MakePage(series);
-    PageScript::Run(probed.w, steps);
-    dialogs.messages.clear();
-    if (!answer.isEmpty())
-        dialogs.messageAnswers.enqueue(answer == "yes" ? QMessageBox::Yes : QMessageBox::Cancel);
     const QString path = m_dir.filePath(QTest::currentDataTag() + QString(".QCFG"));
-    QCOMPARE(!Save(probed.page, series, dialogs, path).isEmpty(), saved);
+    QCOMPARE(!PageScript::SaveAfterSteps(series, steps, answer, dialogs, path).isEmpty(), saved);
     QCOMPARE(dialogs.MessageTexts(), messages);
     QCOMPARE(dialogs.dialogCaptions.size(), saved ? 1 : 0);
     for (const MessageBoxRequest& box : dialogs.messages) {
@@ -321,7 +280,7 @@ void TestPagesFiles::openFallbacks()
     QFETCH(QString, changes);
     QFETCH(QString, expected);
     YesDialogs dialogs;
-    const ProbedPage opened = OpenChangedDefaultDesign(series, changes, dialogs);
+    const ProbedPage opened = OpenChangedDefaultDesign(series, changes, dialogs, m_dir.path());
     for (const QString& element : expected.split(';')) {
         const QString name = element.section('=', 0, 0);
         QCOMPARE(opened.w.stored(name), element.section('=', 1));
@@ -374,7 +333,7 @@ void TestPagesFiles::openPreDividedDesign()
     QFETCH(QString, changes);
     QFETCH(QString, checks);
     YesDialogs dialogs;
-    const ProbedPage opened = OpenChangedDefaultDesign(series, changes, dialogs);
+    const ProbedPage opened = OpenChangedDefaultDesign(series, changes, dialogs, m_dir.path());
     const QStringList failures = PageScript::Failures(opened.w, checks);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     QCOMPARE(dialogs.MessageTexts(), QStringList());
@@ -449,14 +408,8 @@ void TestPagesFiles::generateCode()
                  .arg(prefix));
     QCOMPARE(ScriptedDialogs::buttonCaptions(box), (QStringList{" Open Folder  ", "OK"}));
     QVERIFY(dialogs.openedUrls.isEmpty());
-    // "file:text" the file holds the text, "!file:text" it does not.
-    for (const QString& expectation : expected) {
-        const bool absent = expectation.startsWith('!');
-        const QString file = expectation.section(':', 0, 0).mid(absent ? 1 : 0);
-        const QByteArray content = ReadFile(folder + "/" + file);
-        QVERIFY2(!content.isEmpty(), qPrintable(file + " was not written"));
-        QVERIFY2(content.contains(expectation.section(':', 1).toUtf8()) != absent, qPrintable(expectation));
-    }
+    const QStringList failures = PageScript::CodeFailures(folder, expected);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 void TestPagesFiles::generateCodeFolders()
@@ -549,9 +502,7 @@ void TestPagesFiles::chineseBoxes()
     QCoreApplication::removeTranslator(&chinese);
 
     QVERIFY(saved);
-    QStringList shown;
-    for (const MessageBoxRequest& box : dialogs.messages)
-        shown << box.title + " | " + box.text + " | " + ScriptedDialogs::buttonCaptions(box).join(", ");
+    const QStringList shown = PageScript::BoxLines(dialogs.messages);
     const QStringList expected = {
         "错误 | hext 输入错误！ | 确定",
         "警告 | ADC 时钟最大为28MHz，当前配置的ADC时钟错误。请确认是否继续？ | 确定, 取消",
