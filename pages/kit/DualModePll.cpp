@@ -95,7 +95,7 @@ void DualModePll::SetHidden(ClockTreePage& page, std::initializer_list<QWidget*>
                             bool hidden)
 {
     for (QWidget* widget : widgets)
-        widget->setHidden(hidden);
+        PageKit::SetShownWithHolder(widget, !hidden);
     if (moved)
         page.MoveTo(moved, hidden ? "hidden" : "shown");
 }

@@ -25,6 +25,7 @@ SingleOutputTreePage::SingleOutputTreePage(KV58MCUSERIALS MCUSerials, const Tree
     : ClockTreePage(MCUSerials, parent), m_tree(tree)
 {
     m_peripheralLists.SetFocusOnClose(tree.listButtonTakesFocus);
+    m_clockout.SetHoldersFollowValues(tree.hiddenLabelsLeaveNoFrame);
 }
 
 const QVector<double>& SingleOutputTreePage::UsbDividers()
@@ -426,14 +427,22 @@ void SingleOutputTreePage::usb_UI_Display()
         m_usbdiv_ComboBox->setEnabledStatus(false);
         Show_hicktousb(false);
         Show_clkoutfromusb(false);
-        m_usbclock_Label->hide();
+        ShowUsbClock(false);
         return;
     }
     Show_hicktousb(true);
     Show_clkoutfromusb(ClockOutOn());
-    m_usbclock_Label->show();
+    ShowUsbClock(true);
     m_usbdiv_Label->setEnabled(UsbSourceIsPll());
     m_usbdiv_ComboBox->setEnabledStatus(UsbSourceIsPll());
+}
+
+void SingleOutputTreePage::ShowUsbClock(bool shown)
+{
+    if (m_tree.hiddenLabelsLeaveNoFrame)
+        PageKit::SetShownWithHolder(m_usbclock_Label, shown);
+    else
+        m_usbclock_Label->setVisible(shown);
 }
 
 void SingleOutputTreePage::Show_adc(bool on)

@@ -53,6 +53,9 @@ public:
         QVector<ClockOutSource> clockOutSources;
         QVector<int> clockOutPins;      // CLKOUTPIN values, item by item
         QStringList peripheralLists[4]; // apb1 peripheral, apb1 tmr, apb2 peripheral, apb2 tmr
+        // A hidden label (a clock-output frequency, the USB clock) takes its
+        // holder on the drawing along, so that it leaves no empty frame.
+        bool hiddenLabelsLeaveNoFrame = false;
         // A press on the page that folds a list gives the list's button the keyboard focus.
         bool listButtonTakesFocus = true;
         const char* adcWarning = nullptr; // the warning of an ADC clock above 28 MHz
@@ -140,6 +143,7 @@ private:
     void clkout_UI_Display();
     void usb_UI_Display();
     void ShowSclkEntryState();
+    void ShowUsbClock(bool shown);
 
     // Checks and recalculation.
     bool TextBox_Input_Valid_Check();
