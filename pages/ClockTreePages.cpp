@@ -11,7 +11,10 @@
 #include "KV58F781PLL.h"
 #include "KV58F782PLL.h"
 #include "KV58F783PLL.h"
+#include "KV58F731PLL.h"
+#include "KV58F757PLL.h"
 #include "KV58PageRegistry.h"
+#include "KV58WB731PLL.h"
 
 void RegisterClockTreePages()
 {
@@ -27,4 +30,7 @@ void RegisterClockTreePages()
     Register<KV58F781PLL>(KV58F781);
     Register<KV58F782PLL>(KV58F782);
     Register<KV58F783PLL>(KV58F783);
+    Register<KV58F731PLL>(KV58F731);
+    Register<KV58WB731PLL>(KV58WB731);
+    Register<KV58F757PLL>(KV58F757);
 }

@@ -96,8 +96,16 @@ void ClockOutputPart::SetValuesVisible(bool on)
 {
     for (const ClockOutRow& row : m_rows) {
         if (row.value)
-            row.value->setVisible(on);
+            SetValueVisible(row.value, on);
     }
+}
+
+void ClockOutputPart::SetValueVisible(QLabel* value, bool on) const
+{
+    if (m_holdersFollowValues)
+        PageKit::SetShownWithHolder(value, on);
+    else
+        value->setVisible(on);
 }
 
 void ClockOutputPart::Show(bool pinSelected, const std::function<ClockOutText(int source)>& text)
@@ -110,7 +118,7 @@ void ClockOutputPart::Show(bool pinSelected, const std::function<ClockOutText(in
         if (row.value && row.radio->isChecked()) {
             const ClockOutText shown = text(row.source);
             row.value->setText(shown.source);
-            row.value->show();
+            SetValueVisible(row.value, true);
             m_output->setText(shown.output);
             return;
         }

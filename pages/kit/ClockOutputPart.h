@@ -74,6 +74,8 @@ public:
     // Enables or greys every row, the title and the pin label.
     void SetEnabled(bool on);
     void SetValuesVisible(bool on);
+    // A hidden frequency label takes its holder on the drawing along (see PageKit::SetShownWithHolder).
+    void SetHoldersFollowValues(bool on) { m_holdersFollowValues = on; }
     // Shows the frequency of the checked source next to it and at the pin; with
     // no source or no pin (`pinSelected` false) only the values are hidden and
     // the pin label is cleared.
@@ -84,4 +86,7 @@ private:
     QButtonGroup* m_group = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_output = nullptr;
+    bool m_holdersFollowValues = false;
+
+    void SetValueVisible(QLabel* value, bool on) const;
 };

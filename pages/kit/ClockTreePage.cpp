@@ -365,7 +365,8 @@ bool ClockTreePage::PassLimitChecks(const QVector<HardLimit>& limits,
                                     const QVector<LimitWarning>& warnings) const
 {
     for (const HardLimit& limit : limits) {
-        if (PageKit::AboveLimit(limit.value, limit.limit)) {
+        if (limit.minimum ? PageKit::BelowLimit(limit.value, limit.limit)
+                          : PageKit::AboveLimit(limit.value, limit.limit)) {
             ShowError(PageText(limit.phrase) + " " + QString::number(limit.limit) + "MHz");
             return false;
         }

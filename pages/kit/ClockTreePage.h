@@ -129,11 +129,12 @@ protected:
     bool WantedClockPending() const;
     bool CrystalPending() const;
 
-    // A hard limit: the operation stops when `value` is above `limit` MHz.
+    // A hard limit: the operation stops when `value` is above `limit` MHz (below it for a minimum).
     struct HardLimit {
         const char* phrase;
         double value;
         int limit;
+        bool minimum = false;
     };
     // A warning the user may pass with "Yes".
     struct LimitWarning {

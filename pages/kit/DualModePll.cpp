@@ -11,7 +11,9 @@
 
 namespace
 {
-const double kMultiplierOutputMin = 16.0;
+const int kMultiplierOutputMin = 16;
+// The crystal reaches the divided PLL input through a fixed /2.
+const int kCrystalDivider = 2;
 } // namespace
 
 DualModePll::DualModePll(int defaultMultiplier, const FlexiblePll::Options& flexible)
@@ -54,7 +56,20 @@ QVector<PageSetting> DualModePll::Settings(KV58ConfigCLK& model)
     return settings;
 }
 
-void DualModePll::SetOtherDefaults(KV58ConfigCLK&) {}
+void DualModePll::SetOtherDefaults(KV58ConfigCLK& model)
+{
+    model.Set_HEXT_DIV(kCrystalDivider);
+}
+
+int DualModePll::MultiplierOutputMinimum()
+{
+    return kMultiplierOutputMin;
+}
+
+bool DualModePll::FromHext() const
+{
+    return m_flexible.FromHext();
+}
 
 bool DualModePll::Flexible() const
 {
@@ -80,7 +95,7 @@ void DualModePll::SetHidden(ClockTreePage& page, std::initializer_list<QWidget*>
                             bool hidden)
 {
     for (QWidget* widget : widgets)
-        widget->setHidden(hidden);
+        PageKit::SetShownWithHolder(widget, !hidden);
     if (moved)
         page.MoveTo(moved, hidden ? "hidden" : "shown");
 }

@@ -8,9 +8,12 @@ class QLabel;
 // The PLL that works either as a plain multiplier (2 to 64) or flexibly (MS,
 // NS, FR), chosen in a mode list. The two sets of parameter widgets share one
 // spot of the drawing: the mode shows one set in its place, hides the other
-// and moves it out of the way (their "@shown", "@hidden" and the mode list's
-// "@flexible" places). A page design connects pllmode_ComboBox_currentIndexChanged(int)
-// and pllmult_ComboBox_currentIndexChanged(int) besides the flexible PLL's slots.
+// with its holders and moves it out of the way (their "@shown", "@hidden" and
+// the mode list's "@flexible" places). The crystal reaches the divided PLL
+// input through a fixed /2. A page design connects pllmode_ComboBox_currentIndexChanged(int),
+// pllmult_ComboBox_currentIndexChanged(int) and the entries' textChanged(QString)
+// besides the flexible PLL's slots; after values were set silently (a reset,
+// a design file) it lays the widgets out with ShowMode.
 class DualModePll : public PllBlock
 {
 public:
@@ -21,8 +24,10 @@ public:
     void Build(ClockTreePage& page) override;
     // pllhextdiv, pllrcs, pllmode, pllmult, pllms, pllns, pllfr.
     QVector<PageSetting> Settings(KV58ConfigCLK& model) override;
+    // The crystal's fixed divider into the PLL.
     void SetOtherDefaults(KV58ConfigCLK& model) override;
     void ShowInUse(bool used) override;
+    bool FromHext() const override;
     // The parameters of the mode shown.
     void WriteBack(const KV58ConfigCLK& model) override;
     // The MS and NS entries while the flexible mode is shown; nothing to check in multiplier mode.
@@ -32,6 +37,8 @@ public:
     bool OutputShown() const override;
 
     bool Flexible() const;
+    // The lowest PLL output of the multiplier mode (MHz).
+    static int MultiplierOutputMinimum();
     // Shows the widgets of the mode of list item `index` in their places and
     // hides the others; the model takes the mode.
     void ShowMode(ClockTreePage& page, KV58ConfigCLK& model, int index);

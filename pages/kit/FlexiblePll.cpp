@@ -203,27 +203,36 @@ void FlexiblePll::ShowInUse(bool used)
         showCrystalDivider(false);
     PageKit::SetRadiosStyle({m_pllrcs_hext_RadioButton, m_pllrcs_hick_RadioButton}, used);
     PageKit::SetEnabled({m_pllrc_Label, m_pllrcs_hext_RadioButton, m_pllrcs_hick_RadioButton}, used);
-    for (QLineEdit* entry : {m_pllms_lineEdit, m_pllns_lineEdit})
-        PageKit::SetStyleSheet(entry, used ? PageStyle::PllEntryOn : PageStyle::PllEntryOff);
     PageKit::SetEnabled({m_pllms_Label1, m_pllms_lineEdit, m_pllms_Label2, m_pllns_Label1, m_pllns_lineEdit,
                          m_pllns_Label2, m_plldivider_Label, m_pllclk_Label, m_pllCFG_Label,
                          m_pllCFG_Value_lineEdit},
                         used);
+    ShowEntriesInUse(used);
     m_plldivider_ComboBox->setEnabledStatus(used);
     if (used)
         showCrystalDivider(FromHext());
-    else
-        ShowHeldEntries();
 }
 
-void FlexiblePll::ShowHeldEntries()
+// In use, each entry shows whether its number is the one the model holds.
+// Greyed, it can't be edited and shows the model's number, not a text left unapplied.
+void FlexiblePll::ShowEntriesInUse(bool used)
 {
-    if (!m_model)
+    if (used) {
+        ShowMsTextState(m_pllms_lineEdit->text());
+        ShowNsTextState(m_pllns_lineEdit->text());
         return;
-    if (EntryValue(m_pllms_lineEdit, kMsPrefix) != m_model->Get_PLL_MS())
-        m_pllms_lineEdit->setText(kMsPrefix + QString::number(m_model->Get_PLL_MS()));
-    if (EntryValue(m_pllns_lineEdit, kNsPrefix) != m_model->Get_PLL_NS())
-        m_pllns_lineEdit->setText(kNsPrefix + QString::number(m_model->Get_PLL_NS()));
+    }
+    for (QLineEdit* entry : {m_pllms_lineEdit, m_pllns_lineEdit})
+        PageKit::SetStyleSheet(entry, PageStyle::PllEntryOff);
+    if (m_model) {
+        const auto showHeld = [](QLineEdit* entry, QChar prefix, int held) {
+            if (EntryValue(entry, prefix) != held)
+                entry->setText(prefix + QString::number(held));
+        };
+        showHeld(m_pllms_lineEdit, kMsPrefix, m_model->Get_PLL_MS());
+        showHeld(m_pllns_lineEdit, kNsPrefix, m_model->Get_PLL_NS());
+    }
+    ShowEntryRangeColours();
 }
 
 int FlexiblePll::EntryValue(const QLineEdit* entry, QChar prefix)
@@ -274,6 +283,14 @@ void FlexiblePll::ShowEntryTextState(QLineEdit* entry, const QString& text, QCha
     m_page->SetLineEditColor(entry, inRange ? Qt::black : Qt::red);
 }
 
+void FlexiblePll::ShowEntryRangeColours()
+{
+    m_page->SetLineEditColor(m_pllms_lineEdit,
+                             MsInRange(EntryValue(m_pllms_lineEdit, kMsPrefix)) ? Qt::black : Qt::red);
+    m_page->SetLineEditColor(m_pllns_lineEdit,
+                             NsInRange(EntryValue(m_pllns_lineEdit, kNsPrefix)) ? Qt::black : Qt::red);
+}
+
 int FlexiblePll::OutputDividerValue() const
 {
     return PageKit::ValueAt(Dividers(), m_plldivider_ComboBox->currentIndex());
@@ -291,18 +308,39 @@ void FlexiblePll::WriteBack(const KV58ConfigCLK& model)
 
 bool FlexiblePll::CheckEntries()
 {
-    return CheckEntry(*m_page, m_pllms_lineEdit, kMsPrefix, true) &&
-           CheckEntry(*m_page, m_pllns_lineEdit, kNsPrefix, false);
+    if (!CheckEntry(*m_page, m_pllms_lineEdit, kMsPrefix, true) ||
+        !CheckEntry(*m_page, m_pllns_lineEdit, kNsPrefix, false))
+        return false;
+    ShowMsTextState(m_pllms_lineEdit->text());
+    ShowNsTextState(m_pllns_lineEdit->text());
+    return true;
+}
+
+bool FlexiblePll::MsEntryInRange(ClockTreePage& page) const
+{
+    return EntryInRange(page, true);
+}
+
+bool FlexiblePll::NsEntryInRange(ClockTreePage& page) const
+{
+    return EntryInRange(page, false);
+}
+
+bool FlexiblePll::EntryInRange(ClockTreePage& page, bool ms) const
+{
+    if (ms ? MsInRange(EntryValue(m_pllms_lineEdit, kMsPrefix))
+           : NsInRange(EntryValue(m_pllns_lineEdit, kNsPrefix)))
+        return true;
+    page.ShowError(page.Text(ms ? "pll_ms input error!" : "pll_ns input error!"));
+    return false;
 }
 
 // One of the two entries: its range, then the model's check, whose suggestion the user may take.
 bool FlexiblePll::CheckEntry(ClockTreePage& page, QLineEdit* entry, QChar prefix, bool ms)
 {
-    const int value = EntryValue(entry, prefix);
-    if (!(ms ? MsInRange(value) : NsInRange(value))) {
-        page.ShowError(page.Text(ms ? "pll_ms input error!" : "pll_ns input error!"));
+    if (!EntryInRange(page, ms))
         return false;
-    }
+    const int value = EntryValue(entry, prefix);
     int suggestion = 0;
     const bool valid = ms ? m_model->PLL_MS_Valid_Check(value, suggestion)
                           : m_model->PLL_NS_Valid_Check(value, m_model->Get_PLL_MS(), suggestion);
@@ -320,7 +358,7 @@ bool FlexiblePll::CheckEntry(ClockTreePage& page, QLineEdit* entry, QChar prefix
         m_model->Set_PLL_MS(taken);
     else
         m_model->Set_PLL_NS(taken);
-    if (taken != value)
+    if (!valid)
         entry->setText(prefix + QString::number(taken));
     return true;
 }

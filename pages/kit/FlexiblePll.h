@@ -61,18 +61,23 @@ public:
 
     // Enables or greys the block: reference, MS, NS, the output divider and the
     // register; the crystal's divider choice only while the crystal feeds the PLL.
-    // Greyed, the MS and NS entries show what the model holds, not a text left unapplied.
+    // An entry in use shows whether the model holds its number; a greyed one shows the model's.
     void ShowInUse(bool used) override;
     // MS, NS and the output divider from the model.
     void WriteBack(const KV58ConfigCLK& model) override;
     // The MS and NS typed, checked by range and by the model; a setting the
-    // model refuses is offered adjusted ("Yes" takes it). True when both reached the model.
+    // model refuses is offered adjusted ("Yes" takes it). True when both
+    // reached the model; the entries then show that the model holds them.
     bool CheckEntries() override;
+    // The MS or NS typed, checked by range only (the Enter of the entry): the
+    // error box and false when it is out of range.
+    bool MsEntryInRange(ClockTreePage& page) const;
+    bool NsEntryInRange(ClockTreePage& page) const;
     // The PLL output and the register value while the block is in use; empty texts otherwise.
     void ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, double limit) override;
     bool OutputShown() const override;
 
-    bool FromHext() const;
+    bool FromHext() const override;
     // The number an MS or NS entry stands for: its text without the prefix, 0 when that is no number.
     static int EntryValue(const QLineEdit* entry, QChar prefix);
     static bool MsInRange(int ms);
@@ -111,8 +116,10 @@ public:
 
 private:
     void ShowEntryTextState(QLineEdit* entry, const QString& text, QChar prefix, bool inRange, int held);
-    void ShowHeldEntries();
     bool CheckEntry(ClockTreePage& page, QLineEdit* entry, QChar prefix, bool ms);
+    bool EntryInRange(ClockTreePage& page, bool ms) const;
+    void ShowEntriesInUse(bool used);
+    void ShowEntryRangeColours();
     const QVector<int>& Dividers() const;
 
     Options m_options;

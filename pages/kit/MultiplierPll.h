@@ -26,7 +26,7 @@ public:
     void ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, double limit) override;
     bool OutputShown() const override;
 
-    bool FromHext() const;
+    bool FromHext() const override;
     bool CrystalDivided() const;
 
     QRadioButton* m_pllhext_nodiv_RadioButton = nullptr;

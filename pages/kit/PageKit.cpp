@@ -141,6 +141,12 @@ void SetStyleSheet(QWidget* widget, const char* sheet)
         widget->setStyleSheet(sheet);
 }
 
+void SetShownWithHolder(QWidget* widget, bool shown)
+{
+    widget->setVisible(shown);
+    widget->parentWidget()->setVisible(shown);
+}
+
 void SetEnabled(std::initializer_list<QWidget*> widgets, bool on)
 {
     for (QWidget* widget : widgets)

@@ -68,6 +68,10 @@ void ShowResult(KV58MCUPLL* page, QLineEdit* box, double value, double limit);
 // sheet repolishes the widget even when nothing changes.
 void SetStyleSheet(QWidget* widget, const char* sheet);
 
+// Shows or hides a widget on the drawing together with its holder there, so
+// that a hidden widget leaves no empty frame on the drawing.
+void SetShownWithHolder(QWidget* widget, bool shown);
+
 // Enables or greys the widgets of one path.
 void SetEnabled(std::initializer_list<QWidget*> widgets, bool on);
 // Radio buttons of a path in use are drawn in the accent colour, greyed otherwise.

@@ -25,6 +25,10 @@ constexpr const char* Pending = "background: rgb(255, 255, 225); border-style: o
                                 "border-color: rgb(0, 176, 240);border-radius:1px;padding:1px 2px;;";
 constexpr const char* White = "background: rgb(255, 255, 255); border-style: outset; border-width: 2px; "
                               "border-color: rgb(0, 176, 240);border-radius:1px;padding:1px 2px;;";
+// The system-clock entry framed in one solid line, as some pages set it when
+// the PLL becomes the system-clock source and when another source does.
+constexpr const char* SolidApplied = "background: rgb(152, 251, 152); border:  2px solid rgb(0, 176, 240);";
+constexpr const char* SolidWhite = "background: rgb(255, 255, 255); border:  2px solid rgb(0, 176, 240);";
 constexpr const char* CrystalOff = "background: rgb(255, 255, 255);border-style: outset; border-width: 2px; "
                                    "border-color: gray;border-radius:1px;padding:1px 2px;;";
 
@@ -46,13 +50,10 @@ constexpr const char* RadioOff =
     "QRadioButton::indicator:unchecked {width:10px; height:10px; border-radius:5px; border: 1px solid gray; "
     "}";
 
-// The MS and NS entries of the flexible PLL: as built, in use or greyed (no
-// background, so the applied-or-pending one goes until the text changes), and
-// the text applied (white) or typed but not applied (pale yellow).
+// The MS and NS entries of the flexible PLL: as built, greyed, and in use
+// with the text applied (white) or typed but not applied (pale yellow).
 constexpr const char* PllEntry = "border-style: outset; border-width: 1px; border-color: rgb(0, 176, 240);"
                                  "border-radius:1px;padding:1px 2px;;";
-constexpr const char* PllEntryOn = "border-style: outset; border-width: 1px; border-color: rgb(0, 176, 240);"
-                                   "border-radius:1px;padding:1px 2px;";
 constexpr const char* PllEntryOff = "border-style: outset; border-width: 1px; border-color: gray;"
                                     "border-radius:1px;padding:1px 2px;";
 constexpr const char* PllEntryApplied =

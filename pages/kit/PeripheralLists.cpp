@@ -38,7 +38,8 @@ void PeripheralLists::CloseAll()
     for (const Pair& pair : m_pairs) {
         if (!pair.list->isHidden()) {
             Close(pair);
-            pair.button->setFocus(Qt::MouseFocusReason);
+            if (m_focusOnClose)
+                pair.button->setFocus(Qt::MouseFocusReason);
         }
     }
 }

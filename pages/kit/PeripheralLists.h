@@ -15,8 +15,9 @@ public:
     // is open; every other open list closes.
     void Toggle(QPushButton* button);
     // A press on the page outside every widget: every open list closes and its
-    // button takes the keyboard focus.
+    // button takes the keyboard focus (unless SetFocusOnClose(false)).
     void CloseAll();
+    void SetFocusOnClose(bool on) { m_focusOnClose = on; }
 
 private:
     struct Pair {
@@ -26,4 +27,5 @@ private:
     static void Close(const Pair& pair);
 
     QVector<Pair> m_pairs;
+    bool m_focusOnClose = true;
 };

@@ -26,6 +26,8 @@ public:
     virtual void SetOtherDefaults(KV58ConfigCLK& model) = 0;
     // Enables the block while a path uses the PLL, greys it otherwise.
     virtual void ShowInUse(bool used) = 0;
+    // True while the crystal is the PLL's reference (HICK otherwise).
+    virtual bool FromHext() const = 0;
     // The model's PLL parameters into the widgets, after a search.
     virtual void WriteBack(const KV58ConfigCLK& model) = 0;
     // Checks of the parameters the user typed, before a recalculation; true when there are none to refuse.

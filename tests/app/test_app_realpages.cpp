@@ -1,11 +1,14 @@
-// The shell with the real workspace and the real pages (the KV58F726 design and
-// the series built on it, the KV58F781 design): a new design saved, opened
-// again, generated and previewed, through the dialog layer.
+// The shell with the real workspace and every real page the device dialog
+// offers: a new design saved, opened again, generated and previewed, through the
+// dialog layer.
 #include "ClockTreePages.h"
 #include "DeviceDialogAnswer.h"
 #include "Dialogs.h"
 #include "FormCodeView.h"
 #include "KV58MCUPLL.h"
+#include "KV58PageRegistry.h"
+#include "KV58Series.h"
+#include "KV58SeriesTraits.h"
 #include "ScriptedDialogs.h"
 #include "formconfiguration.h"
 #include "kv58resources.h"
@@ -24,6 +27,20 @@ namespace
 QAction* Entry(const FormConfiguration& window, int menu, int entry)
 {
     return window.findChild<QMenuBar*>()->actions().at(menu)->menu()->actions().at(entry);
+}
+
+// The series that have a page and that the device dialog offers (KV58F712,
+// KV58F803, KV58F748 and KV58F763 are reached through design files only).
+QStringList SeriesOfferedWithPage()
+{
+    RegisterClockTreePages();
+    const QList<KV58MCUSERIALS> fileOnly = {KV58F712, KV58F803, KV58F748, KV58F763};
+    QStringList series;
+    for (KV58MCUSERIALS value : KV58PageRegistry::Series()) {
+        if (!fileOnly.contains(value))
+            series.append(KV58SeriesName(value));
+    }
+    return series;
 }
 
 QString ReadFile(const QString& path)
@@ -77,9 +94,8 @@ void TestRealPages::NewDesign(FormConfiguration& window, const QString& series)
 void TestRealPages::saveAndOpenAgain_data()
 {
     QTest::addColumn<QString>("series");
-    for (const char* series : {"KV58F726", "KV58F712A", "KV58F719", "KV58A712A", "KV58F716", "KV58F718",
-                               "KV58F781", "KV58F782", "KV58F783"})
-        QTest::newRow(series) << QString(series);
+    for (const QString& series : SeriesOfferedWithPage())
+        QTest::newRow(qPrintable(series)) << series;
 }
 
 void TestRealPages::saveAndOpenAgain()
@@ -106,16 +122,11 @@ void TestRealPages::previewShowsWhatGenerationWrote_data()
 {
     QTest::addColumn<QString>("series");
     QTest::addColumn<QString>("prefix");
-    QTest::newRow("KV58F726") << "KV58F726"
-                              << "kv58f726";
-    QTest::newRow("KV58F719") << "KV58F719"
-                              << "kv58f712a_719";
-    QTest::newRow("KV58A712A") << "KV58A712A"
-                               << "kv58a712a";
-    QTest::newRow("KV58F718") << "KV58F718"
-                              << "kv58f716_718";
-    QTest::newRow("KV58F783") << "KV58F783"
-                              << "kv58f78x";
+    for (const QString& series : SeriesOfferedWithPage()) {
+        KV58MCUSERIALS value;
+        KV58SeriesFromName(series, value);
+        QTest::newRow(qPrintable(series)) << series << QString(KV58Traits(value).templatePrefix);
+    }
 }
 
 void TestRealPages::previewShowsWhatGenerationWrote()

@@ -19,8 +19,8 @@
 #include <functional>
 #include <memory>
 
-// The widgets of a multiplier-PLL page that the tests drive and read, found by
-// their names. A widget the page's series does not have is null.
+// The widgets of a page that the tests drive and read, found by their names.
+// A widget the page's series does not have is null.
 struct PageWidgets {
     ClockTreePage* page = nullptr;
     const KV58ConfigCLK* model = nullptr;
@@ -31,7 +31,8 @@ struct PageWidgets {
     CustomComboBox1 *rtcSwitch = nullptr, *lextBypass = nullptr, *hextBypass = nullptr, *pllMult = nullptr;
     CustomComboBox1 *ahbDiv = nullptr, *apb1Div = nullptr, *apb2Div = nullptr, *usbDiv = nullptr;
     CustomComboBox1 *usbSwitch = nullptr, *pin = nullptr, *adcDiv = nullptr, *adcSwitch = nullptr;
-    CustomComboBox1 *clockOutDiv = nullptr, *hextDiv = nullptr;
+    CustomComboBox1 *clockOutDiv = nullptr, *hextDiv = nullptr, *pllMode = nullptr, *pllFr = nullptr;
+    QLineEdit *pllMs = nullptr, *pllNs = nullptr, *pllRegister = nullptr;
     QRadioButton *rtcLick = nullptr, *rtcLext = nullptr, *rtcHext = nullptr;
     QRadioButton *pllNoDiv = nullptr, *pllDiv = nullptr, *pllFromHext = nullptr, *pllFromHick = nullptr;
     QRadioButton *sclkHext = nullptr, *sclkPll = nullptr, *sclkHick = nullptr;
@@ -90,6 +91,11 @@ inline PageWidgets FindWidgets(ClockTreePage* page)
     find(w.adcSwitch, "m_toadcswitch_ComboBox");
     find(w.clockOutDiv, "m_clockoutdiv_ComboBox");
     find(w.hextDiv, "m_hextdiv_ComboBox");
+    find(w.pllMode, "m_pllmode_ComboBox");
+    find(w.pllFr, "m_pllfr_ComboBox");
+    find(w.pllMs, "m_pllms_lineEdit");
+    find(w.pllNs, "m_pllns_lineEdit");
+    find(w.pllRegister, "m_pllCFG_Value_lineEdit");
     find(w.rtcLick, "m_rtcsel_lick_RadioButton");
     find(w.rtcLext, "m_rtcsel_lext_RadioButton");
     find(w.rtcHext, "m_rtcsel_hext_RadioButton");

@@ -14,6 +14,9 @@ namespace PageScript
 {
 namespace
 {
+// The background of an entry whose text waits for Enter.
+const char* const kPendingBackground = "rgb(255, 255, 225)";
+
 // A widget named by its object name ("m_pllms_lineEdit"); null for a short name or none such.
 template <class T> T* Named(const PageWidgets& w, const QString& name)
 {
@@ -188,15 +191,18 @@ QByteArray WithChanges(QByteArray design, const QString& changes)
     return design;
 }
 
-QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path)
+QByteArray SaveAfterSteps(KV58MCUSERIALS series, const QString& steps, const QString& answer,
+                          ScriptedDialogs& dialogs, const QString& path)
 {
-    dialogs.pathAnswers.enqueue(path);
-    page->SaveToFile(KV58SeriesName(series));
-    dialogs.pathAnswers.clear();
-    return ReadFile(path);
+    const ProbedPage probed = MakePage(series);
+    Run(probed.w, steps);
+    dialogs.messages.clear();
+    if (!answer.isEmpty())
+        dialogs.messageAnswers.enqueue(answer == "yes" ? QMessageBox::Yes : QMessageBox::Cancel);
+    return Save(probed.page, series, dialogs, path);
 }
 
-ProbedPage OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes, YesDialogs& dialogs,
+ProbedPage OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes, ScriptedDialogs& dialogs,
                                     const QString& folder)
 {
     const QByteArray design = Save(MakePage(series).page, series, dialogs, folder + "/base.QCFG");
@@ -208,16 +214,42 @@ ProbedPage OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& change
     return opened;
 }
 
+QStringList CodeFailures(const QString& folder, const QStringList& expected)
+{
+    QStringList failures;
+    for (const QString& expectation : expected) {
+        const bool absent = expectation.startsWith('!');
+        const QString file = expectation.section(':', 0, 0).mid(absent ? 1 : 0);
+        const QByteArray content = ReadFile(folder + "/" + file);
+        if (content.isEmpty())
+            failures.append(file + " was not written");
+        else if (content.contains(expectation.section(':', 1).toUtf8()) == absent)
+            failures.append(expectation);
+    }
+    return failures;
+}
+
+QStringList BoxLines(const QList<MessageBoxRequest>& boxes)
+{
+    QStringList lines;
+    for (const MessageBoxRequest& box : boxes)
+        lines << box.title + " | " + box.text + " | " + ScriptedDialogs::buttonCaptions(box).join(", ");
+    return lines;
+}
+
+QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path)
+{
+    dialogs.pathAnswers.enqueue(path);
+    page->SaveToFile(KV58SeriesName(series));
+    dialogs.pathAnswers.clear();
+    return ReadFile(path);
+}
+
 void VerifySave(KV58MCUSERIALS series, const QString& steps, const QString& answer,
                 const QStringList& messages, bool saved, const QString& path)
 {
     YesDialogs dialogs;
-    const ProbedPage probed = MakePage(series);
-    Run(probed.w, steps);
-    dialogs.messages.clear();
-    if (!answer.isEmpty())
-        dialogs.messageAnswers.enqueue(answer == "yes" ? QMessageBox::Yes : QMessageBox::Cancel);
-    QCOMPARE(!Save(probed.page, series, dialogs, path).isEmpty(), saved);
+    QCOMPARE(!SaveAfterSteps(series, steps, answer, dialogs, path).isEmpty(), saved);
     QCOMPARE(dialogs.MessageTexts(), messages);
     QCOMPARE(dialogs.dialogCaptions.size(), saved ? 1 : 0);
     for (const MessageBoxRequest& box : dialogs.messages) {
@@ -300,6 +332,15 @@ QStringList Failures(const PageWidgets& w, const QString& checks)
 {
     QStringList failures;
     for (const QString& check : Tokens(checks)) {
+        if (check.endsWith(".pending") || check.endsWith(".applied")) {
+            const bool pending = check.endsWith(".pending");
+            QWidget* widget = nullptr;
+            QString text;
+            if (!Shown(w, check.left(check.lastIndexOf('.')), widget, text) ||
+                widget->styleSheet().contains(kPendingBackground) != pending)
+                failures.append(check + (pending ? ": not pending" : ": pending"));
+            continue;
+        }
         if (check.endsWith(".off") || check.endsWith(".on")) {
             const bool on = check.endsWith(".on");
             QWidget* widget = nullptr;
@@ -467,7 +508,7 @@ QStringList ShownAgainstModel(const PageWidgets& w)
         expect("multiplier", QString::number(w.pllMult->currentIndex() + 2),
                QString::number(m->Get_PLL_MUL()));
     // An entry whose text waits for Enter says so with its pending background.
-    const auto pending = [](QLineEdit* entry) { return entry->styleSheet().contains("rgb(255, 255, 225)"); };
+    const auto pending = [](QLineEdit* entry) { return entry->styleSheet().contains(kPendingBackground); };
     if (!pending(w.sclk))
         expect("system clock", w.sclk->text(), f3(m->Get_SYSCLKValue()));
     if (!pending(w.hext))
@@ -520,6 +561,20 @@ QStringList ShownAgainstModel(const PageWidgets& w)
         expect("hick to sclk", w.hickDiv6->isChecked() ? "0" : "1", QString::number(m->Get_HICK_TO_SCLK()));
     if (auto* phy = w.page->findChild<QLineEdit*>("m_tousbhsphy_lineEdit"))
         expect("usbhs phy", phy->text(), f3(m->Get_Hext_Input_Value()));
+    if (w.pllMode)
+        expect("pll mode", QString::number(w.pllMode->currentIndex()), QString::number(m->Get_ConfigMode()));
+    if (has(w.pllFr))
+        expect("fr", divider(w.pllFr), QString::number(m->Get_PLL_FR()));
+    // The register of the FR designs is a result: while an entry waits, the last calculation's.
+    const bool entriesApplied =
+        !pending(w.hext) && !(w.pllMs && pending(w.pllMs)) && !(w.pllNs && pending(w.pllNs));
+    if (has(w.pllFr) && has(w.pllRegister) && w.pllRegister->isEnabled() && entriesApplied) {
+        const QVector<int> frCodes = {1, 2, 4, 8, 16, 32};
+        const uint value = uint(m->Get_PLL_MS()) | uint(m->Get_PLL_NS()) << 6 |
+                           uint(qMax(0, frCodes.indexOf(m->Get_PLL_FR()))) << 16 |
+                           (m->Get_PLLRC() == PLLRC_HEXT ? 1u << 22 : 0u);
+        expect("CRM_PLLCFG", w.pllRegister->text(), QString("0x%1").arg(value, 8, 16, QChar('0')));
+    }
     differences += FlexiblePllAgainstModel(w);
     differences += PeripheralClocksAgainstModel(w);
     return differences;

@@ -18,6 +18,7 @@
 //         "out:8"       click the clock-output radio of CLKOUT source 8
 // Checks: "sclk=72.000@green"  the text of a widget, optionally its text colour
 //         "usbdiv.off"         the widget is greyed ("usbdiv.on": it is not)
+//         "hext.pending"       the entry's text waits for Enter ("hext.applied": it does not)
 //         "clkout#=8"          a model value (clkout#, mult#, hext#, usbdiv#, sysclk#,
 //                              hextdiv#, pllin#: the PLL input, ms#, ns#, fp#, fu#, usbclk#)
 namespace PageScript
@@ -40,17 +41,23 @@ QStringList ShownAgainstModel(const PageWidgets& w);
 // The whole content of a file; empty when it can't be read.
 QByteArray ReadFile(const QString& path);
 void WriteFile(const QString& path, const QByteArray& content);
-// A design file's text with changed elements: "name=text" sets an element's text, "name=-" removes it;
-// changes are separated by ";".
+// A design file's content with `changes`: "name=text" sets an element's text, "name=-" removes the element.
 QByteArray WithChanges(QByteArray design, const QString& changes);
+// A new page of `series` after `steps`, saved to `path` with the boxes shown
+// until then forgotten and the first warning answered with `answer` ("yes",
+// "cancel", or empty for no answer); the file's content, empty when nothing was written.
+QByteArray SaveAfterSteps(KV58MCUSERIALS series, const QString& steps, const QString& answer,
+                          ScriptedDialogs& dialogs, const QString& path);
+// A new page of `series` that has opened its default design with `changes`, both files kept in `folder`.
+ProbedPage OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes, ScriptedDialogs& dialogs,
+                                    const QString& folder);
+// The expectations on the code files below `folder` that fail: "file:text" the
+// file holds the text, "!file:text" it does not.
+QStringList CodeFailures(const QString& folder, const QStringList& expected);
+// Each box shown as "title | text | button captions".
+QStringList BoxLines(const QList<MessageBoxRequest>& boxes);
 // Saves the page to `path` answering the save dialog; the file's content, empty when nothing was written.
 QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path);
-void WriteFile(const QString& path, const QByteArray& content);
-// A new page of `series` that has opened the series' default design with
-// `changes` ("name=text" sets an element's text, "name=-" removes the
-// element), written into `folder`; `dialogs` hold the boxes of the open only.
-ProbedPage OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes, YesDialogs& dialogs,
-                                    const QString& folder);
 
 // On a new page of `series`: the steps, then a save into `path` that answers
 // the first warning with `answer` ("yes", "cancel", or "" for none asked).

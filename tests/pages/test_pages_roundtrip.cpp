@@ -22,8 +22,9 @@ const QStringList kCrystals = {"4",      "8", "12", "25",  "16",    "20",
                                "8.0005", "3", "30", "6.5", "10.25", "24.999"};
 const QStringList kWantedClocks = {"72", "100",   "150", "200", "48",   "36",
                                    "4",  "199.9", "250", "96",  "33.3", "240"};
-const QStringList kPllEntries = {"/1",   "/2",   "/4",  "/15", "/16", "*72",
-                                 "*192", "*500", "*30", "/0",  "7",   "300"};
+// Typed into the MS and NS entries of a flexible PLL, in range or not.
+const QStringList kMs = {"1", "2", "3", "4", "6", "15", "16", "0"};
+const QStringList kNs = {"31", "72", "96", "144", "192", "250", "500", "30", "501"};
 
 template <class T> QList<T*> Enabled(QWidget* page)
 {
@@ -70,11 +71,14 @@ QString RandomEdit(const PageWidgets& w, QRandomGenerator& random)
         return QString("radio #%1").arg(page->findChildren<QRadioButton*>().indexOf(radio));
     }
     const bool enter = random.bounded(4) != 0;
-    auto* pllEntry = w.page->findChild<QLineEdit*>(kind % 2 ? "m_pllms_lineEdit" : "m_pllns_lineEdit");
-    if (kind < 33 && pllEntry && pllEntry->isEnabled())
-        return "PLL entry " + TypeInto(pllEntry, kPllEntries.at(random.bounded(kPllEntries.size())), enter);
     if (kind < 35 && w.hext->isEnabled())
         return "crystal " + TypeInto(w.hext, kCrystals.at(random.bounded(kCrystals.size())), enter);
+    QLineEdit* pllEntry = kind == 35 ? w.pllMs : kind == 36 ? w.pllNs : nullptr;
+    if (pllEntry && pllEntry->isVisibleTo(page) && pllEntry->isEnabled()) {
+        const QStringList& texts = pllEntry == w.pllMs ? kMs : kNs;
+        return pllEntry->objectName() + " " +
+               TypeInto(pllEntry, texts.at(random.bounded(texts.size())), enter);
+    }
     if (w.sclk->isEnabled())
         return "system clock " +
                TypeInto(w.sclk, kWantedClocks.at(random.bounded(kWantedClocks.size())), enter);
