@@ -1,6 +1,7 @@
 #include "ClockOutputPart.h"
 
 #include "ClockTreePage.h"
+#include "CustomQControl.h"
 #include "PageKit.h"
 #include "PageStyles.h"
 
@@ -8,10 +9,27 @@
 #include <QLabel>
 #include <QRadioButton>
 
-void ClockOutputPart::NewValueLabel(ClockTreePage& page, const QString& output)
+void ClockOutputPart::NewValueLabel(ClockTreePage& page, const QString& output, int pointSize)
 {
-    m_output = page.NewLabel(output + "_Value_QLabel", "", 9, 70);
+    m_output = page.NewLabel(output + "_Value_QLabel", "", pointSize, 70);
     page.SetLabelColor(m_output, Qt::darkGreen);
+}
+
+CustomComboBox1* ClockOutputPart::NewDivider(ClockTreePage& page, const QString& name, const QString& caption,
+                                             const QVector<int>& values)
+{
+    QLabel* label = page.NewLabel(name + "_Label", caption, 10, 0);
+    CustomComboBox1* list = page.NewCombo(name + "_ComboBox", PageKit::ValueItems("  /", values));
+    list->setMaxVisibleItems(5);
+    m_dividers.append({label, list});
+    return list;
+}
+
+CustomComboBox1* ClockOutputPart::NewPin(ClockTreePage& page, const QString& output, const QStringList& pins)
+{
+    page.NewLabel(output + "pin_Label", "select pin", 10, 0);
+    m_pin = page.NewCombo(output + "pin_ComboBox", pins);
+    return m_pin;
 }
 
 void ClockOutputPart::NewSources(ClockTreePage& page, const QString& output,
@@ -29,7 +47,8 @@ void ClockOutputPart::NewSources(ClockTreePage& page, const QString& output,
     for (int i = 0; i < sources.size(); ++i) {
         const ClockOutSource& source = sources.at(i);
         QLabel* nameLabel = page.NewLabel(name(source, "_QLabel1"), source.text, 10, 0);
-        QLabel* valueLabel = i == 0 ? nullptr : page.NewLabel(name(source, "_QLabel"), "", 10, 0);
+        QLabel* valueLabel =
+            source.showsFrequency ? page.NewLabel(name(source, "_QLabel"), "", 10, 0) : nullptr;
         m_rows.append({source.source, radios.at(i), nameLabel, valueLabel});
     }
     m_title = page.NewLabel(output + "_QLabel", title, 10, 0);
@@ -44,6 +63,11 @@ QRadioButton* ClockOutputPart::Radio(int source) const
     return nullptr;
 }
 
+bool ClockOutputPart::On() const
+{
+    return m_pin->currentIndex() != 0;
+}
+
 int ClockOutputPart::CheckedSource() const
 {
     for (const ClockOutRow& row : m_rows) {
@@ -56,6 +80,12 @@ int ClockOutputPart::CheckedSource() const
 bool ClockOutputPart::HasSource(int source) const
 {
     return Radio(source) != nullptr;
+}
+
+bool ClockOutputPart::Checked(int source) const
+{
+    const QRadioButton* radio = Radio(source);
+    return radio && radio->isChecked();
 }
 
 QVector<int> ClockOutputPart::Sources() const
@@ -77,6 +107,10 @@ PageSetting ClockOutputPart::SourceSetting(const QString& element, int defaultSo
 
 void ClockOutputPart::SetEnabled(bool on)
 {
+    for (const DividerWidgets& divider : m_dividers) {
+        divider.caption->setEnabled(on);
+        divider.list->setEnabledStatus(on);
+    }
     for (const ClockOutRow& row : m_rows) {
         row.radio->setEnabled(on);
         PageKit::SetStyleSheet(row.radio, on ? PageStyle::RadioOn : PageStyle::RadioOff);
@@ -86,6 +120,21 @@ void ClockOutputPart::SetEnabled(bool on)
     }
     m_output->setEnabled(on);
     m_title->setEnabled(on);
+}
+
+void ClockOutputPart::ShowSource(int source, bool on)
+{
+    const ClockOutRow& row = m_rows.at(Sources().indexOf(source));
+    PageKit::SetEnabled({row.name, row.radio}, on);
+    if (row.value)
+        row.value->setEnabled(on);
+    PageKit::SetRadiosStyle({row.radio}, on);
+}
+
+void ClockOutputPart::Replace(int source, int replacement)
+{
+    if (Checked(source))
+        Radio(replacement)->setChecked(true);
 }
 
 void ClockOutputPart::SetValuesVisible(bool on)
@@ -111,4 +160,11 @@ void ClockOutputPart::Show(bool pinSelected, const std::function<ClockOutText(in
             return;
         }
     }
+}
+
+ClockOutText ClockOutputPart::Frequency(double frequency, const char* unit, double divider)
+{
+    const QString suffix = QString(" ") + unit + ")";
+    return {"(" + PageKit::Frequency(frequency) + suffix,
+            "(" + PageKit::Frequency(frequency / divider) + suffix};
 }

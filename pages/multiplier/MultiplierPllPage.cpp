@@ -38,10 +38,14 @@ MultiplierPllPage::Design MultiplierPllPage::F712Tree()
     design.emacClock = false;
     design.fifthAhbBox = "m_toxmc_lineEdit";
     design.fifthAhbCaption = "xmc (MHz)";
-    design.clockOutSources = {{CLKOUT_NOCLK, "noclk", "no clk"},    {CLKOUT_HICK, "hick", "hick"},
-                              {CLKOUT_HEXT, "hext", "hext"},        {CLKOUT_SCLK, "sclk", "sclk"},
-                              {CLKOUT_USB, "usb", "usb"},           {CLKOUT_ADCCLK, "adcclk", "adcclk"},
-                              {CLKOUT_PLLDIV2, "plldiv2", "pll/2"}, {CLKOUT_PLLDIV4, "plldiv4", "pll/4"}};
+    design.clockOutSources = {{CLKOUT_NOCLK, "noclk", "no clk", false},
+                              {CLKOUT_HICK, "hick", "hick"},
+                              {CLKOUT_HEXT, "hext", "hext"},
+                              {CLKOUT_SCLK, "sclk", "sclk"},
+                              {CLKOUT_USB, "usb", "usb"},
+                              {CLKOUT_ADCCLK, "adcclk", "adcclk"},
+                              {CLKOUT_PLLDIV2, "plldiv2", "pll/2"},
+                              {CLKOUT_PLLDIV4, "plldiv4", "pll/4"}};
     design.peripheralLists[0] = QStringList{"SPI2",  "SPI3", "SPI4", "USART2", "USART3", "UART4",
                                             "UART5", "I2C1", "I2C2", "I2C3",   "CAN1",   "DAC"};
     design.peripheralLists[1] =
@@ -60,11 +64,16 @@ MultiplierPllPage::Design MultiplierPllPage::F726Tree()
     design.hickChoices = true;
     design.fifthAhbBox = "m_togpio_lineEdit";
     design.fifthAhbCaption = "gpio (MHz)";
-    design.clockOutSources = {{CLKOUT_NOCLK, "noclk", "no clk"},    {CLKOUT_LICK, "lick", "lick"},
-                              {CLKOUT_LEXT, "lext", "lext"},        {CLKOUT_HICK, "hick", "hick"},
-                              {CLKOUT_HEXT, "hext", "hext"},        {CLKOUT_SCLK, "sclk", "sclk"},
-                              {CLKOUT_USB, "usb", "usb"},           {CLKOUT_ADCCLK, "adcclk", "adcclk"},
-                              {CLKOUT_PLLDIV2, "plldiv2", "pll/2"}, {CLKOUT_PLLDIV4, "plldiv4", "pll/4"}};
+    design.clockOutSources = {{CLKOUT_NOCLK, "noclk", "no clk", false},
+                              {CLKOUT_LICK, "lick", "lick"},
+                              {CLKOUT_LEXT, "lext", "lext"},
+                              {CLKOUT_HICK, "hick", "hick"},
+                              {CLKOUT_HEXT, "hext", "hext"},
+                              {CLKOUT_SCLK, "sclk", "sclk"},
+                              {CLKOUT_USB, "usb", "usb"},
+                              {CLKOUT_ADCCLK, "adcclk", "adcclk"},
+                              {CLKOUT_PLLDIV2, "plldiv2", "pll/2"},
+                              {CLKOUT_PLLDIV4, "plldiv4", "pll/4"}};
     design.peripheralLists[0] =
         QStringList{"SPI2", "USART2", "USART3", "UART4", "UART5", "I2C1", "I2C2", "CAN1", "CAN2"};
     design.peripheralLists[1] = QStringList{"TMR2", "TMR3", "TMR4", "TMR5"};
@@ -167,14 +176,10 @@ void MultiplierPllPage::New_hick()
 void MultiplierPllPage::New_clockout()
 {
     if (m_design.hickChoices) {
-        m_clockoutdiv_Label = NewLabel("m_clockoutdiv_Label", "clockoutdiv", 10, 0);
-        m_clockoutdiv_ComboBox =
-            NewCombo("m_clockoutdiv_ComboBox", PageKit::ValueItems("  /", PageKit::AhbDividers()));
-        m_clockoutdiv_ComboBox->setMaxVisibleItems(5);
+        m_clockout.NewDivider(*this, "m_clockoutdiv", "clockoutdiv", PageKit::AhbDividers());
         m_clockout.NewValueLabel(*this, "m_clockout");
     }
-    NewLabel("m_clockoutpin_Label", "select pin", 10, 0);
-    m_clockoutpin_ComboBox = NewCombo("m_clockoutpin_ComboBox", {"none", "PA8"});
+    m_clockout.NewPin(*this, "m_clockout", {"none", "PA8"});
     if (!m_design.hickChoices)
         m_clockout.NewValueLabel(*this, "m_clockout");
     m_clockout.NewSources(*this, "m_clockout", m_design.clockOutSources, "clkout");
@@ -320,12 +325,12 @@ QVector<PageSetting> MultiplierPllPage::Settings()
                         .EditedBy(SLOT(clkout_RadioButton_checkSlot(bool))));
     if (m_design.hickChoices)
         settings.append(Combo(
-                            "clkoutdiv", m_clockoutdiv_ComboBox, PageKit::AhbDividers(), 1, 0,
+                            "clkoutdiv", m_clockout.Divider(0), PageKit::AhbDividers(), 1, 0,
                             [m] { return m->Get_CLKOUT_Div(); }, [m](int v) { m->Set_CLKOUT_Div(v); })
                             .EditedBy(SLOT(clockoutdiv_ComboBox_currentIndexChanged(int))));
     settings += {
         Combo(
-            "clkoutpinselect", m_clockoutpin_ComboBox, {CLKOUTPIN_NONE, CLKOUTPIN_PA8}, CLKOUTPIN_NONE, 0,
+            "clkoutpinselect", m_clockout.Pin(), {CLKOUTPIN_NONE, CLKOUTPIN_PA8}, CLKOUTPIN_NONE, 0,
             [m] { return int(m->Get_CLKOUT_PinSelect()); }, [m](int v) { m->Set_CLKOUT_PinSelect(v); })
             .EditedBy(SLOT(clockoutPinSelectComboBox_currentIndexChanged(int))),
         Combo(
@@ -407,7 +412,7 @@ bool MultiplierPllPage::AdcOn() const
 
 bool MultiplierPllPage::ClockOutOn() const
 {
-    return m_clockoutpin_ComboBox->currentIndex() != 0;
+    return m_clockout.On();
 }
 
 bool MultiplierPllPage::ClockOutFromPllDivider() const
@@ -520,29 +525,21 @@ void MultiplierPllPage::Show_hicktousb(bool on)
 
 void MultiplierPllPage::Show_clkout(bool on)
 {
-    if (m_design.hickChoices) {
-        m_clockoutdiv_Label->setEnabled(on);
-        m_clockoutdiv_ComboBox->setEnabledStatus(on);
-    }
     m_clockout.SetEnabled(on);
 }
 
 void MultiplierPllPage::Show_clkoutfromusb(bool on)
 {
-    const ClockOutRow usb = m_clockout.Rows().at(m_clockout.Sources().indexOf(CLKOUT_USB));
-    PageKit::SetEnabled({usb.name, usb.radio, usb.value}, on);
-    PageKit::SetRadiosStyle({usb.radio}, on);
-    if (!on && usb.radio->isChecked() && !UsbOn())
-        m_clockout.Radio(CLKOUT_NOCLK)->setChecked(true);
+    m_clockout.ShowSource(CLKOUT_USB, on);
+    if (!on && !UsbOn())
+        m_clockout.Replace(CLKOUT_USB, CLKOUT_NOCLK);
 }
 
 void MultiplierPllPage::Show_clkoutfromadc(bool on)
 {
-    const ClockOutRow adc = m_clockout.Rows().at(m_clockout.Sources().indexOf(CLKOUT_ADCCLK));
-    PageKit::SetEnabled({adc.name, adc.radio, adc.value}, on);
-    PageKit::SetRadiosStyle({adc.radio}, on);
-    if (!on && adc.radio->isChecked() && m_toadcswitch_ComboBox->currentIndex() != 1)
-        m_clockout.Radio(CLKOUT_NOCLK)->setChecked(true);
+    m_clockout.ShowSource(CLKOUT_ADCCLK, on);
+    if (!on && m_toadcswitch_ComboBox->currentIndex() != 1)
+        m_clockout.Replace(CLKOUT_ADCCLK, CLKOUT_NOCLK);
 }
 
 void MultiplierPllPage::ShowSclkEntryState()
@@ -793,9 +790,7 @@ ClockOutText MultiplierPllPage::ClockOutValue(int source) const
 
 ClockOutText MultiplierPllPage::ClockOutFrequency(double frequency, const char* unit) const
 {
-    const QString suffix = QString(" ") + unit + ")";
-    const double divider = m_KV58ClockConf->Get_CLKOUT_Div();
-    return {"(" + Frequency(frequency) + suffix, "(" + Frequency(frequency / divider) + suffix};
+    return ClockOutputPart::Frequency(frequency, unit, m_KV58ClockConf->Get_CLKOUT_Div());
 }
 
 // ---- Slots -------------------------------------------------------------------------

@@ -150,9 +150,6 @@ private:
     QLabel* m_hicktosclk_Label = nullptr;
     QRadioButton* m_hicktosclk_div6_RadioButton = nullptr;
     QRadioButton* m_hicktosclk_RadioButton = nullptr;
-    CustomComboBox1* m_clockoutpin_ComboBox = nullptr;
-    QLabel* m_clockoutdiv_Label = nullptr;
-    CustomComboBox1* m_clockoutdiv_ComboBox = nullptr;
     QLineEdit* m_toi2s_lineEdit = nullptr;
     QLineEdit* m_tosystick_lineEdit = nullptr;
     QVector<QLineEdit*> m_ahbClockBoxes; // sdio, dma, xmc or gpio, emac: the boxes that show the AHB clock
