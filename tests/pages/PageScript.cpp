@@ -144,6 +144,65 @@ QString Normalised(const QString& text)
     return isNumber ? QString::number(value, 'f', 6) : text;
 }
 
+using Expect = std::function<void(const QString& what, const QString& shown, const QString& held)>;
+
+// The parameters of a flexible PLL; an entry whose text waits for Enter is not compared.
+void ShownFlexiblePllAgainstModel(const PageWidgets& w, const Expect& expect)
+{
+    const KV58ConfigCLK* m = w.model;
+    const auto compareEntry = [&](const char* name, const QString& what, int held) {
+        QLineEdit* entry = Named<QLineEdit>(w, name);
+        if (entry && !entry->styleSheet().contains("rgb(255, 255, 225)"))
+            expect(what, entry->text().mid(1), QString::number(held));
+    };
+    compareEntry("m_pllms_lineEdit", "pll ms", m->Get_PLL_MS());
+    compareEntry("m_pllns_lineEdit", "pll ns", m->Get_PLL_NS());
+    if (QComboBox* fr = Named<QComboBox>(w, "m_pllfr_ComboBox"))
+        expect("pll fr", fr->currentText().mid(3), QString::number(m->Get_PLL_FR()));
+}
+
+// Source, dividers and pin of each output of a page with two clock outputs.
+void ShownClockOutputsAgainstModel(const PageWidgets& w, const Expect& expect)
+{
+    const KV58ConfigCLK* m = w.model;
+    struct Output {
+        QString name;
+        QStringList sources;
+        int source, div1, div2, pin;
+    };
+    const QVector<Output> outputs = {{"m_clockout1",
+                                      {"hick", "lext", "hext", "pll"},
+                                      m->Get_CLKOUT1(),
+                                      m->Get_CLKOUT1_Div1(),
+                                      m->Get_CLKOUT1_Div2(),
+                                      m->Get_CLKOUT1_PinSelect()},
+                                     {"m_clockout2",
+                                      {"sclk", "hext", "pll", "usb", "hick", "adcclk", "lick", "lext"},
+                                      m->Get_CLKOUT2(),
+                                      m->Get_CLKOUT2_Div1(),
+                                      m->Get_CLKOUT2_Div2(),
+                                      m->Get_CLKOUT2_PinSelect()}};
+    for (const Output& output : outputs) {
+        QComboBox* pin = Named<QComboBox>(w, output.name + "pin_ComboBox");
+        if (!pin)
+            continue;
+        int checked = -1;
+        for (int i = 0; i < output.sources.size(); ++i) {
+            if (Named<QRadioButton>(w, output.name + "_" + output.sources.at(i) + "_RadioButton")
+                    ->isChecked())
+                checked = i;
+        }
+        expect(output.name + " source", QString::number(checked), QString::number(output.source));
+        expect(output.name + " pin", QString::number(pin->currentIndex()), QString::number(output.pin));
+        expect(output.name + " divider 1",
+               Named<QComboBox>(w, output.name + "div1_ComboBox")->currentText().mid(3),
+               QString::number(output.div1));
+        expect(output.name + " divider 2",
+               Named<QComboBox>(w, output.name + "div2_ComboBox")->currentText().mid(3),
+               QString::number(output.div2));
+    }
+}
+
 bool ShownOnPage(QWidget* widget, QWidget* page)
 {
     for (QWidget* w = widget; w && w != page; w = w->parentWidget()) {
@@ -308,8 +367,9 @@ QStringList ShownAgainstModel(const PageWidgets& w)
         expect("ahb", w.sdio->text(), f3(m->Get_AHBCLKValue()));
     expect("apb1", w.apb1->text(), f3(m->Get_APB1CLKValue()));
     expect("apb2", w.apb2->text(), f3(m->Get_APB2CLKValue()));
+    // Without an ADC clock of its own the adc box shows the AHB clock.
     if (has(w.adc))
-        expect("adc", w.adc->text(), f3(m->Get_ADCCLK_Value()));
+        expect("adc", w.adc->text(), f3(w.adcSwitch ? m->Get_ADCCLK_Value() : m->Get_AHBCLKValue()));
     expect("apb1 divider", divider(w.apb1Div), QString::number(m->Get_APB1DIV()));
     expect("apb2 divider", divider(w.apb2Div), QString::number(m->Get_APB2DIV()));
     if (has(w.usbDiv))
@@ -345,6 +405,16 @@ QStringList ShownAgainstModel(const PageWidgets& w)
     }
     if (w.emac)
         expect("emac", w.emac->text(), f3(m->Get_AHBCLKValue()));
+    const auto combo = [&w](const char* name) { return Named<QComboBox>(w, name); };
+    const auto radio = [&w](const char* name) { return Named<QRadioButton>(w, name); };
+    if (QRadioButton* fromHick = radio("m_tousb_hick_RadioButton"))
+        expect("usb source", fromHick->isChecked() ? "1" : "0", QString::number(m->Get_HICK_TO_USB()));
+    if (QRadioButton* undivided = radio("m_hicktosclk_RadioButton"))
+        expect("hick to sclk", undivided->isChecked() ? "1" : "0", QString::number(m->Get_HICK_TO_SCLK()));
+    if (QComboBox* rtcDiv = combo("m_rtcdiv_ComboBox"))
+        expect("rtc divider", divider(rtcDiv), QString::number(m->Get_RTC_DIV()));
+    ShownFlexiblePllAgainstModel(w, expect);
+    ShownClockOutputsAgainstModel(w, expect);
     return differences;
 }
 } // namespace PageScript
