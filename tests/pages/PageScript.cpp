@@ -105,6 +105,12 @@ QString ModelValue(const PageWidgets& w, const QString& name)
         {"sysclk#", [&] { return QString::number(w.model->Get_SYSCLKValue(), 'f', 3); }},
         {"hextdiv#", [&] { return QString::number(w.model->Get_HEXT_DIV()); }},
         {"pllin#", [&] { return QString::number(w.model->GetPllInPutValue(), 'f', 3); }},
+        {"pllms#", [&] { return QString::number(w.model->Get_PLL_MS()); }},
+        {"pllns#", [&] { return QString::number(w.model->Get_PLL_NS()); }},
+        {"pllfr#", [&] { return QString::number(w.model->Get_PLL_FR()); }},
+        {"clkout1#", [&] { return QString::number(w.model->Get_CLKOUT1()); }},
+        {"clkout2#", [&] { return QString::number(w.model->Get_CLKOUT2()); }},
+        {"usbclk#", [&] { return QString::number(w.model->Get_USBCLKValue(), 'f', 3); }},
     };
     return values.contains(name) ? values.value(name)() : QString("<no model value %1>").arg(name);
 }
@@ -280,6 +286,14 @@ QStringList Failures(const PageWidgets& w, const QString& checks)
 {
     QStringList failures;
     for (const QString& check : Tokens(checks)) {
+        if (check.endsWith(".hidden") || check.endsWith(".shown")) {
+            const bool hidden = check.endsWith(".hidden");
+            QWidget* widget = nullptr;
+            QString text;
+            if (!Shown(w, check.left(check.lastIndexOf('.')), widget, text) || widget->isHidden() != hidden)
+                failures.append(check + (hidden ? ": shown" : ": hidden"));
+            continue;
+        }
         if (check.endsWith(".off") || check.endsWith(".on")) {
             const bool on = check.endsWith(".on");
             QWidget* widget = nullptr;

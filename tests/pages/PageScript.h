@@ -18,8 +18,10 @@
 //         "out:8"       click the clock-output radio of CLKOUT source 8
 // Checks: "sclk=72.000@green"  the text of a widget, optionally its text colour
 //         "usbdiv.off"         the widget is greyed ("usbdiv.on": it is not)
+//         "usbclock.hidden"    the widget is hidden ("usbclock.shown": it is not)
 //         "clkout#=8"          a model value (clkout#, mult#, hext#, usbdiv#, sysclk#,
-//                              hextdiv#, pllin#: the PLL input)
+//                              hextdiv#, pllin#: the PLL input, pllms#, pllns#, pllfr#,
+//                              clkout1#, clkout2#, usbclk#)
 namespace PageScript
 {
 void Run(const PageWidgets& w, const QString& steps);
