@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -223,6 +224,53 @@ QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+QByteArray WithChanges(QByteArray design, const QString& changes)
+{
+    for (const QString& change : changes.split(';', Qt::SkipEmptyParts)) {
+        const QString name = change.section('=', 0, 0).trimmed();
+        const QString text = change.section('=', 1);
+        const QRegularExpression element("\n *<" + name + ">[^<]*</" + name + ">");
+        QString content = QString::fromUtf8(design);
+        content.replace(element, text == "-" ? QString() : "\n    <" + name + ">" + text + "</" + name + ">");
+        design = content.toUtf8();
+    }
+    return design;
+}
+
+ProbedPage OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes, ScriptedDialogs& dialogs,
+                                    const QString& folder)
+{
+    const QByteArray design = Save(MakePage(series).page, series, dialogs, folder + "/base.QCFG");
+    const QString path = folder + "/changed.QCFG";
+    WriteFile(path, WithChanges(design, changes));
+    ProbedPage opened = MakePage(series);
+    dialogs.messages.clear();
+    opened.page->OpenFromFile(path);
+    return opened;
+}
+
+QStringList FileContentFailures(const QString& folder, const QStringList& expectations)
+{
+    QStringList failures;
+    for (const QString& expectation : expectations) {
+        const bool absent = expectation.startsWith('!');
+        const QString file = expectation.section(':', 0, 0).mid(absent ? 1 : 0);
+        const QByteArray content = ReadFile(folder + "/" + file);
+        if (content.isEmpty())
+            failures.append(file + " was not written");
+        else if (content.contains(expectation.section(':', 1).toUtf8()) == absent)
+            failures.append(expectation);
+    }
+    return failures;
 }
 
 QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path)

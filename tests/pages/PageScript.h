@@ -41,6 +41,17 @@ QStringList ShownAgainstModel(const PageWidgets& w);
 
 // The whole content of a file; empty when it can't be read.
 QByteArray ReadFile(const QString& path);
+void WriteFile(const QString& path, const QByteArray& content);
+// The design file `design` with its elements changed: "name=text" sets an
+// element's text, "name=-" removes the element; changes separated by ";".
+QByteArray WithChanges(QByteArray design, const QString& changes);
+// A new page of `series` that has opened its default design with `changes`,
+// written as files into `folder`; `dialogs` then holds only the boxes of the open.
+ProbedPage OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes, ScriptedDialogs& dialogs,
+                                    const QString& folder);
+// Expectations on generated files below `folder`: "file:text" the file holds
+// the text, "!file:text" it does not; the ones that fail.
+QStringList FileContentFailures(const QString& folder, const QStringList& expectations);
 // Saves the page to `path` answering the save dialog; the file's content, empty when nothing was written.
 QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path);
 

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -44,27 +43,8 @@ QString TemplatePrefix(KV58MCUSERIALS series)
 
 using PageScript::ReadFile;
 using PageScript::Save;
+using PageScript::WriteFile;
 
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-// "name=text" sets an element's text, "name=-" removes the element.
-QByteArray WithChanges(QByteArray design, const QString& changes)
-{
-    for (const QString& change : changes.split(';', Qt::SkipEmptyParts)) {
-        const QString name = change.section('=', 0, 0).trimmed();
-        const QString text = change.section('=', 1);
-        const QRegularExpression element("\n *<" + name + ">[^<]*</" + name + ">");
-        QString content = QString::fromUtf8(design);
-        content.replace(element, text == "-" ? QString() : "\n    <" + name + ">" + text + "</" + name + ">");
-        design = content.toUtf8();
-    }
-    return design;
-}
 } // namespace
 
 class TestPagesFiles : public QObject
@@ -104,13 +84,7 @@ private:
 ProbedPage TestPagesFiles::OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& changes,
                                                     YesDialogs& dialogs)
 {
-    const QByteArray design = Save(MakePage(series).page, series, dialogs, m_dir.filePath("base.QCFG"));
-    const QString path = m_dir.filePath("changed.QCFG");
-    WriteFile(path, WithChanges(design, changes));
-    ProbedPage opened = MakePage(series);
-    dialogs.messages.clear();
-    opened.page->OpenFromFile(path);
-    return opened;
+    return PageScript::OpenChangedDefaultDesign(series, changes, dialogs, m_dir.path());
 }
 
 void TestPagesFiles::defaultFile_data()
@@ -227,16 +201,7 @@ void TestPagesFiles::saveChecks()
     QCOMPARE(!Save(probed.page, series, dialogs, path).isEmpty(), saved);
     QCOMPARE(dialogs.MessageTexts(), messages);
     QCOMPARE(dialogs.dialogCaptions.size(), saved ? 1 : 0);
-    for (const MessageBoxRequest& box : dialogs.messages) {
-        if (box.icon == QMessageBox::Critical) {
-            QCOMPARE(box.title, QString("Error"));
-            QCOMPARE(ScriptedDialogs::buttonCaptions(box), QStringList{"Ok"});
-        }
-        if (box.icon == QMessageBox::Warning) {
-            QCOMPARE(box.title, QString("Warning"));
-            QCOMPARE(ScriptedDialogs::buttonCaptions(box), (QStringList{"Yes", "Cancel"}));
-        }
-    }
+    QCOMPARE(dialogs.OffPatternBoxes(), QStringList());
 }
 
 void TestPagesFiles::saveAppliesPendingCrystal()
@@ -449,14 +414,8 @@ void TestPagesFiles::generateCode()
                  .arg(prefix));
     QCOMPARE(ScriptedDialogs::buttonCaptions(box), (QStringList{" Open Folder  ", "OK"}));
     QVERIFY(dialogs.openedUrls.isEmpty());
-    // "file:text" the file holds the text, "!file:text" it does not.
-    for (const QString& expectation : expected) {
-        const bool absent = expectation.startsWith('!');
-        const QString file = expectation.section(':', 0, 0).mid(absent ? 1 : 0);
-        const QByteArray content = ReadFile(folder + "/" + file);
-        QVERIFY2(!content.isEmpty(), qPrintable(file + " was not written"));
-        QVERIFY2(content.contains(expectation.section(':', 1).toUtf8()) != absent, qPrintable(expectation));
-    }
+    const QStringList failures = PageScript::FileContentFailures(folder, expected);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 void TestPagesFiles::generateCodeFolders()
@@ -549,14 +508,11 @@ void TestPagesFiles::chineseBoxes()
     QCoreApplication::removeTranslator(&chinese);
 
     QVERIFY(saved);
-    QStringList shown;
-    for (const MessageBoxRequest& box : dialogs.messages)
-        shown << box.title + " | " + box.text + " | " + ScriptedDialogs::buttonCaptions(box).join(", ");
     const QStringList expected = {
         "错误 | hext 输入错误！ | 确定",
         "警告 | ADC 时钟最大为28MHz，当前配置的ADC时钟错误。请确认是否继续？ | 确定, 取消",
         "信息 | 文件保存成功! | 确定"};
-    QCOMPARE(shown, expected);
+    QCOMPARE(dialogs.Boxes(), expected);
 }
 
 QTEST_MAIN(TestPagesFiles)

@@ -15,13 +15,6 @@ const char* const kMsQuestion = "pll_ms input error, is it adjusted automaticall
 const char* const kNsQuestion =
     "pll_ns input error, is it adjusted automatically?\n\nThe following condition "
     "must be met: \n500MHz <= pll_input * pll_ns / pll_ms <= 1200MHz";
-
-// The scripted answers "yes,cancel,..." in order; the boxes after them are passed with "Yes".
-void Answer(YesDialogs& dialogs, const QString& answers)
-{
-    for (const QString& answer : answers.split(',', Qt::SkipEmptyParts))
-        dialogs.messageAnswers.enqueue(answer == "yes" ? QMessageBox::Yes : QMessageBox::Cancel);
-}
 } // namespace
 
 class TestTwoClockOutBehaviour : public QObject
@@ -353,7 +346,7 @@ void TestTwoClockOutBehaviour::edits()
     QFETCH(QStringList, messages);
     YesDialogs dialogs;
     const ProbedPage probed = MakePage(series);
-    Answer(dialogs, answers);
+    dialogs.Answer(answers);
     PageScript::Run(probed.w, steps);
     if (QTest::currentTestFailed())
         return;
