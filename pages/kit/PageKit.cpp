@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -132,6 +133,13 @@ void SetStyleSheet(QWidget* widget, const char* sheet)
 {
     if (widget->styleSheet() != QLatin1String(sheet))
         widget->setStyleSheet(sheet);
+}
+
+void SetShownOnDrawing(QWidget* widget, bool shown)
+{
+    widget->setVisible(shown);
+    if (QGraphicsProxyWidget* proxy = widget->parentWidget()->graphicsProxyWidget())
+        proxy->setVisible(shown);
 }
 
 void SetEnabled(std::initializer_list<QWidget*> widgets, bool on)

@@ -66,6 +66,10 @@ void ShowResult(KV58MCUPLL* page, QLineEdit* box, double value, double limit);
 // sheet repolishes the widget even when nothing changes.
 void SetStyleSheet(QWidget* widget, const char* sheet);
 
+// Shows or hides a widget together with its container on the drawing, so that
+// a hidden text leaves no empty box behind.
+void SetShownOnDrawing(QWidget* widget, bool shown);
+
 // Enables or greys the widgets of one path.
 void SetEnabled(std::initializer_list<QWidget*> widgets, bool on);
 // Radio buttons of a path in use are drawn in the accent colour, greyed otherwise.

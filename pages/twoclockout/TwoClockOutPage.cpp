@@ -457,12 +457,12 @@ void TwoClockOutPage::usb_UI_Display()
         Show_usbdiv(false);
         Show_hicktousb(false);
         Show_clkout2fromusb(false);
-        m_usbclock_Label->hide();
+        PageKit::SetShownOnDrawing(m_usbclock_Label, false);
         return;
     }
     Show_hicktousb(true);
     Show_clkout2fromusb(m_clockout2.On());
-    m_usbclock_Label->show();
+    PageKit::SetShownOnDrawing(m_usbclock_Label, true);
     Show_usbdiv(m_tousb_pll_RadioButton->isChecked());
 }
 
@@ -675,7 +675,7 @@ void TwoClockOutPage::UpdateResultControls()
     ShowResultRows(this, *model, m_resultBoxes);
     const bool usageLimited = PageKit::AboveLimit(model->Get_SYSCLKValue(), kUsageLimitMHz);
     for (QLabel* note : m_sclkWarning_QLabel)
-        note->setVisible(usageLimited);
+        PageKit::SetShownOnDrawing(note, usageLimited);
     UpdateAPBControls();
     const double usb = model->Get_USBCLKValue();
     SetLabelColor(m_usbclock_Label, PageKit::AtTarget(usb, USB_OUTPUT_CLK_VALUE) ? Qt::darkGreen : Qt::red);
