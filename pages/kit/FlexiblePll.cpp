@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QRegExpValidator>
 
+#include <utility>
+
 namespace
 {
 const QChar kMsPrefix('/');
@@ -208,6 +210,21 @@ void FlexiblePll::ShowInUse(bool used)
     m_plldivider_ComboBox->setEnabledStatus(used);
     if (used)
         showCrystalDivider(FromHext());
+    else
+        ShowHeldEntries();
+}
+
+void FlexiblePll::ShowHeldEntries()
+{
+    if (!m_model)
+        return;
+    const std::pair<QLineEdit*, QChar> entries[] = {{m_pllms_lineEdit, kMsPrefix},
+                                                    {m_pllns_lineEdit, kNsPrefix}};
+    for (const auto& entry : entries) {
+        const int held = entry.second == kMsPrefix ? m_model->Get_PLL_MS() : m_model->Get_PLL_NS();
+        if (EntryValue(entry.first, entry.second) != held)
+            entry.first->setText(entry.second + QString::number(held));
+    }
 }
 
 int FlexiblePll::EntryValue(const QLineEdit* entry, QChar prefix)

@@ -60,6 +60,7 @@ public:
 
     // Enables or greys the block: reference, MS, NS, the output divider and the
     // register; the crystal's divider choice only while the crystal feeds the PLL.
+    // Greyed, MS and NS show the model's values.
     void ShowInUse(bool used) override;
     // MS, NS and the output divider from the model.
     void WriteBack(const KV58ConfigCLK& model) override;
@@ -105,6 +106,8 @@ public:
     QLabel* m_pllclk_Label = nullptr;
 
 private:
+    // Greyed, MS and NS show what the model holds, not a text left unapplied.
+    void ShowHeldEntries();
     void ShowEntryTextState(QLineEdit* entry, const QString& text, QChar prefix, bool inRange, int held);
     bool CheckEntry(ClockTreePage& page, QLineEdit* entry, QChar prefix, bool ms);
     const QVector<int>& Dividers() const;

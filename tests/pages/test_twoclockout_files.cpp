@@ -44,6 +44,8 @@ private slots:
     void saveChecks_data();
     void saveChecks();
     void saveAppliesPendingEntries();
+    void typedPllEntriesOpenAgain_data();
+    void typedPllEntriesOpenAgain();
     void openFallbacks_data();
     void openFallbacks();
     void openedDesign_data();
@@ -175,6 +177,44 @@ void TestTwoClockOutFiles::saveAppliesPendingEntries()
     QCOMPARE(dialogs.MessageTexts(), QStringList{kSaved});
     QCOMPARE(probed.w.sclk->text(), QString("144.000"));
     ExpectNoDifferences(probed.w);
+}
+
+// MS and NS typed without Enter: the save takes them while the PLL is in use;
+// once it is out of use they show what the model holds again.
+void TestTwoClockOutFiles::typedPllEntriesOpenAgain_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("MS") << "m_pllms_lineEdit~2"
+                        << "pllms=2;pllns=144";
+    QTest::newRow("NS, then an output on") << "m_pllns_lineEdit~100; m_clockout1pin_ComboBox:1"
+                                           << "pllms=1;pllns=100";
+    const QString pllOnOutput1 =
+        "click sclkhick; m_clockout1pin_ComboBox:1; click m_clockout1_pll_RadioButton; ";
+    QTest::newRow("MS, then the PLL out of use")
+        << pllOnOutput1 + "m_pllms_lineEdit~2; m_clockout1pin_ComboBox:0"
+        << "pllms=1;pllns=144";
+    QTest::newRow("NS out of range, then the PLL out of use")
+        << pllOnOutput1 + "m_pllns_lineEdit~600; m_clockout1pin_ComboBox:0"
+        << "pllms=1;pllns=144";
+}
+
+void TestTwoClockOutFiles::typedPllEntriesOpenAgain()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, stored);
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(KV58F766);
+    PageScript::Run(probed.w, steps);
+    const QByteArray first = Save(probed.page, KV58F766, dialogs, m_dir.filePath("first.QCFG"));
+    QVERIFY(!first.isEmpty());
+    for (const QString& element : stored.split(';'))
+        QCOMPARE(probed.w.stored(element.section('=', 0, 0)), element.section('=', 1));
+    ExpectNoDifferences(probed.w);
+    const ProbedPage reopened = MakePage(KV58F766);
+    reopened.page->OpenFromFile(m_dir.filePath("first.QCFG"));
+    QCOMPARE(Save(reopened.page, KV58F766, dialogs, m_dir.filePath("second.QCFG")), first);
+    QCOMPARE(PageScript::Snapshot(reopened.page), PageScript::Snapshot(probed.page));
 }
 
 void TestTwoClockOutFiles::openFallbacks_data()
