@@ -30,6 +30,8 @@ private slots:
     void edits();
     void resetGivesTheNewDesign_data();
     void resetGivesTheNewDesign();
+    void peripheralLists_data();
+    void peripheralLists();
 };
 
 void TestTwoClockOutBehaviour::defaults_data()
@@ -389,6 +391,32 @@ void TestTwoClockOutBehaviour::resetGivesTheNewDesign()
     QCOMPARE(edited.page->DesignElements(), fresh.page->DesignElements());
     QCOMPARE(edited.w.model->Get_SYSCLKValue(), fresh.w.model->Get_SYSCLKValue());
     QVERIFY2(dialogs.messages.isEmpty(), "a reset asks nothing");
+}
+
+void TestTwoClockOutBehaviour::peripheralLists_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::newRow("KV58F766") << KV58F766;
+    QTest::newRow("KV58F774") << KV58F774;
+}
+
+// Each list opens from its button with its peripherals, top to bottom.
+void TestTwoClockOutBehaviour::peripheralLists()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    const ProbedPage probed = MakePage(series);
+    const PageWidgets& w = probed.w;
+    const QStringList expected[4] = {
+        {"SPI2", "DAC", "14"}, {"TMR2", "TMR14", "9"}, {"SPI1", "SCFG", "5"}, {"TMR1", "TMR20", "6"}};
+    for (int i = 0; i < 4; ++i) {
+        w.listButtons[i]->click();
+        QVERIFY(!w.lists[i]->isHidden());
+        const QList<QLabel*> items = w.lists[i]->findChildren<QLabel*>();
+        QCOMPARE(QStringList({items.first()->text(), items.last()->text(), QString::number(items.size())}),
+                 expected[i]);
+    }
+    QCOMPARE(w.lists[3]->isHidden(), false);
+    QVERIFY2(w.lists[0]->isHidden() && w.lists[2]->isHidden(), "one list open at a time");
 }
 
 QTEST_MAIN(TestTwoClockOutBehaviour)
