@@ -13,6 +13,8 @@
 #include "KV58F783PLL.h"
 #include "KV58F731PLL.h"
 #include "KV58F757PLL.h"
+#include "KV58F766PLL.h"
+#include "KV58F774PLL.h"
 #include "KV58PageRegistry.h"
 #include "KV58WB731PLL.h"
 
@@ -33,4 +35,6 @@ void RegisterClockTreePages()
     Register<KV58F731PLL>(KV58F731);
     Register<KV58WB731PLL>(KV58WB731);
     Register<KV58F757PLL>(KV58F757);
+    Register<KV58F766PLL>(KV58F766);
+    Register<KV58F774PLL>(KV58F774);
 }

@@ -30,11 +30,16 @@ DualModePllPage::Design DualModePllPage::F731Tree()
     design.hiddenLabelsLeaveNoFrame = true;
     design.defaultUsbDivider = 3.0;
     design.ahbBoxes = {{"sido", "sdio (MHz)"}, {"dma", "dma (MHz)"}, {"gpio", "gpio (MHz)"}};
-    design.clockOutSources = {{CLKOUT_NOCLK, "noclk", "no clk"},    {CLKOUT_LICK, "lick", "lick"},
-                              {CLKOUT_LEXT, "lext", "lext"},        {CLKOUT_HICK, "hick", "hick"},
-                              {CLKOUT_HEXT, "hext", "hext"},        {CLKOUT_SCLK, "sclk", "sclk"},
-                              {CLKOUT_USB, "usb", "usb"},           {CLKOUT_ADCCLK, "adcclk", "adcclk"},
-                              {CLKOUT_PLLDIV2, "plldiv2", "pll/2"}, {CLKOUT_PLLDIV4, "plldiv4", "pll/4"}};
+    design.clockOutSources = {{CLKOUT_NOCLK, "noclk", "no clk", false},
+                              {CLKOUT_LICK, "lick", "lick"},
+                              {CLKOUT_LEXT, "lext", "lext"},
+                              {CLKOUT_HICK, "hick", "hick"},
+                              {CLKOUT_HEXT, "hext", "hext"},
+                              {CLKOUT_SCLK, "sclk", "sclk"},
+                              {CLKOUT_USB, "usb", "usb"},
+                              {CLKOUT_ADCCLK, "adcclk", "adcclk"},
+                              {CLKOUT_PLLDIV2, "plldiv2", "pll/2"},
+                              {CLKOUT_PLLDIV4, "plldiv4", "pll/4"}};
     design.clockOutPins = {CLKOUTPIN_NONE, CLKOUTPIN_PA8};
     design.peripheralLists[0] =
         QStringList{"SPI2", "USART2", "USART3", "UART4", "UART5", "I2C1", "I2C2", "CAN1", "CMP"};

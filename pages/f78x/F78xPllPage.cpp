@@ -222,7 +222,7 @@ void F78xPllPage::New_clockout()
                            {CLKOUT_HICK, "hick", "hick"},
                            {CLKOUT_LICK, "lick", "lick"},
                            {CLKOUT_LEXT, "lext", "lext"}},
-                          "clkout", true);
+                          "clkout");
 }
 
 void F78xPllPage::New_Result()

@@ -170,7 +170,7 @@ void FpPllPage::New_clockout()
                            {CLKOUT_HICK, "hick", "hick"},
                            {CLKOUT_LICK, "lick", "lick"},
                            {CLKOUT_LEXT, "lext", "lext"}},
-                          "clkout", true);
+                          "clkout");
 }
 
 void FpPllPage::New_Result()

@@ -1,6 +1,7 @@
 #include "ClockOutputPart.h"
 
 #include "ClockTreePage.h"
+#include "CustomQControl.h"
 #include "PageKit.h"
 #include "PageStyles.h"
 
@@ -15,9 +16,25 @@ void ClockOutputPart::NewValueLabel(ClockTreePage& page, const QString& output, 
     page.SetLabelColor(m_output, Qt::darkGreen);
 }
 
+CustomComboBox1* ClockOutputPart::NewDivider(ClockTreePage& page, const QString& name, const QString& caption,
+                                             const QVector<int>& values)
+{
+    QLabel* label = page.NewLabel(name + "_Label", caption, 10, 0);
+    CustomComboBox1* list = page.NewCombo(name + "_ComboBox", PageKit::ValueItems("  /", values));
+    list->setMaxVisibleItems(5);
+    m_dividers.append({label, list});
+    return list;
+}
+
+CustomComboBox1* ClockOutputPart::NewPin(ClockTreePage& page, const QString& output, const QStringList& pins)
+{
+    page.NewLabel(output + "pin_Label", "select pin", 10, 0);
+    m_pin = page.NewCombo(output + "pin_ComboBox", pins);
+    return m_pin;
+}
+
 void ClockOutputPart::NewSources(ClockTreePage& page, const QString& output,
-                                 const QVector<ClockOutSource>& sources, const QString& title,
-                                 bool firstHasValue)
+                                 const QVector<ClockOutSource>& sources, const QString& title)
 {
     const auto name = [&output](const ClockOutSource& source, const char* suffix) {
         return output + "_" + source.key + suffix;
@@ -33,7 +50,7 @@ void ClockOutputPart::NewSources(ClockTreePage& page, const QString& output,
         const ClockOutSource& source = sources.at(i);
         QLabel* nameLabel = page.NewLabel(name(source, "_QLabel1"), source.text, 10, 0);
         QLabel* valueLabel =
-            i == 0 && !firstHasValue ? nullptr : page.NewLabel(name(source, "_QLabel"), "", 10, 0);
+            source.showsFrequency ? page.NewLabel(name(source, "_QLabel"), "", 10, 0) : nullptr;
         m_rows.append({source.source, radios.at(i), nameLabel, valueLabel});
     }
     m_title = page.NewLabel(output + "_QLabel", title, 10, 0);
@@ -48,6 +65,11 @@ QRadioButton* ClockOutputPart::Radio(int source) const
     return nullptr;
 }
 
+bool ClockOutputPart::On() const
+{
+    return m_pin->currentIndex() != 0;
+}
+
 int ClockOutputPart::CheckedSource() const
 {
     for (const ClockOutRow& row : m_rows) {
@@ -60,6 +82,12 @@ int ClockOutputPart::CheckedSource() const
 bool ClockOutputPart::HasSource(int source) const
 {
     return Radio(source) != nullptr;
+}
+
+bool ClockOutputPart::Checked(int source) const
+{
+    const QRadioButton* radio = Radio(source);
+    return radio && radio->isChecked();
 }
 
 QVector<int> ClockOutputPart::Sources() const
@@ -81,6 +109,10 @@ PageSetting ClockOutputPart::SourceSetting(const QString& element, int defaultSo
 
 void ClockOutputPart::SetEnabled(bool on)
 {
+    for (const DividerWidgets& divider : m_dividers) {
+        divider.caption->setEnabled(on);
+        divider.list->setEnabledStatus(on);
+    }
     for (const ClockOutRow& row : m_rows) {
         row.radio->setEnabled(on);
         PageKit::SetStyleSheet(row.radio, on ? PageStyle::RadioOn : PageStyle::RadioOff);
@@ -90,6 +122,21 @@ void ClockOutputPart::SetEnabled(bool on)
     }
     m_output->setEnabled(on);
     m_title->setEnabled(on);
+}
+
+void ClockOutputPart::ShowSource(int source, bool on)
+{
+    const ClockOutRow& row = m_rows.at(Sources().indexOf(source));
+    PageKit::SetEnabled({row.name, row.radio}, on);
+    if (row.value)
+        row.value->setEnabled(on);
+    PageKit::SetRadiosStyle({row.radio}, on);
+}
+
+void ClockOutputPart::Replace(int source, int replacement)
+{
+    if (Checked(source))
+        Radio(replacement)->setChecked(true);
 }
 
 void ClockOutputPart::SetValuesVisible(bool on)
@@ -123,4 +170,11 @@ void ClockOutputPart::Show(bool pinSelected, const std::function<ClockOutText(in
             return;
         }
     }
+}
+
+ClockOutText ClockOutputPart::Frequency(double frequency, const char* unit, double divider)
+{
+    const QString suffix = QString(" ") + unit + ")";
+    return {"(" + PageKit::Frequency(frequency) + suffix,
+            "(" + PageKit::Frequency(frequency / divider) + suffix};
 }

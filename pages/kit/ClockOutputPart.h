@@ -3,21 +3,25 @@
 #include "PageSettings.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
 
 class ClockTreePage;
+class CustomComboBox1;
 class QButtonGroup;
 class QLabel;
 class QRadioButton;
 
 // One source a clock output can take: the model's value for it, the key of its
-// widgets' names and the name shown beside its radio button.
+// widgets' names, the name shown beside its radio button and whether a label
+// beside the name shows the source's frequency.
 struct ClockOutSource {
     int source;
     const char* key;
     const char* text;
+    bool showsFrequency = true;
 };
 
 // One source of a clock output on the page: its radio button, the label naming
@@ -36,43 +40,61 @@ struct ClockOutText {
 };
 
 // A clock output of a page: the column of its sources, each a radio button with
-// a name and a frequency label, the title of the column and the label of the
-// frequency at its pin. Widgets are named after the output ("m_clockout" gives
-// m_clockout_hick_RadioButton, m_clockout_hick_QLabel1 (name),
-// m_clockout_hick_QLabel (frequency), m_clockout_QLabel (title) and
-// m_clockout_Value_QLabel (at the pin)).
+// a name and a frequency label, the title of the column, the dividers on its
+// way, the pin it leaves on and the label of the frequency at the pin. Widgets
+// are named after the output ("m_clockout" gives m_clockout_hick_RadioButton,
+// m_clockout_hick_QLabel1 (name), m_clockout_hick_QLabel (frequency),
+// m_clockout_QLabel (title), m_clockout_Value_QLabel (at the pin),
+// m_clockoutpin_Label and m_clockoutpin_ComboBox (the pin)); a divider is
+// named by the page ("m_clockout1div2" gives m_clockout1div2_Label and
+// m_clockout1div2_ComboBox).
 class ClockOutputPart
 {
 public:
     // The property of each radio button holding the source it stands for.
     static constexpr const char* SourceProperty = "clockOutSource";
 
-    // The label of the frequency at the pin (Arial, bold 70, dark green).
+    // The label of the frequency at the pin (bold 70, dark green).
     void NewValueLabel(ClockTreePage& page, const QString& output, int pointSize = 9);
+    // A divider on the output's way: its caption and its list ("  /n" per
+    // value, at most five shown at a time); returns the list.
+    CustomComboBox1* NewDivider(ClockTreePage& page, const QString& name, const QString& caption,
+                                const QVector<int>& values);
+    // The caption "select pin" and the list of pins, "none" first: the output's switch.
+    CustomComboBox1* NewPin(ClockTreePage& page, const QString& output, const QStringList& pins);
     // The radio buttons and their group, then the name and frequency labels row
-    // by row (Arial 10), then the title. The first source has no frequency label
-    // (it is "no clock") unless `firstHasValue`.
+    // by row (Arial 10), then the title.
     void NewSources(ClockTreePage& page, const QString& output, const QVector<ClockOutSource>& sources,
-                    const QString& title, bool firstHasValue = false);
+                    const QString& title);
 
     const QVector<ClockOutRow>& Rows() const { return m_rows; }
     QButtonGroup* Group() const { return m_group; }
     QLabel* Title() const { return m_title; }
     QLabel* ValueLabel() const { return m_output; }
+    CustomComboBox1* Pin() const { return m_pin; }
+    // The list of divider `i`, in the order they were built.
+    CustomComboBox1* Divider(int i) const { return m_dividers.at(i).list; }
     // The radio button of `source`; null when the output has no such source.
     QRadioButton* Radio(int source) const;
 
+    // True while a pin is chosen: the output is on.
+    bool On() const;
     // The source of the first checked row; the first row's source when none is checked.
     int CheckedSource() const;
     bool HasSource(int source) const;
+    bool Checked(int source) const;
     QVector<int> Sources() const;
 
     // The source as a setting: one radio button per source, the first the fallback.
     PageSetting SourceSetting(const QString& element, int defaultSource, PageSettings::IntGet get,
                               PageSettings::IntSet set) const;
 
-    // Enables or greys every row, the title and the pin label.
+    // Enables or greys every row, the dividers, the title and the pin label (the pin list stays live).
     void SetEnabled(bool on);
+    // Enables or greys the row of `source` alone.
+    void ShowSource(int source, bool on);
+    // When `source` is checked, `replacement` is checked instead (its slot follows).
+    void Replace(int source, int replacement);
     void SetValuesVisible(bool on);
     // A hidden frequency label takes its holder on the drawing along (see PageKit::SetShownWithHolder).
     void SetHoldersFollowValues(bool on) { m_holdersFollowValues = on; }
@@ -80,13 +102,22 @@ public:
     // no source or no pin (`pinSelected` false) only the values are hidden and
     // the pin label is cleared.
     void Show(bool pinSelected, const std::function<ClockOutText(int source)>& text);
+    // "(f unit)" for a source of `frequency` and "(f / divider unit)" at the pin.
+    static ClockOutText Frequency(double frequency, const char* unit, double divider);
 
 private:
+    void SetValueVisible(QLabel* value, bool on) const;
+
+    struct DividerWidgets {
+        QLabel* caption;
+        CustomComboBox1* list;
+    };
+
     QVector<ClockOutRow> m_rows;
+    QVector<DividerWidgets> m_dividers;
+    CustomComboBox1* m_pin = nullptr;
     QButtonGroup* m_group = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_output = nullptr;
     bool m_holdersFollowValues = false;
-
-    void SetValueVisible(QLabel* value, bool on) const;
 };

@@ -14,10 +14,14 @@ MultiplierPllPage::Design MultiplierPllPage::F712Tree()
     design.preDividerChoice = false;
     design.emacClock = false;
     design.ahbBoxes = {{"sido", "sdio (MHz)"}, {"dma", "dma (MHz)"}, {"xmc", "xmc (MHz)"}};
-    design.clockOutSources = {{CLKOUT_NOCLK, "noclk", "no clk"},    {CLKOUT_HICK, "hick", "hick"},
-                              {CLKOUT_HEXT, "hext", "hext"},        {CLKOUT_SCLK, "sclk", "sclk"},
-                              {CLKOUT_USB, "usb", "usb"},           {CLKOUT_ADCCLK, "adcclk", "adcclk"},
-                              {CLKOUT_PLLDIV2, "plldiv2", "pll/2"}, {CLKOUT_PLLDIV4, "plldiv4", "pll/4"}};
+    design.clockOutSources = {{CLKOUT_NOCLK, "noclk", "no clk", false},
+                              {CLKOUT_HICK, "hick", "hick"},
+                              {CLKOUT_HEXT, "hext", "hext"},
+                              {CLKOUT_SCLK, "sclk", "sclk"},
+                              {CLKOUT_USB, "usb", "usb"},
+                              {CLKOUT_ADCCLK, "adcclk", "adcclk"},
+                              {CLKOUT_PLLDIV2, "plldiv2", "pll/2"},
+                              {CLKOUT_PLLDIV4, "plldiv4", "pll/4"}};
     design.clockOutPins = {CLKOUTPIN_NONE, CLKOUTPIN_PA8};
     design.peripheralLists[0] = QStringList{"SPI2",  "SPI3", "SPI4", "USART2", "USART3", "UART4",
                                             "UART5", "I2C1", "I2C2", "I2C3",   "CAN1",   "DAC"};
@@ -38,11 +42,16 @@ MultiplierPllPage::Design MultiplierPllPage::F726Tree()
     design.clockOutDivider = true;
     design.usbOnAlwaysSearches = true;
     design.ahbBoxes.last() = {"gpio", "gpio (MHz)"};
-    design.clockOutSources = {{CLKOUT_NOCLK, "noclk", "no clk"},    {CLKOUT_LICK, "lick", "lick"},
-                              {CLKOUT_LEXT, "lext", "lext"},        {CLKOUT_HICK, "hick", "hick"},
-                              {CLKOUT_HEXT, "hext", "hext"},        {CLKOUT_SCLK, "sclk", "sclk"},
-                              {CLKOUT_USB, "usb", "usb"},           {CLKOUT_ADCCLK, "adcclk", "adcclk"},
-                              {CLKOUT_PLLDIV2, "plldiv2", "pll/2"}, {CLKOUT_PLLDIV4, "plldiv4", "pll/4"}};
+    design.clockOutSources = {{CLKOUT_NOCLK, "noclk", "no clk", false},
+                              {CLKOUT_LICK, "lick", "lick"},
+                              {CLKOUT_LEXT, "lext", "lext"},
+                              {CLKOUT_HICK, "hick", "hick"},
+                              {CLKOUT_HEXT, "hext", "hext"},
+                              {CLKOUT_SCLK, "sclk", "sclk"},
+                              {CLKOUT_USB, "usb", "usb"},
+                              {CLKOUT_ADCCLK, "adcclk", "adcclk"},
+                              {CLKOUT_PLLDIV2, "plldiv2", "pll/2"},
+                              {CLKOUT_PLLDIV4, "plldiv4", "pll/4"}};
     design.peripheralLists[0] =
         QStringList{"SPI2", "USART2", "USART3", "UART4", "UART5", "I2C1", "I2C2", "CAN1", "CAN2"};
     design.peripheralLists[1] = QStringList{"TMR2", "TMR3", "TMR4", "TMR5"};

@@ -172,6 +172,38 @@ public:
         return answer;
     }
 
+    // The answers "yes" and "cancel" to the next boxes, in order ("yes,cancel").
+    void Answer(const QString& answers)
+    {
+        for (const QString& answer : answers.split(',', Qt::SkipEmptyParts))
+            messageAnswers.enqueue(answer == "yes" ? QMessageBox::Yes : QMessageBox::Cancel);
+    }
+
+    // Each box as "title | text | button captions".
+    QStringList Boxes() const
+    {
+        QStringList boxes;
+        for (const MessageBoxRequest& box : messages)
+            boxes << box.title + " | " + box.text + " | " + buttonCaptions(box).join(", ");
+        return boxes;
+    }
+
+    // The boxes off the pages' pattern: an error is titled "Error" with "Ok",
+    // a warning or a question "Warning" with "Yes" and "Cancel".
+    QStringList OffPatternBoxes() const
+    {
+        QStringList off;
+        for (const MessageBoxRequest& box : messages) {
+            const bool error = box.icon == QMessageBox::Critical;
+            if (!error && box.icon != QMessageBox::Warning && box.icon != QMessageBox::Question)
+                continue;
+            const QStringList captions = error ? QStringList{"Ok"} : QStringList{"Yes", "Cancel"};
+            if (box.title != (error ? "Error" : "Warning") || buttonCaptions(box) != captions)
+                off << box.title + " | " + box.text + " | " + buttonCaptions(box).join(", ");
+        }
+        return off;
+    }
+
     QStringList MessageTexts() const
     {
         QStringList texts;

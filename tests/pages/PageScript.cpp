@@ -116,6 +116,9 @@ QString ModelValue(const PageWidgets& w, const QString& name)
         {"usbclk#", [&] { return QString::number(w.model->Get_USBCLKValue(), 'f', 3); }},
         {"pin#", [&] { return QString::number(w.model->Get_CLKOUT_PinSelect()); }},
         {"rtcdiv#", [&] { return QString::number(w.model->Get_RTC_DIV()); }},
+        {"fr#", [&] { return QString::number(w.model->Get_PLL_FR()); }},
+        {"clkout1#", [&] { return QString::number(w.model->Get_CLKOUT1()); }},
+        {"clkout2#", [&] { return QString::number(w.model->Get_CLKOUT2()); }},
     };
     return values.contains(name) ? values.value(name)() : QString("<no model value %1>").arg(name);
 }
@@ -328,25 +331,39 @@ void Run(const PageWidgets& w, const QString& steps)
     }
 }
 
+namespace
+{
+// A check of a widget's state: "name.holds" or "name.fails".
+struct StateCheck {
+    QString holds, fails;
+    std::function<bool(QWidget*)> test;
+};
+
+const StateCheck* StateCheckOf(const QString& check)
+{
+    static const QVector<StateCheck> checks = {
+        {".pending", ".applied", [](QWidget* w) { return w->styleSheet().contains(kPendingBackground); }},
+        {".hidden", ".shown", [](QWidget* w) { return w->isHidden(); }},
+        {".on", ".off", [](QWidget* w) { return w->isEnabled(); }},
+    };
+    for (const StateCheck& state : checks) {
+        if (check.endsWith(state.holds) || check.endsWith(state.fails))
+            return &state;
+    }
+    return nullptr;
+}
+} // namespace
+
 QStringList Failures(const PageWidgets& w, const QString& checks)
 {
     QStringList failures;
     for (const QString& check : Tokens(checks)) {
-        if (check.endsWith(".pending") || check.endsWith(".applied")) {
-            const bool pending = check.endsWith(".pending");
+        if (const StateCheck* state = StateCheckOf(check)) {
+            const bool wanted = check.endsWith(state->holds);
             QWidget* widget = nullptr;
             QString text;
-            if (!Shown(w, check.left(check.lastIndexOf('.')), widget, text) ||
-                widget->styleSheet().contains(kPendingBackground) != pending)
-                failures.append(check + (pending ? ": not pending" : ": pending"));
-            continue;
-        }
-        if (check.endsWith(".off") || check.endsWith(".on")) {
-            const bool on = check.endsWith(".on");
-            QWidget* widget = nullptr;
-            QString text;
-            if (!Shown(w, check.left(check.lastIndexOf('.')), widget, text) || widget->isEnabled() != on)
-                failures.append(check + (on ? ": greyed" : ": not greyed"));
+            if (!Shown(w, check.left(check.lastIndexOf('.')), widget, text) || state->test(widget) != wanted)
+                failures.append(check + ": " + (wanted ? state->fails : state->holds).mid(1));
             continue;
         }
         const int equals = check.indexOf('=');
@@ -490,6 +507,52 @@ QStringList PeripheralClocksAgainstModel(const PageWidgets& w)
     }
     return differences;
 }
+// Source, dividers and pin of each output of a page with two clock outputs.
+QStringList ClockOutputsAgainstModel(const PageWidgets& w)
+{
+    const KV58ConfigCLK* m = w.model;
+    QStringList differences;
+    struct Output {
+        QString name;
+        QStringList sources;
+        int source, div1, div2, pin;
+    };
+    const QVector<Output> outputs = {{"m_clockout1",
+                                      {"hick", "lext", "hext", "pll"},
+                                      m->Get_CLKOUT1(),
+                                      m->Get_CLKOUT1_Div1(),
+                                      m->Get_CLKOUT1_Div2(),
+                                      m->Get_CLKOUT1_PinSelect()},
+                                     {"m_clockout2",
+                                      {"sclk", "hext", "pll", "usb", "hick", "adcclk", "lick", "lext"},
+                                      m->Get_CLKOUT2(),
+                                      m->Get_CLKOUT2_Div1(),
+                                      m->Get_CLKOUT2_Div2(),
+                                      m->Get_CLKOUT2_PinSelect()}};
+    for (const Output& output : outputs) {
+        QComboBox* pin = Named<QComboBox>(w, output.name + "pin_ComboBox");
+        if (!pin)
+            continue;
+        int checked = -1;
+        for (int i = 0; i < output.sources.size(); ++i) {
+            if (Named<QRadioButton>(w, output.name + "_" + output.sources.at(i) + "_RadioButton")
+                    ->isChecked())
+                checked = i;
+        }
+        Expect(differences, output.name + " source", QString::number(checked),
+               QString::number(output.source));
+        Expect(differences, output.name + " pin", QString::number(pin->currentIndex()),
+               QString::number(output.pin));
+        Expect(differences, output.name + " divider 1",
+               Named<QComboBox>(w, output.name + "div1_ComboBox")->currentText().mid(3),
+               QString::number(output.div1));
+        Expect(differences, output.name + " divider 2",
+               Named<QComboBox>(w, output.name + "div2_ComboBox")->currentText().mid(3),
+               QString::number(output.div2));
+    }
+    return differences;
+}
+
 } // namespace
 
 QStringList ShownAgainstModel(const PageWidgets& w)
@@ -518,8 +581,9 @@ QStringList ShownAgainstModel(const PageWidgets& w)
         expect("ahb", w.sdio->text(), f3(m->Get_AHBCLKValue()));
     expect("apb1", w.apb1->text(), f3(m->Get_APB1CLKValue()));
     expect("apb2", w.apb2->text(), f3(m->Get_APB2CLKValue()));
-    if (has(w.adc) && w.adcSwitch)
-        expect("adc", w.adc->text(), f3(m->Get_ADCCLK_Value()));
+    // Without an ADC clock of its own the adc box shows the AHB clock.
+    if (has(w.adc))
+        expect("adc", w.adc->text(), f3(w.adcSwitch ? m->Get_ADCCLK_Value() : m->Get_AHBCLKValue()));
     expect("apb1 divider", divider(w.apb1Div), QString::number(m->Get_APB1DIV()));
     expect("apb2 divider", divider(w.apb2Div), QString::number(m->Get_APB2DIV()));
     if (has(w.usbDiv))
@@ -577,6 +641,7 @@ QStringList ShownAgainstModel(const PageWidgets& w)
     }
     differences += FlexiblePllAgainstModel(w);
     differences += PeripheralClocksAgainstModel(w);
+    differences += ClockOutputsAgainstModel(w);
     return differences;
 }
 } // namespace PageScript

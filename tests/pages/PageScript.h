@@ -19,8 +19,10 @@
 // Checks: "sclk=72.000@green"  the text of a widget, optionally its text colour
 //         "usbdiv.off"         the widget is greyed ("usbdiv.on": it is not)
 //         "hext.pending"       the entry's text waits for Enter ("hext.applied": it does not)
+//         "usbclock.hidden"    the widget is hidden ("usbclock.shown": it is not)
 //         "clkout#=8"          a model value (clkout#, mult#, hext#, usbdiv#, sysclk#,
-//                              hextdiv#, pllin#: the PLL input, ms#, ns#, fp#, fu#, usbclk#)
+//                              hextdiv#, pllin#: the PLL input, ms#, ns#, fr#, fp#, fu#,
+//                              usbclk#, pin#, rtcdiv#, clkout1#, clkout2#)
 namespace PageScript
 {
 void Run(const PageWidgets& w, const QString& steps);
