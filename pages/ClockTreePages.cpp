@@ -5,6 +5,8 @@
 #include "KV58F712PLL.h"
 #include "KV58F719PLL.h"
 #include "KV58F726PLL.h"
+#include "KV58F745PLL.h"
+#include "KV58L608PLL.h"
 #include "KV58PageRegistry.h"
 
 void RegisterClockTreePages()
@@ -15,4 +17,6 @@ void RegisterClockTreePages()
     Register<KV58F712APLL>(KV58F712A);
     Register<KV58F719PLL>(KV58F719);
     Register<KV58A712APLL>(KV58A712A);
+    Register<KV58F745PLL>(KV58F745);
+    Register<KV58L608PLL>(KV58L608);
 }

@@ -88,6 +88,25 @@ void ClockOutputPart::SetEnabled(bool on)
     m_title->setEnabled(on);
 }
 
+void ClockOutputPart::SetSourceEnabled(int source, bool on)
+{
+    for (const ClockOutRow& row : m_rows) {
+        if (row.source != source)
+            continue;
+        PageKit::SetStyleSheet(row.radio, on ? PageStyle::RadioOn : PageStyle::RadioOff);
+        PageKit::SetEnabled({row.name, row.radio}, on);
+        if (row.value)
+            row.value->setEnabled(on);
+    }
+}
+
+void ClockOutputPart::LeaveSource(int source)
+{
+    QRadioButton* radio = Radio(source);
+    if (radio && radio->isChecked())
+        m_rows.first().radio->setChecked(true);
+}
+
 void ClockOutputPart::SetValuesVisible(bool on)
 {
     for (const ClockOutRow& row : m_rows) {

@@ -69,6 +69,10 @@ public:
 
     // Enables or greys every row, the title and the pin label.
     void SetEnabled(bool on);
+    // Enables or greys the row of `source`.
+    void SetSourceEnabled(int source, bool on);
+    // While `source` is the checked one, the output takes the first source (no clock) instead.
+    void LeaveSource(int source);
     void SetValuesVisible(bool on);
     // Shows the frequency of the checked source next to it and at the pin; with
     // no source or no pin (`pinSelected` false) only the values are hidden and

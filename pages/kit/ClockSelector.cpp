@@ -5,10 +5,10 @@
 #include "PageKit.h"
 #include "PageStyles.h"
 
-#include <QButtonGroup>
-
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 void ClockSelector::Build(ClockTreePage& page, const QString& peripheral, const QString& title,
@@ -20,7 +20,8 @@ void ClockSelector::Build(ClockTreePage& page, const QString& peripheral, const 
         for (const ClockSelectorSource& source : sources)
             m_names.append(page.NewLabel(prefix + source.key + "_Label", source.text, 10, 0));
     }
-    m_title = page.NewLabel(prefix + "Label", title, 10, 0);
+    if (!title.isEmpty())
+        m_title = page.NewLabel(prefix + "Label", title, 10, 0);
     for (const ClockSelectorSource& source : sources) {
         m_radios.append(page.NewRadio(prefix + source.key + "_RadioButton"));
         m_radios.last()->setChecked(m_radios.size() == 1);
@@ -29,6 +30,13 @@ void ClockSelector::Build(ClockTreePage& page, const QString& peripheral, const 
     for (QRadioButton* radio : m_radios)
         group->addButton(radio);
     m_switch = page.NewCombo("m_" + peripheral + "switch_ComboBox", PageKit::SwitchItems());
+}
+
+void ClockSelector::BuildOutput(ClockTreePage& page, const QString& peripheral)
+{
+    m_output = page.NewBox("m_to" + peripheral + "_lineEdit");
+    m_unit = page.NewLabel("m_to" + peripheral + "_Label", "(MHz)", 9, 0);
+    m_output->setText("0");
 }
 
 PageSetting ClockSelector::SourceSetting(const QString& element, int defaultValue, int fallbackIndex,
@@ -73,13 +81,41 @@ QRadioButton* ClockSelector::Radio(int value) const
     return nullptr;
 }
 
-void ClockSelector::Show(bool on)
+bool ClockSelector::From(int value) const
 {
-    m_title->setEnabled(on);
+    const QRadioButton* radio = Radio(value);
+    return radio && radio->isChecked();
+}
+
+void ClockSelector::Show(ClockTreePage& page, bool on)
+{
+    if (m_title)
+        m_title->setEnabled(on);
     for (QLabel* name : m_names)
         name->setEnabled(on);
     for (QRadioButton* radio : m_radios) {
         PageKit::SetStyleSheet(radio, on ? PageStyle::RadioOn : PageStyle::RadioOff);
         radio->setEnabled(on);
     }
+    if (!m_output)
+        return;
+    PageKit::SetEnabled({m_unit, m_output}, on);
+    page.SetLineEditColor(m_output, on ? Qt::darkGreen : Qt::gray);
+}
+
+void ClockSelector::ShowClock(ClockTreePage& page, const PeripheralClock& clock)
+{
+    if (!On()) {
+        ShowText("0", "MHz");
+        return;
+    }
+    page.SetLineEditColor(m_output, clock.colour);
+    ShowText(PageKit::Frequency(clock.value), clock.unit);
+}
+
+void ClockSelector::ShowText(const QString& text, const char* unit)
+{
+    if (m_output->text() != text)
+        m_output->setText(text);
+    m_unit->setText(QString("(%1)").arg(unit));
 }

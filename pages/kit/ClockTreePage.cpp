@@ -217,6 +217,7 @@ void ClockTreePage::OpenFromFile(QString filePath)
     {
         PageKit::InputSignalsBlocked blocked(this);
         ReadDesign(filePath);
+        DesignFileRead();
         ValuesSet();
     }
     RefreshAll();
@@ -336,7 +337,8 @@ bool ClockTreePage::PassLimitChecks(const QVector<HardLimit>& limits,
                                     const QVector<LimitWarning>& warnings) const
 {
     for (const HardLimit& limit : limits) {
-        if (PageKit::AboveLimit(limit.value, limit.limit)) {
+        if (limit.lower ? PageKit::BelowLimit(limit.value, limit.limit)
+                        : PageKit::AboveLimit(limit.value, limit.limit)) {
             ShowError(PageText(limit.phrase) + " " + QString::number(limit.limit) + "MHz");
             return false;
         }

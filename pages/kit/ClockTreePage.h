@@ -90,6 +90,8 @@ protected:
     virtual void SetOtherDefaults() {}
     // Runs after defaults or a file's values are set, still with the controls silent.
     virtual void ValuesSet() {}
+    // Runs after a design file's values are set, before ValuesSet().
+    virtual void DesignFileRead() {}
     // The paths in use and every frequency, after a reset or a file's values.
     virtual void RefreshAll() = 0;
     // The connections of the controls that no setting wires (entries' text changes, list buttons).
@@ -116,11 +118,12 @@ protected:
     // Applied-or-pending background and range colour of the system-clock entry.
     void ShowSclkTextState(const QString& text);
 
-    // A hard limit: the operation stops when `value` is above `limit` MHz.
+    // A hard limit: the operation stops when `value` is above `limit` MHz (below it for a lower limit).
     struct HardLimit {
         const char* phrase;
         double value;
         int limit;
+        bool lower = false;
     };
     // A warning the user may pass with "Yes".
     struct LimitWarning {

@@ -25,6 +25,11 @@ constexpr const char* Pending = "background: rgb(255, 255, 225); border-style: o
                                 "border-color: rgb(0, 176, 240);border-radius:1px;padding:1px 2px;;";
 constexpr const char* White = "background: rgb(255, 255, 255); border-style: outset; border-width: 2px; "
                               "border-color: rgb(0, 176, 240);border-radius:1px;padding:1px 2px;;";
+// The system-clock entry when a source is chosen: an oscillator (not the
+// user's to type) or the PLL (the wanted clock is typed there); two blanks after "border:".
+constexpr const char* SclkFromOscillator =
+    "background: rgb(255, 255, 255); border:  2px solid rgb(0, 176, 240);";
+constexpr const char* SclkFromPll = "background: rgb(152, 251, 152); border:  2px solid rgb(0, 176, 240);";
 constexpr const char* CrystalOff = "background: rgb(255, 255, 255);border-style: outset; border-width: 2px; "
                                    "border-color: gray;border-radius:1px;padding:1px 2px;;";
 

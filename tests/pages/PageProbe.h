@@ -29,7 +29,8 @@ struct PageWidgets {
     CustomComboBox1 *rtcSwitch = nullptr, *lextBypass = nullptr, *hextBypass = nullptr, *pllMult = nullptr;
     CustomComboBox1 *ahbDiv = nullptr, *apb1Div = nullptr, *apb2Div = nullptr, *usbDiv = nullptr;
     CustomComboBox1 *usbSwitch = nullptr, *pin = nullptr, *adcDiv = nullptr, *adcSwitch = nullptr;
-    CustomComboBox1 *clockOutDiv = nullptr, *hextDiv = nullptr;
+    CustomComboBox1 *clockOutDiv = nullptr, *hextDiv = nullptr, *pllMode = nullptr, *pllFr = nullptr;
+    QLineEdit *pllMs = nullptr, *pllNs = nullptr;
     QRadioButton *rtcLick = nullptr, *rtcLext = nullptr, *rtcHext = nullptr;
     QRadioButton *pllNoDiv = nullptr, *pllDiv = nullptr, *pllFromHext = nullptr, *pllFromHick = nullptr;
     QRadioButton *sclkHext = nullptr, *sclkPll = nullptr, *sclkHick = nullptr;
@@ -86,6 +87,10 @@ inline PageWidgets FindWidgets(ClockTreePage* page)
     find(w.adcSwitch, "m_toadcswitch_ComboBox");
     find(w.clockOutDiv, "m_clockoutdiv_ComboBox");
     find(w.hextDiv, "m_hextdiv_ComboBox");
+    find(w.pllMode, "m_pllmode_ComboBox");
+    find(w.pllFr, "m_pllfr_ComboBox");
+    find(w.pllMs, "m_pllms_lineEdit");
+    find(w.pllNs, "m_pllns_lineEdit");
     find(w.rtcLick, "m_rtcsel_lick_RadioButton");
     find(w.rtcLext, "m_rtcsel_lext_RadioButton");
     find(w.rtcHext, "m_rtcsel_hext_RadioButton");

@@ -38,6 +38,8 @@ QComboBox* Combo(const PageWidgets& w, const QString& name)
         {"adc", w.adcSwitch},
         {"clkdiv", w.clockOutDiv},
         {"hextdiv", w.hextDiv},
+        {"mode", w.pllMode},
+        {"fr", w.pllFr},
     };
     return combos.value(name);
 }
@@ -64,6 +66,7 @@ bool Shown(const PageWidgets& w, const QString& name, QWidget*& widget, QString&
         {"systick", w.systick}, {"sdio", w.sdio},       {"dma", w.dma},         {"ahb5", w.ahb5},
         {"apb1clk", w.apb1},    {"apb1tmr", w.apb1tmr}, {"adcclk", w.adc},      {"apb2clk", w.apb2},
         {"apb2tmr", w.apb2tmr}, {"apb1mul", w.apb1mul}, {"apb2mul", w.apb2mul}, {"emac", w.emac},
+        {"ms", w.pllMs},        {"ns", w.pllNs},
     };
     QLineEdit* entry = Named<QLineEdit>(w, name);
     if (entry || (entry = entries.value(name))) {
@@ -105,6 +108,12 @@ QString ModelValue(const PageWidgets& w, const QString& name)
         {"sysclk#", [&] { return QString::number(w.model->Get_SYSCLKValue(), 'f', 3); }},
         {"hextdiv#", [&] { return QString::number(w.model->Get_HEXT_DIV()); }},
         {"pllin#", [&] { return QString::number(w.model->GetPllInPutValue(), 'f', 3); }},
+        {"mode#", [&] { return QString::number(w.model->Get_ConfigMode()); }},
+        {"ms#", [&] { return QString::number(w.model->Get_PLL_MS()); }},
+        {"ns#", [&] { return QString::number(w.model->Get_PLL_NS()); }},
+        {"fr#", [&] { return QString::number(w.model->Get_PLL_FR()); }},
+        {"pllrc#", [&] { return QString::number(w.model->Get_PLLRC()); }},
+        {"sclksel#", [&] { return QString::number(w.model->Get_SYSCLKSelect()); }},
     };
     return values.contains(name) ? values.value(name)() : QString("<no model value %1>").arg(name);
 }
@@ -142,6 +151,52 @@ QString Normalised(const QString& text)
     bool isNumber = false;
     const double value = text.toDouble(&isNumber);
     return isNumber ? QString::number(value, 'f', 6) : text;
+}
+
+// The peripheral clock selectors a page has: the switch and the checked source against the model.
+QStringList SelectorsAgainstModel(const PageWidgets& w)
+{
+    const KV58ConfigCLK* m = w.model;
+    const QMap<QString, int> usart = {{"pclk", USART_CLOCK_SOURCE_PCLK},
+                                      {"sclk", USART_CLOCK_SOURCE_SCLK},
+                                      {"hick48", USART_CLOCK_SOURCE_HICK48},
+                                      {"lext", USART_CLOCK_SOURCE_LEXT},
+                                      {"hick", USART_CLOCK_SOURCE_HICK}};
+    const QMap<QString, int> i2c = {{"pclk", I2C1_CLOCK_SOURCE_PCLK},
+                                    {"sclk", I2C1_CLOCK_SOURCE_SCLK},
+                                    {"hick48", I2C1_CLOCK_SOURCE_HICK48},
+                                    {"hick", I2C1_CLOCK_SOURCE_HICK}};
+    const QMap<QString, int> can = {
+        {"hext", CAN_CLOCK_SOURCE_HEXT}, {"pll", CAN_CLOCK_SOURCE_PLL}, {"pclk", CAN_CLOCK_SOURCE_PCLK}};
+    struct Selector {
+        QString peripheral;
+        bool on;
+        int source;
+        QMap<QString, int> sources;
+    };
+    const Selector selectors[] = {
+        {"usart1", m->Get_USART1_Switch(), m->Get_usart1_Clock_Source(), usart},
+        {"usart2", m->Get_USART2_Switch(), m->Get_usart2_Clock_Source(), usart},
+        {"i2c1", m->Get_I2C1_Switch(), m->Get_i2c1_Clock_Source(), i2c},
+        {"can", m->Get_CAN1_Switch(), m->Get_can1_Clock_Source(), can},
+    };
+    QStringList differences;
+    for (const Selector& selector : selectors) {
+        const auto* onOff = w.page->findChild<QComboBox*>("m_" + selector.peripheral + "switch_ComboBox");
+        if (!onOff)
+            continue;
+        if ((onOff->currentIndex() != 0) != selector.on)
+            differences.append(selector.peripheral + ": switch shown is not the model's");
+        for (auto it = selector.sources.begin(); it != selector.sources.end(); ++it) {
+            const auto* radio = w.page->findChild<QRadioButton*>(
+                QString("m_%1clocksel_%2_RadioButton").arg(selector.peripheral, it.key()));
+            if (radio && radio->isChecked() && it.value() != selector.source)
+                differences.append(QString("%1: page shows source %2, model holds %3")
+                                       .arg(selector.peripheral, it.key())
+                                       .arg(selector.source));
+        }
+    }
+    return differences;
 }
 
 bool ShownOnPage(QWidget* widget, QWidget* page)
@@ -202,6 +257,8 @@ void Run(const PageWidgets& w, const QString& steps)
             radio->click();
         } else if (QLineEdit* entry = name == "sclk"   ? w.sclk
                                       : name == "hext" ? w.hext
+                                      : name == "ms"   ? w.pllMs
+                                      : name == "ns"   ? w.pllNs
                                                        : Named<QLineEdit>(w, name)) {
             Type(entry, value);
             if (step.at(colon) == ':')
@@ -259,11 +316,11 @@ QStringList Failures(const PageWidgets& w, const QString& checks)
     return failures;
 }
 
-QStringList Snapshot(QWidget* page)
+QStringList Snapshot(QWidget* page, QWidget* leftOut)
 {
     QStringList shown;
     for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!ShownOnPage(widget, page))
+        if (widget == leftOut || !ShownOnPage(widget, page))
             continue;
         QString state;
         if (auto* entry = qobject_cast<QLineEdit*>(widget))
@@ -345,6 +402,18 @@ QStringList ShownAgainstModel(const PageWidgets& w)
     }
     if (w.emac)
         expect("emac", w.emac->text(), f3(m->Get_AHBCLKValue()));
+    if (has(w.pllMode))
+        expect("pll mode", QString::number(w.pllMode->currentIndex()), QString::number(m->Get_ConfigMode()));
+    // The number after the "/" or "*" of an MS or NS entry that does not wait for Enter.
+    const auto held = [&](QLineEdit* entry, int number, const char* what) {
+        if (has(entry) && !pending(entry))
+            expect(what, QString::number(entry->text().mid(1).toInt()), QString::number(number));
+    };
+    held(w.pllMs, m->Get_PLL_MS(), "pll ms");
+    held(w.pllNs, m->Get_PLL_NS(), "pll ns");
+    if (has(w.pllFr))
+        expect("pll fr", divider(w.pllFr), QString::number(m->Get_PLL_FR()));
+    differences += SelectorsAgainstModel(w);
     return differences;
 }
 } // namespace PageScript

@@ -29,10 +29,10 @@ QStringList Failures(const PageWidgets& w, const QString& checks);
 void Type(QLineEdit* entry, const QString& text);
 void Enter(QLineEdit* entry);
 
-// What a page shows: every widget not hidden, with its text, index or
-// checked state, its enabled state and its text colour. Numbers are compared
-// by value.
-QStringList Snapshot(QWidget* page);
+// What a page shows: every widget not hidden (but `leftOut`), with its text,
+// index or checked state, its enabled state and its text colour. Numbers are
+// compared by value.
+QStringList Snapshot(QWidget* page, QWidget* leftOut = nullptr);
 // The settings and results that the page shows against the model's values;
 // the differences, empty when they agree.
 QStringList ShownAgainstModel(const PageWidgets& w);
