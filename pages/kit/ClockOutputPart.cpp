@@ -1,12 +1,18 @@
 #include "ClockOutputPart.h"
 
 #include "ClockTreePage.h"
+#include "KV58ConfigCLK.h"
 #include "PageKit.h"
 #include "PageStyles.h"
 
 #include <QButtonGroup>
 #include <QLabel>
 #include <QRadioButton>
+
+namespace
+{
+const double kLickKHz = 40.0;
+} // namespace
 
 void ClockOutputPart::NewValueLabel(ClockTreePage& page, const QString& output)
 {
@@ -130,4 +136,40 @@ void ClockOutputPart::Show(bool pinSelected, const std::function<ClockOutText(in
             return;
         }
     }
+}
+
+void ClockOutputPart::Show(bool pinSelected, const KV58ConfigCLK& model, double hickMHz, bool lextShown)
+{
+    const int divider = model.Get_CLKOUT_Div();
+    Show(pinSelected, [&](int source) -> ClockOutText {
+        switch (source) {
+        case CLKOUT_LICK:
+            return Texts(kLickKHz, "kHz", divider);
+        case CLKOUT_LEXT:
+            return lextShown ? Texts(model.Get_Lext_Input_Value(), "kHz", divider) : ClockOutText{};
+        case CLKOUT_HICK:
+            return Texts(hickMHz, "MHz", divider);
+        case CLKOUT_HEXT:
+            return Texts(model.Get_Hext_Input_Value(), "MHz", divider);
+        case CLKOUT_SCLK:
+            return Texts(model.Get_SYSCLKValue(), "MHz", divider);
+        case CLKOUT_USB:
+            return Texts(model.Get_USBCLKValue(), "MHz", divider);
+        case CLKOUT_ADCCLK:
+            return Texts(model.Get_ADCCLK_Value(), "MHz", divider);
+        case CLKOUT_PLLDIV2:
+            return Texts(model.Get_PLLCLKValue() / 2, "MHz", divider);
+        case CLKOUT_PLLDIV4:
+            return Texts(model.Get_PLLCLKValue() / 4, "MHz", divider);
+        default:
+            return {};
+        }
+    });
+}
+
+ClockOutText ClockOutputPart::Texts(double frequency, const char* unit, int divider)
+{
+    const QString suffix = QString(" ") + unit + ")";
+    return {"(" + PageKit::Frequency(frequency) + suffix,
+            "(" + PageKit::Frequency(frequency / double(divider)) + suffix};
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class ClockTreePage;
+class KV58ConfigCLK;
 class QButtonGroup;
 class QLabel;
 class QRadioButton;
@@ -78,6 +79,13 @@ public:
     // no source or no pin (`pinSelected` false) only the values are hidden and
     // the pin label is cleared.
     void Show(bool pinSelected, const std::function<ClockOutText(int source)>& text);
+    // The same with the frequencies of the model: LICK, LEXT (while `lextShown`,
+    // empty otherwise), HICK as it reaches the output (`hickMHz`), the crystal,
+    // the system, USB and ADC clocks and the PLL halved or quartered, at the pin
+    // through the clock-output divider.
+    void Show(bool pinSelected, const KV58ConfigCLK& model, double hickMHz, bool lextShown);
+    // "(f unit)" next to the source and "(f / divider unit)" at the pin.
+    static ClockOutText Texts(double frequency, const char* unit, int divider);
 
 private:
     QVector<ClockOutRow> m_rows;

@@ -47,6 +47,8 @@ public:
     QLineEdit* NewEntry(const QString& name, const QString& text);
     // A read-only frequency box of the size its place gives.
     QLineEdit* NewBox(const QString& name);
+    // The caption m_to<stem>_Label (Arial 9), then the box m_to<stem>_lineEdit of a clock a bus hands out.
+    QLineEdit* NewOutputBox(const QString& stem, const QString& caption);
     // A combo box of the width and stacking value its place gives, 25 pixels high.
     CustomComboBox1* NewCombo(const QString& name, const QStringList& items);
     QRadioButton* NewRadio(const QString& name);

@@ -22,7 +22,6 @@ namespace
 // The crystal of a new design, also taken when a design file holds no usable one.
 const double kDefaultCrystal = 8.0;
 const double kHickDivided = 8.0;
-const double kLickKHz = 40.0;
 const double kRtcCrystalDivider = 128.0;
 
 } // namespace
@@ -96,14 +95,14 @@ void MultiplierPllPage::NewAllControl()
     New_lowspeed();
     m_hext_lineEdit = m_crystal.Build(*this, "m_hext_lineEdit");
     m_pll.Build(*this);
-    New_sclkselect();
-    New_busdividers();
+    m_sclk.BuildSwitch(*this);
+    m_bus.Build(*this);
     New_usb();
-    New_hick();
+    m_hick.Build(*this, Traits().hickMHz);
     New_clockout();
-    New_Result();
+    m_sclk_lineEdit = m_sclk.BuildEntry(*this, m_hext_lineEdit->validator(), Traits().sysclkMax);
     New_toperipheral();
-    New_totadc();
+    m_adc.Build(*this, PageKit::AdcDividers());
     m_pll.BuildPreDivider(*this);
     if (m_design.emacClock) {
         NewLabel("m_toemac_Label", "emac (MHz)", 9, 0);
@@ -115,26 +114,6 @@ void MultiplierPllPage::NewAllControl()
 void MultiplierPllPage::New_lowspeed()
 {
     m_lowSpeed.Build(*this, "to rtc(kHz)", "rtcsel");
-}
-
-void MultiplierPllPage::New_sclkselect()
-{
-    NewLabel("m_sclkselect_Label", "sclk select", 10, 0);
-    m_sclkselect_hext_RadioButton = NewRadio("m_sclkselect_hext_RadioButton");
-    m_sclkselect_pll_RadioButton = NewRadio("m_sclkselect_pll_RadioButton");
-    m_sclkselect_hick_RadioButton = NewRadio("m_sclkselect_hick_RadioButton");
-    NewButtonGroup(
-        {m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton});
-}
-
-void MultiplierPllPage::New_busdividers()
-{
-    NewLabel("m_ahbdiv_Label", "ahbdiv", 10, 0);
-    m_ahbdiv_ComboBox = NewCombo("m_ahbdiv_ComboBox", PageKit::ValueItems("  /", PageKit::AhbDividers()));
-    NewLabel("m_apb1div_Label", "apb1div", 9, 0);
-    m_apb1div_ComboBox = NewCombo("m_apb1div_ComboBox", PageKit::ValueItems("  /", PageKit::ApbDividers()));
-    NewLabel("m_apb2div_Label", "apb2div", 9, 0);
-    m_apb2div_ComboBox = NewCombo("m_apb2div_ComboBox", PageKit::ValueItems("  /", PageKit::ApbDividers()));
 }
 
 void MultiplierPllPage::New_usb()
@@ -150,18 +129,8 @@ void MultiplierPllPage::New_usb()
     NewLabel("m_tousb_Label", "to usb", 10, 0);
     m_tousbswitch_ComboBox = NewCombo("m_tousbswitch_ComboBox", {"enable", "disable"});
     m_usbclock_Label = NewLabel("m_usbclock_Label", "", 9, 70);
-    if (m_design.hickChoices) {
-        m_hicktosclk_Label = NewLabel("m_hicktosclk_Label", "hick to sclk", 10, 0);
-        m_hicktosclk_div6_RadioButton = NewRadio("m_hicktosclk_div6_RadioButton");
-        m_hicktosclk_RadioButton = NewRadio("m_hicktosclk_RadioButton");
-        NewButtonGroup({m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton});
-    }
-}
-
-void MultiplierPllPage::New_hick()
-{
-    m_hick_Label = NewLabel("m_hick_Label", "hick(MHz)", 10, 0);
-    m_hick_lineEdit = NewOscillatorBox("m_hick_lineEdit", QString::number(Traits().hickMHz));
+    if (m_design.hickChoices)
+        m_hick.BuildToSclk(*this);
 }
 
 void MultiplierPllPage::New_clockout()
@@ -180,22 +149,10 @@ void MultiplierPllPage::New_clockout()
     m_clockout.NewSources(*this, "m_clockout", m_design.clockOutSources, "clkout");
 }
 
-void MultiplierPllPage::New_Result()
-{
-    NewLabel("m_sclk_Label", "sclk(MHz)", 9, 0);
-    m_sclk_lineEdit = NewEntry("m_sclk_lineEdit", "");
-    PageKit::SetStyleSheet(m_sclk_lineEdit, PageStyle::SystemClockEntry);
-    m_sclk_lineEdit->setMaxLength(9);
-    m_sclk_lineEdit->setFont(QFont("Arial", 10, 75));
-    m_sclk_lineEdit->setValidator(m_hext_lineEdit->validator());
-    NewLabel("m_sclkrange_Label", "(4 - " + QString::number(Traits().sysclkMax) + ")", 9, 70);
-}
-
 void MultiplierPllPage::New_toperipheral()
 {
     const auto box = [this](const QString& stem, const QString& caption) {
-        NewLabel("m_to" + stem + "_Label", caption, 9, 0);
-        return NewBox("m_to" + stem + "_lineEdit");
+        return NewOutputBox(stem, caption);
     };
     const auto list = [this](int i) { NewPeripheralList(i, m_design.peripheralLists[i]); };
     m_toi2s_lineEdit = box("i2s", "i2s (MHz)");
@@ -207,27 +164,12 @@ void MultiplierPllPage::New_toperipheral()
     list(0);
     m_toapb1tmr_lineEdit = box("apb1tmr", "apb1 tmr (MHz)");
     list(1);
-    m_toadc_lineEdit = NewBox("m_toadc_lineEdit");
-    m_toadc_Label = NewLabel("m_toadc_Label", "adc (MHz)", 9, 0);
+    m_adc.BuildOutput(*this);
     m_toapb2peripheral_lineEdit = box("apb2peripheral", "apb2 peripheral (MHz)");
     list(2);
     m_toapb2tmr_lineEdit = box("apb2tmr", "apb2 tmr (MHz)");
     list(3);
-    const auto factorBox = [this](const char* name) {
-        QLineEdit* factor = NewBox(name);
-        PageKit::SetStyleSheet(factor, PageStyle::FactorBox);
-        return factor;
-    };
-    m_tosystick_div = factorBox("m_tosystick_div");
-    m_toapb1tmr_mul = factorBox("m_toapb1tmr_mul");
-    m_toapb2tmr_mul = factorBox("m_toapb2tmr_mul");
-}
-
-void MultiplierPllPage::New_totadc()
-{
-    m_toadcdiv_Label = NewLabel("m_toadcdiv_Label", "adcdiv", 9, 0);
-    m_toadcdiv_ComboBox = NewCombo("m_toadcdiv_ComboBox", PageKit::ValueItems(" /", PageKit::AdcDividers()));
-    m_toadcswitch_ComboBox = NewCombo("m_toadcswitch_ComboBox", PageKit::SwitchItems());
+    m_bus.BuildFactors(*this);
 }
 
 QVector<ResultRow> MultiplierPllPage::ResultBoxes() const
@@ -250,8 +192,7 @@ QVector<ResultRow> MultiplierPllPage::ResultBoxes() const
         {m_toapb2peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2CLKValue(); },
          double(Traits().apb2Max)},
         {m_toapb2tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2TMRCLK_Value(); }, sysclkMax},
-        {m_toadc_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_ADCCLK_Value(); },
-         double(ADC_OUTPUT_MAX_VALUE_28M), nullptr, [this] { return AdcOn(); }},
+        m_adc.Result(),
     };
     return rows;
 }
@@ -266,24 +207,9 @@ QVector<PageSetting> MultiplierPllPage::Settings()
     QVector<PageSetting> settings = m_lowSpeed.Settings(*m);
     settings += m_crystal.Settings(*m, kDefaultCrystal, kDefaultCrystal);
     settings += m_pll.Settings(*m);
+    settings.append(m_sclk.Setting(*m));
+    settings += m_bus.Settings(*m);
     settings += {
-        Radios(
-            "sclkselect",
-            {m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton},
-            {SYSCLK_HEXT, SYSCLK_PLL, SYSCLK_HICK}, SYSCLK_PLL, 0, [m] { return int(m->Get_SYSCLKSelect()); },
-            [m](int v) { m->Set_SYSCLKSelect(v); }),
-        Combo(
-            "ahbdiv", m_ahbdiv_ComboBox, PageKit::AhbDividers(), 1, 0, [m] { return m->Get_AHBDIV(); },
-            [m](int v) { m->Set_AHBDIV(v); })
-            .EditedBy(SLOT(ahbdiv_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "apb1div", m_apb1div_ComboBox, PageKit::ApbDividers(), 1, 0, [m] { return m->Get_APB1DIV(); },
-            [m](int v) { m->Set_APB1DIV(v); })
-            .EditedBy(SLOT(apb1div_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "apb2div", m_apb2div_ComboBox, PageKit::ApbDividers(), 1, 0, [m] { return m->Get_APB2DIV(); },
-            [m](int v) { m->Set_APB2DIV(v); })
-            .EditedBy(SLOT(apb2div_ComboBox_currentIndexChanged(int))),
         DecimalCombo(
             "usbdiv", m_usbdiv_ComboBox, UsbDividers(), 4.0, 0, 1, [m] { return m->Get_USBDIV(); },
             [m](double v) { m->Set_USBDIV(v); })
@@ -307,12 +233,7 @@ QVector<PageSetting> MultiplierPllPage::Settings()
                         [m](int v) { m->Set_TO_USB_Switch(v); })
                         .EditedBy(SLOT(usbswitch_ComboBox_currentIndexChanged(int))));
     if (m_design.hickChoices)
-        settings.append(Radios(
-                            "hicktosclk", {m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton},
-                            {HICK_TO_SCLK_DIV6, HICK_TO_SCLK_NODIV}, HICK_TO_SCLK_DIV6, 0,
-                            [m] { return int(m->Get_HICK_TO_SCLK()); },
-                            [m](int v) { m->Set_HICK_TO_SCLK(v); })
-                            .EditedBy(SLOT(hicktosclk_RadioButton_checkSlot(bool))));
+        settings.append(m_hick.ToSclkSetting(*m));
     settings.append(m_clockout
                         .SourceSetting(
                             "clkout", CLKOUT_NOCLK, [m] { return int(m->Get_CLKOUT()); },
@@ -328,15 +249,8 @@ QVector<PageSetting> MultiplierPllPage::Settings()
             "clkoutpinselect", m_clockoutpin_ComboBox, {CLKOUTPIN_NONE, CLKOUTPIN_PA8}, CLKOUTPIN_NONE, 0,
             [m] { return int(m->Get_CLKOUT_PinSelect()); }, [m](int v) { m->Set_CLKOUT_PinSelect(v); })
             .EditedBy(SLOT(clockoutPinSelectComboBox_currentIndexChanged(int))),
-        Combo(
-            "adcswitch", m_toadcswitch_ComboBox, offOn, 0, 1, [m] { return int(m->Get_ToADC_Switch()); },
-            [m](int v) { m->Set_ToADC_Switch(v != 0); })
-            .EditedBy(SLOT(toadcswitch_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "adcdiv", m_toadcdiv_ComboBox, PageKit::AdcDividers(), 2, 0, [m] { return m->Get_ToADCDIV(); },
-            [m](int v) { m->Set_ToADCDIV(v); })
-            .EditedBy(SLOT(toadcdiv_ComboBox_currentIndexChanged(int))),
     };
+    settings += m_adc.Settings(*m, 2);
     return settings;
 }
 
@@ -344,11 +258,7 @@ void MultiplierPllPage::SetOtherDefaults()
 {
     KV58ConfigCLK* model = m_KV58ClockConf;
     m_pll.SetOtherDefaults(*model);
-    m_tosystick_div->setText("/ 8");
-    m_toapb1tmr_mul->setText("* 1");
-    model->Set_APB1TMR_MUL(1);
-    m_toapb2tmr_mul->setText("* 1");
-    model->Set_APB2TMR_MUL(1);
+    m_bus.SetOtherDefaults(*model);
     if (!m_design.hickChoices) {
         // The KV58F712 tree takes USB from the PLL and HICK undivided, without a clock-output divider.
         model->Set_HICK_TO_USB(HICK_TO_USB_DISABLE);
@@ -373,14 +283,7 @@ void MultiplierPllPage::ConnectOthers()
 {
     using Page = MultiplierPllPage;
     connect(m_hext_lineEdit, &QLineEdit::textChanged, this, &Page::hext_LineEdit_textChanged);
-    connect(m_sclkselect_hext_RadioButton, &QRadioButton::toggled, this,
-            &Page::sclkselecthext_RadioButton_checkSlot);
-    connect(m_sclkselect_pll_RadioButton, &QRadioButton::toggled, this,
-            &Page::sclkselectpll_RadioButton_checkSlot);
-    connect(m_sclkselect_hick_RadioButton, &QRadioButton::toggled, this,
-            &Page::sclkselecthick_RadioButton_checkSlot);
-    connect(m_sclk_lineEdit, &QLineEdit::returnPressed, this, &Page::sclk_LineEdit_returnPressed);
-    connect(m_sclk_lineEdit, &QLineEdit::textChanged, this, &Page::sclk_LineEdit_textChanged);
+    m_sclk.Connect(this);
 }
 
 // ---- Conditions -------------------------------------------------------------
@@ -400,11 +303,6 @@ bool MultiplierPllPage::UsbFromPll() const
     return UsbOn() && UsbSourceIsPll();
 }
 
-bool MultiplierPllPage::AdcOn() const
-{
-    return m_toadcswitch_ComboBox->currentIndex() != 0;
-}
-
 bool MultiplierPllPage::ClockOutOn() const
 {
     return m_clockoutpin_ComboBox->currentIndex() != 0;
@@ -418,13 +316,13 @@ bool MultiplierPllPage::ClockOutFromPllDivider() const
 
 bool MultiplierPllPage::PllUsed() const
 {
-    return m_sclkselect_pll_RadioButton->isChecked() || UsbFromPll() || ClockOutFromPllDivider();
+    return m_sclk.FromPll() || UsbFromPll() || ClockOutFromPllDivider();
 }
 
 bool MultiplierPllPage::HextCheckedBeforeRecalculation() const
 {
-    return m_sclkselect_hext_RadioButton->isChecked() ||
-           (ClockOutOn() && m_clockout.Radio(CLKOUT_HEXT)->isChecked()) || (PllUsed() && m_pll.FromHext());
+    return m_sclk.FromHext() || (ClockOutOn() && m_clockout.Radio(CLKOUT_HEXT)->isChecked()) ||
+           (PllUsed() && m_pll.FromHext());
 }
 
 bool MultiplierPllPage::HextShown() const
@@ -435,15 +333,14 @@ bool MultiplierPllPage::HextShown() const
 
 bool MultiplierPllPage::UsbSwitchOnSearchesPll() const
 {
-    return m_design.hickChoices ? UsbSourceIsPll() : !m_sclkselect_pll_RadioButton->isChecked();
+    return m_design.hickChoices ? UsbSourceIsPll() : !m_sclk.FromPll();
 }
 
 bool MultiplierPllPage::HickReachesClockOutUndivided() const
 {
     return m_design.hickChoices &&
-           ((UsbOn() && m_tousb_hick_RadioButton->isChecked()) ||
-            (m_sclkselect_hick_RadioButton->isChecked() && m_hicktosclk_RadioButton->isChecked()) ||
-            (m_sclkselect_pll_RadioButton->isChecked() && !m_pll.FromHext()));
+           ((UsbOn() && m_tousb_hick_RadioButton->isChecked()) || (m_sclk.FromHick() && m_hick.Undivided()) ||
+            (m_sclk.FromPll() && !m_pll.FromHext()));
 }
 
 // ---- Display of the paths in use ----------------------------------------------
@@ -452,13 +349,13 @@ void MultiplierPllPage::UI_Display()
 {
     m_lowSpeed.ShowLext(m_lowSpeed.RtcOn() && m_lowSpeed.FromLext());
     m_lowSpeed.ShowRtc(*this, m_lowSpeed.RtcOn());
-    Show_adc(AdcOn());
-    Show_clkoutfromadc(AdcOn() && ClockOutOn());
+    m_adc.Show(*this, m_adc.On());
+    Show_clkoutfromadc(m_adc.On() && ClockOutOn());
     m_crystal.Show(*this, *m_KV58ClockConf, HextShown());
-    Show_hick(true);
+    m_hick.Show(true);
     m_pll.ShowInUse(PllUsed());
     if (m_design.hickChoices)
-        Show_hicktosclk(m_sclkselect_hick_RadioButton->isChecked());
+        m_hick.ShowToSclk(m_sclk.FromHick());
     clkout_UI_Display();
     usb_UI_Display();
 }
@@ -471,7 +368,7 @@ void MultiplierPllPage::clkout_UI_Display()
     }
     Show_clkout(true);
     Show_clkoutfromusb(UsbOn());
-    Show_clkoutfromadc(m_toadcswitch_ComboBox->currentIndex() == 1);
+    Show_clkoutfromadc(m_adc.On());
 }
 
 void MultiplierPllPage::usb_UI_Display()
@@ -489,25 +386,6 @@ void MultiplierPllPage::usb_UI_Display()
     m_usbclock_Label->show();
     m_usbdiv_Label->setEnabled(UsbSourceIsPll());
     m_usbdiv_ComboBox->setEnabledStatus(UsbSourceIsPll());
-}
-
-void MultiplierPllPage::Show_adc(bool on)
-{
-    PageKit::SetEnabled({m_toadcdiv_Label, m_toadc_Label, m_toadc_lineEdit}, on);
-    m_toadcdiv_ComboBox->setEnabledStatus(on);
-    SetLineEditColor(m_toadc_lineEdit, on ? Qt::darkGreen : Qt::gray);
-}
-
-void MultiplierPllPage::Show_hick(bool on)
-{
-    PageKit::SetEnabled({m_hick_Label, m_hick_lineEdit}, on);
-    PageKit::SetStyleSheet(m_hick_lineEdit, on ? PageStyle::FrameOn : PageStyle::HickFrameOff);
-}
-
-void MultiplierPllPage::Show_hicktosclk(bool on)
-{
-    PageKit::SetEnabled({m_hicktosclk_Label, m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton}, on);
-    PageKit::SetRadiosStyle({m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton}, on);
 }
 
 void MultiplierPllPage::Show_hicktousb(bool on)
@@ -529,25 +407,21 @@ void MultiplierPllPage::Show_clkout(bool on)
 
 void MultiplierPllPage::Show_clkoutfromusb(bool on)
 {
-    const ClockOutRow usb = m_clockout.Rows().at(m_clockout.Sources().indexOf(CLKOUT_USB));
-    PageKit::SetEnabled({usb.name, usb.radio, usb.value}, on);
-    PageKit::SetRadiosStyle({usb.radio}, on);
-    if (!on && usb.radio->isChecked() && !UsbOn())
-        m_clockout.Radio(CLKOUT_NOCLK)->setChecked(true);
+    m_clockout.SetSourceEnabled(CLKOUT_USB, on);
+    if (!on && !UsbOn())
+        m_clockout.LeaveSource(CLKOUT_USB);
 }
 
 void MultiplierPllPage::Show_clkoutfromadc(bool on)
 {
-    const ClockOutRow adc = m_clockout.Rows().at(m_clockout.Sources().indexOf(CLKOUT_ADCCLK));
-    PageKit::SetEnabled({adc.name, adc.radio, adc.value}, on);
-    PageKit::SetRadiosStyle({adc.radio}, on);
-    if (!on && adc.radio->isChecked() && m_toadcswitch_ComboBox->currentIndex() != 1)
-        m_clockout.Radio(CLKOUT_NOCLK)->setChecked(true);
+    m_clockout.SetSourceEnabled(CLKOUT_ADCCLK, on);
+    if (!on && !m_adc.On())
+        m_clockout.LeaveSource(CLKOUT_ADCCLK);
 }
 
 void MultiplierPllPage::ShowSclkEntryState()
 {
-    const bool fromPll = m_sclkselect_pll_RadioButton->isChecked();
+    const bool fromPll = m_sclk.FromPll();
     m_sclk_lineEdit->setEnabled(fromPll);
     PageKit::SetStyleSheet(m_sclk_lineEdit, fromPll ? PageStyle::Applied : PageStyle::White);
 }
@@ -599,7 +473,7 @@ bool MultiplierPllPage::UpdateCalculateResult()
 
 void MultiplierPllPage::UpdateParam_From_ResultCLK()
 {
-    if (m_sclkselect_pll_RadioButton->isChecked())
+    if (m_sclk.FromPll())
         m_KV58ClockConf->CalculateParam_From_SYSCLK();
     else if (UsbFromPll())
         m_KV58ClockConf->CalculateParam_From_USBCLK();
@@ -640,17 +514,10 @@ void MultiplierPllPage::ReSolveAfterPllInputChange()
 
 void MultiplierPllPage::UpdateRTCParam()
 {
-    if (!m_lowSpeed.RtcOn()) {
-        m_lowSpeed.ShowRtcClock("0");
-    } else if (m_lowSpeed.FromLick()) {
-        m_lowSpeed.ShowRtcClock("40");
-    } else if (m_lowSpeed.FromLext()) {
-        m_lowSpeed.ShowRtcClock("32.768");
-    } else {
+    m_lowSpeed.ShowRtcClockOfSource([this] {
         double crystal = 0.0;
-        m_lowSpeed.ShowRtcClock(Hext_Value_Valid(crystal) ? Frequency(crystal * 1000.0 / kRtcCrystalDivider)
-                                                          : QString("0"));
-    }
+        return Hext_Value_Valid(crystal) ? Frequency(crystal * 1000.0 / kRtcCrystalDivider) : QString("0");
+    });
 }
 
 void MultiplierPllPage::ShowRtcClock()
@@ -664,7 +531,7 @@ bool MultiplierPllPage::ApplyHextEntry()
 {
     if (!TakeCrystalEntry())
         return false;
-    if (!m_sclkselect_pll_RadioButton->isChecked() && UsbFromPll())
+    if (!m_sclk.FromPll() && UsbFromPll())
         SearchForUsbClock();
     UpdateCalculateResult();
     UpdateRTCParam();
@@ -674,7 +541,7 @@ bool MultiplierPllPage::ApplyHextEntry()
 
 bool MultiplierPllPage::ApplyWantedSystemClock()
 {
-    if (!m_sclkselect_pll_RadioButton->isChecked())
+    if (!m_sclk.FromPll())
         return false;
     double wanted = 0.0;
     if (!Result_SYSCLK_Valid(wanted))
@@ -737,7 +604,7 @@ void MultiplierPllPage::UpdateResultControls()
         return;
     const KV58ConfigCLK* model = m_KV58ClockConf;
     ShowResultRows(this, *model, m_resultBoxes);
-    UpdateAPBControls();
+    m_bus.WriteBack(*model);
     const double usb = model->Get_USBCLKValue();
     SetLabelColor(m_usbclock_Label, PageKit::AtTarget(usb, USB_OUTPUT_CLK_VALUE) ? Qt::darkGreen : Qt::red);
     m_usbclock_Label->setText(Frequency(usb) + " MHz");
@@ -747,55 +614,11 @@ void MultiplierPllPage::UpdateResultControls()
     Update_CLKOUT_Result();
 }
 
-void MultiplierPllPage::UpdateAPBControls()
-{
-    m_apb1div_ComboBox->setCurrentIndex(
-        PageKit::IndexOf(PageKit::ApbDividers(), m_KV58ClockConf->Get_APB1DIV()));
-    m_apb2div_ComboBox->setCurrentIndex(
-        PageKit::IndexOf(PageKit::ApbDividers(), m_KV58ClockConf->Get_APB2DIV()));
-    m_toapb1tmr_mul->setText("* " + QString::number(m_KV58ClockConf->Get_APB1TMR_MUL()));
-    m_toapb2tmr_mul->setText("* " + QString::number(m_KV58ClockConf->Get_APB2TMR_MUL()));
-}
-
 void MultiplierPllPage::Update_CLKOUT_Result()
 {
-    m_clockout.Show(ClockOutOn(), [this](int source) { return ClockOutValue(source); });
-}
-
-ClockOutText MultiplierPllPage::ClockOutValue(int source) const
-{
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    switch (source) {
-    case CLKOUT_LICK:
-        return ClockOutFrequency(kLickKHz, "kHz");
-    case CLKOUT_LEXT:
-        if (m_lowSpeed.RtcOn() && m_lowSpeed.FromLext())
-            return ClockOutFrequency(model->Get_Lext_Input_Value(), "kHz");
-        return {};
-    case CLKOUT_HICK:
-        return ClockOutFrequency(HickReachesClockOutUndivided() ? Traits().hickMHz : kHickDivided, "MHz");
-    case CLKOUT_HEXT:
-        return ClockOutFrequency(model->Get_Hext_Input_Value(), "MHz");
-    case CLKOUT_SCLK:
-        return ClockOutFrequency(model->Get_SYSCLKValue(), "MHz");
-    case CLKOUT_USB:
-        return ClockOutFrequency(model->Get_USBCLKValue(), "MHz");
-    case CLKOUT_ADCCLK:
-        return ClockOutFrequency(model->Get_ADCCLK_Value(), "MHz");
-    case CLKOUT_PLLDIV2:
-        return ClockOutFrequency(model->Get_PLLCLKValue() / 2, "MHz");
-    case CLKOUT_PLLDIV4:
-        return ClockOutFrequency(model->Get_PLLCLKValue() / 4, "MHz");
-    default:
-        return {};
-    }
-}
-
-ClockOutText MultiplierPllPage::ClockOutFrequency(double frequency, const char* unit) const
-{
-    const QString suffix = QString(" ") + unit + ")";
-    const double divider = m_KV58ClockConf->Get_CLKOUT_Div();
-    return {"(" + Frequency(frequency) + suffix, "(" + Frequency(frequency / divider) + suffix};
+    m_clockout.Show(ClockOutOn(), *m_KV58ClockConf,
+                    HickReachesClockOutUndivided() ? Traits().hickMHz : kHickDivided,
+                    m_lowSpeed.RtcOn() && m_lowSpeed.FromLext());
 }
 
 // ---- Slots -------------------------------------------------------------------------
@@ -887,7 +710,7 @@ void MultiplierPllPage::pllmult_ComboBox_currentIndexChanged(int)
 void MultiplierPllPage::sclkselecthick_RadioButton_checkSlot(bool)
 {
     UI_Display();
-    if (m_sclkselect_hick_RadioButton->isChecked()) {
+    if (m_sclk.FromHick()) {
         m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_HICK);
         ShowSclkEntryState();
         UpdateCalculateResult();
@@ -898,7 +721,7 @@ void MultiplierPllPage::sclkselecthick_RadioButton_checkSlot(bool)
 void MultiplierPllPage::sclkselecthext_RadioButton_checkSlot(bool)
 {
     UI_Display();
-    if (m_sclkselect_hext_RadioButton->isChecked()) {
+    if (m_sclk.FromHext()) {
         m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_HEXT);
         ShowSclkEntryState();
         if (!TakeCrystalEntry())
@@ -911,7 +734,7 @@ void MultiplierPllPage::sclkselecthext_RadioButton_checkSlot(bool)
 void MultiplierPllPage::sclkselectpll_RadioButton_checkSlot(bool)
 {
     UI_Display();
-    if (m_sclkselect_pll_RadioButton->isChecked()) {
+    if (m_sclk.FromPll()) {
         m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_PLL);
         ShowSclkEntryState();
         if (!CrystalPreCheck())
@@ -942,8 +765,8 @@ void MultiplierPllPage::apb2div_ComboBox_currentIndexChanged(int)
 void MultiplierPllPage::toadcswitch_ComboBox_currentIndexChanged(int)
 {
     Store("adcswitch");
-    Show_adc(AdcOn());
-    Show_clkoutfromadc(AdcOn() && ClockOutOn());
+    m_adc.Show(*this, m_adc.On());
+    Show_clkoutfromadc(m_adc.On() && ClockOutOn());
     UpdateCalculateResult();
 }
 
@@ -956,7 +779,7 @@ void MultiplierPllPage::toadcdiv_ComboBox_currentIndexChanged(int)
 void MultiplierPllPage::usbdiv_ComboBox_currentIndexChanged(int)
 {
     Store("usbdiv");
-    if (!m_sclkselect_pll_RadioButton->isChecked() && UsbFromPll())
+    if (!m_sclk.FromPll() && UsbFromPll())
         ReSolveForUsbClock();
     else
         UpdateCalculateResult();

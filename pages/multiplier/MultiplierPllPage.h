@@ -1,11 +1,15 @@
 #pragma once
 
+#include "AdcClock.h"
+#include "BusDividers.h"
 #include "ClockOutputPart.h"
 #include "ClockTreePage.h"
 #include "CrystalInput.h"
+#include "HickClock.h"
 #include "LowSpeedClocks.h"
 #include "MultiplierPll.h"
 #include "ResultRows.h"
+#include "SystemClockSwitch.h"
 
 #include <QStringList>
 #include <QVector>
@@ -61,21 +65,15 @@ protected:
 
 private:
     void New_lowspeed();
-    void New_sclkselect();
-    void New_busdividers();
     void New_usb();
-    void New_hick();
     void New_clockout();
-    void New_Result();
     void New_toperipheral();
-    void New_totadc();
     QVector<ResultRow> ResultBoxes() const;
 
     // Conditions read from the widgets.
     bool UsbOn() const;
     bool UsbSourceIsPll() const;
     bool UsbFromPll() const;
-    bool AdcOn() const;
     bool ClockOutOn() const;
     bool ClockOutFromPllDivider() const;
     bool PllUsed() const;
@@ -86,9 +84,6 @@ private:
 
     // Display of the paths in use.
     void UI_Display();
-    void Show_adc(bool on);
-    void Show_hick(bool on);
-    void Show_hicktosclk(bool on);
     void Show_hicktousb(bool on);
     void Show_clkout(bool on);
     void Show_clkoutfromusb(bool on);
@@ -117,11 +112,7 @@ private:
 
     // Result display.
     void UpdateResultControls();
-    void UpdateAPBControls();
     void Update_CLKOUT_Result();
-    ClockOutText ClockOutValue(int source) const;
-    // "(f unit)" next to the source and "(f / divider unit)" at the pin.
-    ClockOutText ClockOutFrequency(double frequency, const char* unit) const;
 
     static const QVector<double>& UsbDividers();
 
@@ -129,15 +120,13 @@ private:
     LowSpeedClocks m_lowSpeed;
     CrystalInput m_crystal;
     MultiplierPll m_pll;
+    SystemClockSwitch m_sclk;
+    BusDividers m_bus;
+    HickClock m_hick;
+    AdcClock m_adc;
     ClockOutputPart m_clockout;
     QVector<ResultRow> m_resultBoxes;
 
-    QRadioButton* m_sclkselect_hext_RadioButton = nullptr;
-    QRadioButton* m_sclkselect_pll_RadioButton = nullptr;
-    QRadioButton* m_sclkselect_hick_RadioButton = nullptr;
-    CustomComboBox1* m_ahbdiv_ComboBox = nullptr;
-    CustomComboBox1* m_apb1div_ComboBox = nullptr;
-    CustomComboBox1* m_apb2div_ComboBox = nullptr;
     QLabel* m_usbdiv_Label = nullptr;
     CustomComboBox1* m_usbdiv_ComboBox = nullptr;
     CustomComboBox1* m_tousbswitch_ComboBox = nullptr;
@@ -145,11 +134,6 @@ private:
     QLabel* m_hicktousb_Label = nullptr;
     QRadioButton* m_tousb_pll_RadioButton = nullptr;
     QRadioButton* m_tousb_hick_RadioButton = nullptr;
-    QLabel* m_hick_Label = nullptr;
-    QLineEdit* m_hick_lineEdit = nullptr;
-    QLabel* m_hicktosclk_Label = nullptr;
-    QRadioButton* m_hicktosclk_div6_RadioButton = nullptr;
-    QRadioButton* m_hicktosclk_RadioButton = nullptr;
     CustomComboBox1* m_clockoutpin_ComboBox = nullptr;
     QLabel* m_clockoutdiv_Label = nullptr;
     CustomComboBox1* m_clockoutdiv_ComboBox = nullptr;
@@ -158,16 +142,8 @@ private:
     QVector<QLineEdit*> m_ahbClockBoxes; // sdio, dma, xmc or gpio, emac: the boxes that show the AHB clock
     QLineEdit* m_toapb1peripheral_lineEdit = nullptr;
     QLineEdit* m_toapb1tmr_lineEdit = nullptr;
-    QLineEdit* m_toadc_lineEdit = nullptr;
-    QLabel* m_toadc_Label = nullptr;
     QLineEdit* m_toapb2peripheral_lineEdit = nullptr;
     QLineEdit* m_toapb2tmr_lineEdit = nullptr;
-    QLineEdit* m_tosystick_div = nullptr;
-    QLineEdit* m_toapb1tmr_mul = nullptr;
-    QLineEdit* m_toapb2tmr_mul = nullptr;
-    QLabel* m_toadcdiv_Label = nullptr;
-    CustomComboBox1* m_toadcdiv_ComboBox = nullptr;
-    CustomComboBox1* m_toadcswitch_ComboBox = nullptr;
 
 public slots:
     void rtcsel_RadioButton_checkSlot(bool checked);

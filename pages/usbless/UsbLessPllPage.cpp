@@ -20,7 +20,6 @@ const double kDefaultCrystal = 8.0;
 // The crystal reaches the PLL's divided input through a fixed /2.
 const int kCrystalPllDivider = 2;
 const double kHickDivided = 8.0;
-const double kLickKHz = 40.0;
 const double kRtcCrystalDivider = 32.0;
 const int kMultiplierOutputMin = 16;
 // The USART and I2C1 source "hick48".
@@ -91,60 +90,21 @@ UsbLessPllPage::UsbLessPllPage(KV58MCUSERIALS MCUSerials, const Design& design, 
 
 void UsbLessPllPage::NewAllControl()
 {
-    New_lowspeed();
+    m_lowSpeed.Build(*this, "to ertc(kHz)", "ertcsel");
     m_hext_lineEdit = m_crystal.Build(*this, "m_hext_LineEdit");
     m_pll.Build(*this);
-    New_sclkselect();
-    New_busdividers();
-    New_hicktosclk();
-    New_hick();
+    m_sclk.BuildSwitch(*this);
+    m_bus.Build(*this);
+    m_hick.BuildToSclk(*this);
+    m_hick.Build(*this, Traits().hickMHz);
     New_clockout();
-    New_Result();
+    m_sclk_lineEdit = m_sclk.BuildEntry(*this, m_hext_lineEdit->validator(), Traits().sysclkMax);
     New_toperipheral();
-    New_totmrmultiply();
-    New_totadc();
+    m_bus.BuildFactors(*this);
+    m_adc.Build(*this, m_design.adcDividers);
     if (m_design.kernelClockSelectors)
         New_kernelclocks();
     m_resultBoxes = ResultBoxes();
-}
-
-void UsbLessPllPage::New_lowspeed()
-{
-    m_lowSpeed.Build(*this, "to ertc(kHz)", "ertcsel");
-}
-
-void UsbLessPllPage::New_sclkselect()
-{
-    NewLabel("m_sclkselect_Label", "sclk select", 10, 0);
-    m_sclkselect_hext_RadioButton = NewRadio("m_sclkselect_hext_RadioButton");
-    m_sclkselect_pll_RadioButton = NewRadio("m_sclkselect_pll_RadioButton");
-    m_sclkselect_hick_RadioButton = NewRadio("m_sclkselect_hick_RadioButton");
-    NewButtonGroup(
-        {m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton});
-}
-
-void UsbLessPllPage::New_busdividers()
-{
-    NewLabel("m_ahbdiv_Label", "ahbdiv", 10, 0);
-    m_ahbdiv_ComboBox = NewCombo("m_ahbdiv_ComboBox", PageKit::ValueItems("  /", PageKit::AhbDividers()));
-    NewLabel("m_apb1div_Label", "apb1div", 9, 0);
-    m_apb1div_ComboBox = NewCombo("m_apb1div_ComboBox", PageKit::ValueItems("  /", PageKit::ApbDividers()));
-    NewLabel("m_apb2div_Label", "apb2div", 9, 0);
-    m_apb2div_ComboBox = NewCombo("m_apb2div_ComboBox", PageKit::ValueItems("  /", PageKit::ApbDividers()));
-}
-
-void UsbLessPllPage::New_hicktosclk()
-{
-    m_hicktosclk_Label = NewLabel("m_hicktosclk_Label", "hick to sclk", 10, 0);
-    m_hicktosclk_div6_RadioButton = NewRadio("m_hicktosclk_div6_RadioButton");
-    m_hicktosclk_RadioButton = NewRadio("m_hicktosclk_RadioButton");
-    NewButtonGroup({m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton});
-}
-
-void UsbLessPllPage::New_hick()
-{
-    m_hick_Label = NewLabel("m_hick_Label", "hick(MHz)", 10, 0);
-    m_hick_lineEdit = NewOscillatorBox("m_hick_lineEdit", QString::number(Traits().hickMHz));
 }
 
 void UsbLessPllPage::New_clockout()
@@ -169,62 +129,27 @@ void UsbLessPllPage::New_clockout()
                           "clkout");
 }
 
-void UsbLessPllPage::New_Result()
-{
-    NewLabel("m_sclk_Label", "sclk(MHz)", 9, 0);
-    m_sclk_lineEdit = NewEntry("m_sclk_lineEdit", "");
-    PageKit::SetStyleSheet(m_sclk_lineEdit, PageStyle::SystemClockEntry);
-    m_sclk_lineEdit->setMaxLength(9);
-    m_sclk_lineEdit->setFont(QFont("Arial", 10, 75));
-    m_sclk_lineEdit->setValidator(m_hext_lineEdit->validator());
-    NewLabel("m_sclkrange_Label", "(4 - " + QString::number(Traits().sysclkMax) + ")", 9, 70);
-}
-
 void UsbLessPllPage::New_toperipheral()
 {
-    const auto box = [this](const QString& stem, const QString& caption) {
-        NewLabel("m_to" + stem + "_Label", caption, 9, 0);
-        return NewBox("m_to" + stem + "_lineEdit");
-    };
     const auto list = [this](int i) { NewPeripheralList(i, m_design.peripheralLists[i]); };
-    m_toi2s_lineEdit = box("i2s", "i2s (MHz)");
-    m_tosystick_lineEdit = box("systick", "systick(MHz)");
-    m_todma_lineEdit = box("dma", "dma (MHz)");
-    m_togpio_lineEdit = box("gpio", "gpio (MHz)");
-    m_toapb1peripheral_lineEdit = box("apb1peripheral", "apb1 peripheral (MHz)");
+    m_toi2s_lineEdit = NewOutputBox("i2s", "i2s (MHz)");
+    m_tosystick_lineEdit = NewOutputBox("systick", "systick(MHz)");
+    m_todma_lineEdit = NewOutputBox("dma", "dma (MHz)");
+    m_togpio_lineEdit = NewOutputBox("gpio", "gpio (MHz)");
+    m_toapb1peripheral_lineEdit = NewOutputBox("apb1peripheral", "apb1 peripheral (MHz)");
     list(0);
-    m_toapb1tmr_lineEdit = box("apb1tmr", "apb1 tmr (MHz)");
+    m_toapb1tmr_lineEdit = NewOutputBox("apb1tmr", "apb1 tmr (MHz)");
     list(1);
-    m_toadc_lineEdit = NewBox("m_toadc_lineEdit");
-    m_toadc_Label = NewLabel("m_toadc_Label", "adc (MHz)", 9, 0);
-    m_toapb2peripheral_lineEdit = box("apb2peripheral", "apb2 peripheral (MHz)");
+    m_adc.BuildOutput(*this);
+    m_toapb2peripheral_lineEdit = NewOutputBox("apb2peripheral", "apb2 peripheral (MHz)");
     list(2);
-    m_toapb2tmr_lineEdit = box("apb2tmr", "apb2 tmr (MHz)");
+    m_toapb2tmr_lineEdit = NewOutputBox("apb2tmr", "apb2 tmr (MHz)");
     list(3);
     if (m_design.kernelClockSelectors) {
         m_usart1.BuildOutput(*this, "usart1");
         m_usart2.BuildOutput(*this, "usart2");
         m_i2c1.BuildOutput(*this, "i2c1");
     }
-}
-
-void UsbLessPllPage::New_totmrmultiply()
-{
-    const auto factorBox = [this](const char* name) {
-        QLineEdit* factor = NewBox(name);
-        PageKit::SetStyleSheet(factor, PageStyle::FactorBox);
-        return factor;
-    };
-    m_tosystick_div = factorBox("m_tosystick_div");
-    m_toapb1tmr_mul = factorBox("m_toapb1tmr_mul");
-    m_toapb2tmr_mul = factorBox("m_toapb2tmr_mul");
-}
-
-void UsbLessPllPage::New_totadc()
-{
-    m_toadcdiv_Label = NewLabel("m_toadcdiv_Label", "adcdiv", 9, 0);
-    m_toadcdiv_ComboBox = NewCombo("m_toadcdiv_ComboBox", PageKit::ValueItems(" /", m_design.adcDividers));
-    m_toadcswitch_ComboBox = NewCombo("m_toadcswitch_ComboBox", PageKit::SwitchItems());
 }
 
 void UsbLessPllPage::New_kernelclocks()
@@ -255,8 +180,7 @@ QVector<ResultRow> UsbLessPllPage::ResultBoxes() const
         {m_toapb2peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2CLKValue(); },
          double(Traits().apb2Max)},
         {m_toapb2tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2TMRCLK_Value(); }, sysclkMax},
-        {m_toadc_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_ADCCLK_Value(); },
-         double(ADC_OUTPUT_MAX_VALUE_28M), nullptr, [this] { return AdcOn(); }},
+        m_adc.Result(),
     };
 }
 
@@ -268,48 +192,21 @@ QVector<PageSetting> UsbLessPllPage::Settings()
     QVector<PageSetting> settings = m_lowSpeed.Settings(*m);
     settings += m_crystal.Settings(*m, kDefaultCrystal, kDefaultCrystal);
     settings += m_pll.Settings(*m);
-    settings += BusSettings();
-    settings += ClockOutAndAdcSettings();
+    settings.append(m_sclk.Setting(*m));
+    settings += m_bus.Settings(*m);
+    settings.append(m_hick.ToSclkSetting(*m));
+    settings += ClockOutSettings();
+    settings += m_adc.Settings(*m, m_design.defaultAdcDivider);
     if (m_design.kernelClockSelectors)
         settings += SelectorSettings();
     return settings;
 }
 
-QVector<PageSetting> UsbLessPllPage::BusSettings()
+QVector<PageSetting> UsbLessPllPage::ClockOutSettings()
 {
-    using namespace PageSettings;
+    using PageSettings::Combo;
     KV58ConfigCLK* m = m_KV58ClockConf;
     return {
-        Radios(
-            "sclkselect",
-            {m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton},
-            {SYSCLK_HEXT, SYSCLK_PLL, SYSCLK_HICK}, SYSCLK_PLL, 0, [m] { return int(m->Get_SYSCLKSelect()); },
-            [m](int v) { m->Set_SYSCLKSelect(v); }),
-        Combo(
-            "ahbdiv", m_ahbdiv_ComboBox, PageKit::AhbDividers(), 1, 0, [m] { return m->Get_AHBDIV(); },
-            [m](int v) { m->Set_AHBDIV(v); })
-            .EditedBy(SLOT(ahbdiv_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "apb1div", m_apb1div_ComboBox, PageKit::ApbDividers(), 1, 0, [m] { return m->Get_APB1DIV(); },
-            [m](int v) { m->Set_APB1DIV(v); })
-            .EditedBy(SLOT(apb1div_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "apb2div", m_apb2div_ComboBox, PageKit::ApbDividers(), 1, 0, [m] { return m->Get_APB2DIV(); },
-            [m](int v) { m->Set_APB2DIV(v); })
-            .EditedBy(SLOT(apb2div_ComboBox_currentIndexChanged(int))),
-    };
-}
-
-QVector<PageSetting> UsbLessPllPage::ClockOutAndAdcSettings()
-{
-    using namespace PageSettings;
-    KV58ConfigCLK* m = m_KV58ClockConf;
-    return {
-        Radios(
-            "hicktosclk", {m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton},
-            {HICK_TO_SCLK_DIV6, HICK_TO_SCLK_NODIV}, HICK_TO_SCLK_DIV6, 0,
-            [m] { return int(m->Get_HICK_TO_SCLK()); }, [m](int v) { m->Set_HICK_TO_SCLK(v); })
-            .EditedBy(SLOT(hicktosclk_RadioButton_checkSlot(bool))),
         m_clockout
             .SourceSetting(
                 "clkout", CLKOUT_NOCLK, [m] { return int(m->Get_CLKOUT()); },
@@ -324,14 +221,6 @@ QVector<PageSetting> UsbLessPllPage::ClockOutAndAdcSettings()
             PageKit::Range(CLKOUTPIN_NONE, m_design.pins.size() - 1), CLKOUTPIN_NONE, 0,
             [m] { return int(m->Get_CLKOUT_PinSelect()); }, [m](int v) { m->Set_CLKOUT_PinSelect(v); })
             .EditedBy(SLOT(clockoutPinSelectComboBox_currentIndexChanged(int))),
-        Combo(
-            "adcswitch", m_toadcswitch_ComboBox, {0, 1}, 0, 1, [m] { return int(m->Get_ToADC_Switch()); },
-            [m](int v) { m->Set_ToADC_Switch(v != 0); })
-            .EditedBy(SLOT(toadcswitch_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "adcdiv", m_toadcdiv_ComboBox, m_design.adcDividers, m_design.defaultAdcDivider, 0,
-            [m] { return m->Get_ToADCDIV(); }, [m](int v) { m->Set_ToADCDIV(v); })
-            .EditedBy(SLOT(toadcdiv_ComboBox_currentIndexChanged(int))),
     };
 }
 
@@ -379,11 +268,7 @@ void UsbLessPllPage::SetOtherDefaults()
 {
     KV58ConfigCLK* model = m_KV58ClockConf;
     model->Set_HEXT_DIV(kCrystalPllDivider);
-    m_tosystick_div->setText("/ 8");
-    m_toapb1tmr_mul->setText("* 1");
-    model->Set_APB1TMR_MUL(1);
-    m_toapb2tmr_mul->setText("* 1");
-    model->Set_APB2TMR_MUL(1);
+    m_bus.SetOtherDefaults(*model);
 }
 
 void UsbLessPllPage::ValuesSet()
@@ -413,22 +298,10 @@ void UsbLessPllPage::ConnectOthers()
     connect(m_hext_lineEdit, &QLineEdit::textChanged, this, &Page::hext_LineEdit_textChanged);
     connect(flexible.m_pllms_lineEdit, &QLineEdit::textChanged, this, &Page::pllms_LineEdit_textChanged);
     connect(flexible.m_pllns_lineEdit, &QLineEdit::textChanged, this, &Page::pllns_LineEdit_textChanged);
-    connect(m_sclkselect_hext_RadioButton, &QRadioButton::toggled, this,
-            &Page::sclkselecthext_RadioButton_checkSlot);
-    connect(m_sclkselect_pll_RadioButton, &QRadioButton::toggled, this,
-            &Page::sclkselectpll_RadioButton_checkSlot);
-    connect(m_sclkselect_hick_RadioButton, &QRadioButton::toggled, this,
-            &Page::sclkselecthick_RadioButton_checkSlot);
-    connect(m_sclk_lineEdit, &QLineEdit::returnPressed, this, &Page::sclk_LineEdit_returnPressed);
-    connect(m_sclk_lineEdit, &QLineEdit::textChanged, this, &Page::sclk_LineEdit_textChanged);
+    m_sclk.Connect(this);
 }
 
 // ---- Conditions -------------------------------------------------------------
-
-bool UsbLessPllPage::AdcOn() const
-{
-    return m_toadcswitch_ComboBox->currentIndex() != 0;
-}
 
 bool UsbLessPllPage::PinChosen() const
 {
@@ -437,9 +310,8 @@ bool UsbLessPllPage::PinChosen() const
 
 bool UsbLessPllPage::PllUsed() const
 {
-    return m_sclkselect_pll_RadioButton->isChecked() ||
-           (PinChosen() &&
-            (m_clockout.Radio(CLKOUT_PLLDIV2)->isChecked() || m_clockout.Radio(CLKOUT_PLLDIV4)->isChecked()));
+    return m_sclk.FromPll() || (PinChosen() && (m_clockout.Radio(CLKOUT_PLLDIV2)->isChecked() ||
+                                                m_clockout.Radio(CLKOUT_PLLDIV4)->isChecked()));
 }
 
 bool UsbLessPllPage::LextUsed() const
@@ -457,8 +329,7 @@ bool UsbLessPllPage::LextUsed() const
 // clock, the clock output or the PLL in use takes it; the ERTC does not.
 bool UsbLessPllPage::HextCheckedBeforeRecalculation() const
 {
-    return m_sclkselect_hext_RadioButton->isChecked() ||
-           (PinChosen() && m_clockout.Radio(CLKOUT_HEXT)->isChecked()) ||
+    return m_sclk.FromHext() || (PinChosen() && m_clockout.Radio(CLKOUT_HEXT)->isChecked()) ||
            (PllUsed() && m_pll.Parameters().FromHext());
 }
 
@@ -469,9 +340,8 @@ bool UsbLessPllPage::HextShown() const
 
 bool UsbLessPllPage::HickReachesClockOutUndivided() const
 {
-    return m_design.hickOutAlways48 ||
-           (m_sclkselect_hick_RadioButton->isChecked() && m_hicktosclk_RadioButton->isChecked()) ||
-           (m_sclkselect_pll_RadioButton->isChecked() && !m_pll.Parameters().FromHext());
+    return m_design.hickOutAlways48 || (m_sclk.FromHick() && m_hick.Undivided()) ||
+           (m_sclk.FromPll() && !m_pll.Parameters().FromHext());
 }
 
 // ---- Display of the paths in use ----------------------------------------------
@@ -482,15 +352,15 @@ void UsbLessPllPage::UI_Display()
     m_lowSpeed.ShowRtc(*this, m_lowSpeed.RtcOn());
     adc_UI_Display();
     m_crystal.Show(*this, *m_KV58ClockConf, HextShown());
-    Show_hick(true);
+    m_hick.Show(true);
     const bool pllUsed = PllUsed();
     m_pll.ShowInUse(pllUsed);
     if (!pllUsed)
         m_pll.Parameters().ShowHeldEntries(*m_KV58ClockConf);
-    Show_hicktosclk(m_sclkselect_hick_RadioButton->isChecked());
+    m_hick.ShowToSclk(m_sclk.FromHick());
     Show_clkout(PinChosen());
     if (PinChosen())
-        Show_clkoutfromadc(AdcOn());
+        Show_clkoutfromadc(m_adc.On());
     if (m_design.kernelClockSelectors) {
         m_usart1.Show(*this, m_usart1.On());
         m_usart2.Show(*this, m_usart2.On());
@@ -500,27 +370,8 @@ void UsbLessPllPage::UI_Display()
 
 void UsbLessPllPage::adc_UI_Display()
 {
-    Show_adc(AdcOn());
-    Show_clkoutfromadc(AdcOn() && PinChosen());
-}
-
-void UsbLessPllPage::Show_adc(bool on)
-{
-    PageKit::SetEnabled({m_toadcdiv_Label, m_toadc_Label, m_toadc_lineEdit}, on);
-    m_toadcdiv_ComboBox->setEnabledStatus(on);
-    SetLineEditColor(m_toadc_lineEdit, on ? Qt::darkGreen : Qt::gray);
-}
-
-void UsbLessPllPage::Show_hick(bool on)
-{
-    PageKit::SetEnabled({m_hick_Label, m_hick_lineEdit}, on);
-    PageKit::SetStyleSheet(m_hick_lineEdit, PageStyle::FrameOn);
-}
-
-void UsbLessPllPage::Show_hicktosclk(bool on)
-{
-    PageKit::SetEnabled({m_hicktosclk_Label, m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton}, on);
-    PageKit::SetRadiosStyle({m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton}, on);
+    m_adc.Show(*this, m_adc.On());
+    Show_clkoutfromadc(m_adc.On() && PinChosen());
 }
 
 void UsbLessPllPage::Show_clkout(bool on)
@@ -533,13 +384,13 @@ void UsbLessPllPage::Show_clkout(bool on)
 void UsbLessPllPage::Show_clkoutfromadc(bool on)
 {
     m_clockout.SetSourceEnabled(CLKOUT_ADCCLK, on);
-    if (!on && !AdcOn())
+    if (!on && !m_adc.On())
         m_clockout.LeaveSource(CLKOUT_ADCCLK);
 }
 
 void UsbLessPllPage::ShowSclkEntryState()
 {
-    const bool fromPll = m_sclkselect_pll_RadioButton->isChecked();
+    const bool fromPll = m_sclk.FromPll();
     m_sclk_lineEdit->setEnabled(fromPll);
     PageKit::SetStyleSheet(m_sclk_lineEdit, fromPll ? PageStyle::SclkFromPll : PageStyle::SclkFromOscillator);
 }
@@ -588,7 +439,7 @@ bool UsbLessPllPage::UpdateCalculateResult()
 
 void UsbLessPllPage::UpdateParam_From_ResultCLK()
 {
-    if (m_sclkselect_pll_RadioButton->isChecked())
+    if (m_sclk.FromPll())
         m_KV58ClockConf->CalculateParam_From_SYSCLK();
     // Every clock follows from the settings found, as the device will run them.
     m_KV58ClockConf->CalculateCLK();
@@ -610,17 +461,10 @@ void UsbLessPllPage::ReSolveForWantedClock()
 void UsbLessPllPage::UpdateRTCParam()
 {
     m_rtcClockShown = true;
-    if (!m_lowSpeed.RtcOn()) {
-        m_lowSpeed.ShowRtcClock("0");
-    } else if (m_lowSpeed.FromLick()) {
-        m_lowSpeed.ShowRtcClock("40");
-    } else if (m_lowSpeed.FromLext()) {
-        m_lowSpeed.ShowRtcClock("32.768");
-    } else {
+    m_lowSpeed.ShowRtcClockOfSource([this] {
         double crystal = 0.0;
-        m_lowSpeed.ShowRtcClock(Hext_Value_Valid(crystal) ? Frequency(crystal * 1000.0 / kRtcCrystalDivider)
-                                                          : QString("0"));
-    }
+        return Hext_Value_Valid(crystal) ? Frequency(crystal * 1000.0 / kRtcCrystalDivider) : QString("0");
+    });
 }
 
 void UsbLessPllPage::ShowRtcClockFromCrystal()
@@ -642,7 +486,7 @@ bool UsbLessPllPage::ApplyHextEntry()
 
 bool UsbLessPllPage::ApplyWantedSystemClock()
 {
-    if (!m_sclkselect_pll_RadioButton->isChecked())
+    if (!m_sclk.FromPll())
         return false;
     double wanted = 0.0;
     if (!Result_SYSCLK_Valid(wanted))
@@ -722,19 +566,10 @@ void UsbLessPllPage::UpdateResultControls()
     ShowResultRows(this, *model, m_resultBoxes);
     if (m_design.kernelClockSelectors)
         ShowKernelClocks();
-    UpdateAPBControls();
+    m_bus.WriteBack(*model);
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
-    Update_CLKOUT_Result();
-}
-
-void UsbLessPllPage::UpdateAPBControls()
-{
-    m_apb1div_ComboBox->setCurrentIndex(
-        PageKit::IndexOf(PageKit::ApbDividers(), m_KV58ClockConf->Get_APB1DIV()));
-    m_apb2div_ComboBox->setCurrentIndex(
-        PageKit::IndexOf(PageKit::ApbDividers(), m_KV58ClockConf->Get_APB2DIV()));
-    m_toapb1tmr_mul->setText("* " + QString::number(m_KV58ClockConf->Get_APB1TMR_MUL()));
-    m_toapb2tmr_mul->setText("* " + QString::number(m_KV58ClockConf->Get_APB2TMR_MUL()));
+    m_clockout.Show(PinChosen(), *model, HickReachesClockOutUndivided() ? Traits().hickMHz : kHickDivided,
+                    m_lowSpeed.RtcOn() && m_lowSpeed.FromLext());
 }
 
 void UsbLessPllPage::ShowKernelClocks()
@@ -763,45 +598,6 @@ PeripheralClock UsbLessPllPage::UsartClock(int source, double pclk) const
     default:
         return {pclk, "MHz", PageKit::LimitColour(pclk, limit)};
     }
-}
-
-void UsbLessPllPage::Update_CLKOUT_Result()
-{
-    m_clockout.Show(PinChosen(), [this](int source) { return ClockOutValue(source); });
-}
-
-ClockOutText UsbLessPllPage::ClockOutValue(int source) const
-{
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    switch (source) {
-    case CLKOUT_LICK:
-        return ClockOutFrequency(kLickKHz, "kHz");
-    case CLKOUT_LEXT:
-        if (m_lowSpeed.RtcOn() && m_lowSpeed.FromLext())
-            return ClockOutFrequency(model->Get_Lext_Input_Value(), "kHz");
-        return {};
-    case CLKOUT_HICK:
-        return ClockOutFrequency(HickReachesClockOutUndivided() ? Traits().hickMHz : kHickDivided, "MHz");
-    case CLKOUT_HEXT:
-        return ClockOutFrequency(model->Get_Hext_Input_Value(), "MHz");
-    case CLKOUT_SCLK:
-        return ClockOutFrequency(model->Get_SYSCLKValue(), "MHz");
-    case CLKOUT_ADCCLK:
-        return ClockOutFrequency(model->Get_ADCCLK_Value(), "MHz");
-    case CLKOUT_PLLDIV2:
-        return ClockOutFrequency(model->Get_PLLCLKValue() / 2, "MHz");
-    case CLKOUT_PLLDIV4:
-        return ClockOutFrequency(model->Get_PLLCLKValue() / 4, "MHz");
-    default:
-        return {};
-    }
-}
-
-ClockOutText UsbLessPllPage::ClockOutFrequency(double frequency, const char* unit) const
-{
-    const QString suffix = QString(" ") + unit + ")";
-    const double divider = m_KV58ClockConf->Get_CLKOUT_Div();
-    return {"(" + Frequency(frequency) + suffix, "(" + Frequency(frequency / divider) + suffix};
 }
 
 // ---- Slots -------------------------------------------------------------------------
@@ -910,7 +706,7 @@ void UsbLessPllPage::pllrcs_RadioButton_checkSlot(bool)
 void UsbLessPllPage::sclkselecthick_RadioButton_checkSlot(bool)
 {
     UI_Display();
-    if (m_sclkselect_hick_RadioButton->isChecked()) {
+    if (m_sclk.FromHick()) {
         m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_HICK);
         ShowSclkEntryState();
         UpdateCalculateResult();
@@ -921,7 +717,7 @@ void UsbLessPllPage::sclkselecthick_RadioButton_checkSlot(bool)
 void UsbLessPllPage::sclkselecthext_RadioButton_checkSlot(bool)
 {
     UI_Display();
-    if (m_sclkselect_hext_RadioButton->isChecked()) {
+    if (m_sclk.FromHext()) {
         m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_HEXT);
         ShowSclkEntryState();
         if (!ApplyCrystalEntry())
@@ -934,7 +730,7 @@ void UsbLessPllPage::sclkselecthext_RadioButton_checkSlot(bool)
 void UsbLessPllPage::sclkselectpll_RadioButton_checkSlot(bool)
 {
     UI_Display();
-    if (m_sclkselect_pll_RadioButton->isChecked()) {
+    if (m_sclk.FromPll()) {
         m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_PLL);
         ShowSclkEntryState();
         if (!CrystalGuard())

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "AdcClock.h"
+#include "BusDividers.h"
 #include "ClockOutputPart.h"
 #include "ClockSelector.h"
 #include "ClockTreePage.h"
 #include "CrystalInput.h"
 #include "DualModePll.h"
+#include "HickClock.h"
 #include "LowSpeedClocks.h"
 #include "ResultRows.h"
+#include "SystemClockSwitch.h"
 
 #include <QStringList>
 #include <QVector>
@@ -56,24 +60,14 @@ protected:
     bool PassPageLimitChecks() override;
 
 private:
-    void New_lowspeed();
-    void New_sclkselect();
-    void New_busdividers();
-    void New_hicktosclk();
-    void New_hick();
     void New_clockout();
-    void New_Result();
     void New_toperipheral();
-    void New_totmrmultiply();
-    void New_totadc();
     void New_kernelclocks();
     QVector<ResultRow> ResultBoxes() const;
-    QVector<PageSetting> BusSettings();
-    QVector<PageSetting> ClockOutAndAdcSettings();
+    QVector<PageSetting> ClockOutSettings();
     QVector<PageSetting> SelectorSettings();
 
     // Conditions read from the widgets.
-    bool AdcOn() const;
     bool PinChosen() const;
     bool PllUsed() const;
     bool LextUsed() const;
@@ -84,9 +78,6 @@ private:
     // Display of the paths in use.
     void UI_Display();
     void adc_UI_Display();
-    void Show_adc(bool on);
-    void Show_hick(bool on);
-    void Show_hicktosclk(bool on);
     void Show_clkout(bool on);
     void Show_clkoutfromadc(bool on);
     void ShowSclkEntryState();
@@ -111,17 +102,17 @@ private:
 
     // Result display.
     void UpdateResultControls();
-    void UpdateAPBControls();
     void ShowKernelClocks();
     PeripheralClock UsartClock(int source, double pclk) const;
-    void Update_CLKOUT_Result();
-    ClockOutText ClockOutValue(int source) const;
-    ClockOutText ClockOutFrequency(double frequency, const char* unit) const;
 
     const Design m_design;
     LowSpeedClocks m_lowSpeed;
     CrystalInput m_crystal;
     DualModePll m_pll;
+    SystemClockSwitch m_sclk;
+    BusDividers m_bus;
+    HickClock m_hick;
+    AdcClock m_adc;
     ClockOutputPart m_clockout;
     ClockSelector m_usart1;
     ClockSelector m_usart2;
@@ -130,17 +121,6 @@ private:
     // The ERTC box shows the clock it was built with until the RTC clock is first worked out.
     bool m_rtcClockShown = false;
 
-    QRadioButton* m_sclkselect_hext_RadioButton = nullptr;
-    QRadioButton* m_sclkselect_pll_RadioButton = nullptr;
-    QRadioButton* m_sclkselect_hick_RadioButton = nullptr;
-    CustomComboBox1* m_ahbdiv_ComboBox = nullptr;
-    CustomComboBox1* m_apb1div_ComboBox = nullptr;
-    CustomComboBox1* m_apb2div_ComboBox = nullptr;
-    QLabel* m_hicktosclk_Label = nullptr;
-    QRadioButton* m_hicktosclk_div6_RadioButton = nullptr;
-    QRadioButton* m_hicktosclk_RadioButton = nullptr;
-    QLabel* m_hick_Label = nullptr;
-    QLineEdit* m_hick_lineEdit = nullptr;
     QLabel* m_clockoutdiv_Label = nullptr;
     CustomComboBox1* m_clockoutdiv_ComboBox = nullptr;
     CustomComboBox1* m_clockoutpin_ComboBox = nullptr;
@@ -150,16 +130,8 @@ private:
     QLineEdit* m_togpio_lineEdit = nullptr;
     QLineEdit* m_toapb1peripheral_lineEdit = nullptr;
     QLineEdit* m_toapb1tmr_lineEdit = nullptr;
-    QLineEdit* m_toadc_lineEdit = nullptr;
-    QLabel* m_toadc_Label = nullptr;
     QLineEdit* m_toapb2peripheral_lineEdit = nullptr;
     QLineEdit* m_toapb2tmr_lineEdit = nullptr;
-    QLineEdit* m_tosystick_div = nullptr;
-    QLineEdit* m_toapb1tmr_mul = nullptr;
-    QLineEdit* m_toapb2tmr_mul = nullptr;
-    QLabel* m_toadcdiv_Label = nullptr;
-    CustomComboBox1* m_toadcdiv_ComboBox = nullptr;
-    CustomComboBox1* m_toadcswitch_ComboBox = nullptr;
 
 public slots:
     void rtcsel_RadioButton_checkSlot(bool checked);
