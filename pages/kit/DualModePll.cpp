@@ -79,8 +79,11 @@ void DualModePll::ShowMode(ClockTreePage& page, KV58ConfigCLK& model, int index)
 void DualModePll::SetHidden(ClockTreePage& page, std::initializer_list<QWidget*> widgets, QWidget* moved,
                             bool hidden)
 {
-    for (QWidget* widget : widgets)
+    // The container goes too: a hidden widget would leave its empty container on the drawing.
+    for (QWidget* widget : widgets) {
         widget->setHidden(hidden);
+        widget->parentWidget()->setHidden(hidden);
+    }
     if (moved)
         page.MoveTo(moved, hidden ? "hidden" : "shown");
 }

@@ -334,6 +334,7 @@ void TestUsbLessBehaviour::pllModeSwapsTheParameterWidgets()
     QCOMPARE(ScenePosition(w.pllMs), QPoint(450, 397));
     QCOMPARE(ScenePosition(w.pllFr), QPoint(590, 387));
     QCOMPARE(ScenePosition(w.pllMode), QPoint(425, 347));
+    QVERIFY2(w.pllMs->parentWidget()->isHidden(), "a parked widget leaves no empty container on the drawing");
     PageScript::Run(w, "mode:1");
     QVERIFY(w.pllMult->isHidden() && !w.pllMs->isHidden() && !w.pllNs->isHidden() && !w.pllFr->isHidden());
     QCOMPARE(ScenePosition(w.pllMult), QPoint(562, 397));
@@ -346,6 +347,7 @@ void TestUsbLessBehaviour::pllModeSwapsTheParameterWidgets()
     QCOMPARE(ScenePosition(w.pllMode), QPoint(425, 347));
     QCOMPARE(ScenePosition(w.pllMs), QPoint(450, 397));
     QVERIFY(!w.pllMult->isHidden() && w.pllMs->isHidden());
+    QVERIFY(!w.pllMult->parentWidget()->isHidden() && w.pllNs->parentWidget()->isHidden());
 }
 
 void TestUsbLessBehaviour::resetGivesTheNewDesign_data()
