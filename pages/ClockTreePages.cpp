@@ -6,6 +6,8 @@
 #include "KV58F719PLL.h"
 #include "KV58F726PLL.h"
 #include "KV58F745PLL.h"
+#include "KV58F748PLL.h"
+#include "KV58F763PLL.h"
 #include "KV58L608PLL.h"
 #include "KV58PageRegistry.h"
 
@@ -19,4 +21,6 @@ void RegisterClockTreePages()
     Register<KV58A712APLL>(KV58A712A);
     Register<KV58F745PLL>(KV58F745);
     Register<KV58L608PLL>(KV58L608);
+    Register<KV58F748PLL>(KV58F748);
+    Register<KV58F763PLL>(KV58F763);
 }

@@ -2,6 +2,7 @@
 
 #include "ClockTreePage.h"
 #include "CustomQControl.h"
+#include "KV58ConfigCLK.h"
 #include "PageKit.h"
 #include "PageStyles.h"
 
@@ -119,3 +120,22 @@ void ClockSelector::ShowText(const QString& text, const char* unit)
         m_output->setText(text);
     m_unit->setText(QString("(%1)").arg(unit));
 }
+
+namespace CanClock
+{
+const QVector<ClockSelectorSource>& Sources()
+{
+    static const QVector<ClockSelectorSource> sources = {{"hext", "hext", CAN_CLOCK_SOURCE_HEXT},
+                                                         {"pll", "pll", CAN_CLOCK_SOURCE_PLL},
+                                                         {"pclk", "pclk", CAN_CLOCK_SOURCE_PCLK}};
+    return sources;
+}
+
+PeripheralClock Of(const KV58ConfigCLK& model, int source, double limit)
+{
+    const double value = source == CAN_CLOCK_SOURCE_HEXT  ? model.Get_Hext_Input_Value()
+                         : source == CAN_CLOCK_SOURCE_PLL ? model.Get_SYSCLKValue()
+                                                          : model.Get_APB1CLKValue();
+    return {value, "MHz", PageKit::LimitColour(value, limit)};
+}
+} // namespace CanClock

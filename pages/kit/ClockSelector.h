@@ -84,3 +84,12 @@ private:
 
     QVector<ClockSelectorSource> m_sources;
 };
+
+// The CAN clock of the designs with one CAN selector: from the crystal, from
+// the "pll" input, which carries the system clock, or from the APB1 clock.
+namespace CanClock
+{
+const QVector<ClockSelectorSource>& Sources();
+// The clock CAN takes from `source`, red above `limit`.
+PeripheralClock Of(const KV58ConfigCLK& model, int source, double limit);
+} // namespace CanClock

@@ -61,6 +61,7 @@ UsbLessPllPage::Design UsbLessPllPage::F745Tree()
     design.peripheralLists[2] = QStringList{"SPI1", "USART1", "SCFG", "CMP"};
     design.peripheralLists[3] = QStringList{"TMR1", "TMR15", "TMR16", "TMR17"};
     design.kernelClockSelectors = false;
+    design.canClockMax = 0;
     return design;
 }
 
@@ -76,6 +77,19 @@ UsbLessPllPage::Design UsbLessPllPage::L608Tree()
     design.peripheralLists[0] = QStringList{"SPI2", "USART3", "USART4", "I2C2", "CAN1"};
     design.peripheralLists[2] = QStringList{"SCFG", "ADC1", "SPI1"};
     design.kernelClockSelectors = true;
+    return design;
+}
+
+UsbLessPllPage::Design UsbLessPllPage::F748Tree()
+{
+    Design design = F745Tree();
+    design.defaultMultiplier = 25;
+    design.defaultNs = 75;
+    design.defaultFr = 4;
+    design.defaultAdcDivider = 6;
+    design.peripheralLists[0] = QStringList{"SPI2", "USART2", "I2C1", "I2C2", "CAN1"};
+    design.peripheralLists[1] = QStringList{"TMR3", "TMR4", "TMR6"};
+    design.canClockMax = 180;
     return design;
 }
 
@@ -95,6 +109,8 @@ void UsbLessPllPage::NewAllControl()
     m_pll.Build(*this);
     m_sclk.BuildSwitch(*this);
     m_bus.Build(*this);
+    if (HasApb3())
+        m_apb3.BuildDivider(*this);
     m_hick.BuildToSclk(*this);
     m_hick.Build(*this, Traits().hickMHz);
     New_clockout();
@@ -104,6 +120,8 @@ void UsbLessPllPage::NewAllControl()
     m_adc.Build(*this, m_design.adcDividers);
     if (m_design.kernelClockSelectors)
         New_kernelclocks();
+    if (m_design.canClockMax)
+        m_can.Build(*this, "can", "can clock sel", CanClock::Sources());
     m_resultBoxes = ResultBoxes();
 }
 
@@ -145,6 +163,10 @@ void UsbLessPllPage::New_toperipheral()
     list(2);
     m_toapb2tmr_lineEdit = NewOutputBox("apb2tmr", "apb2 tmr (MHz)");
     list(3);
+    if (HasApb3())
+        m_apb3.BuildOutput(*this);
+    if (m_design.canClockMax)
+        m_can.BuildOutput(*this, "can");
     if (m_design.kernelClockSelectors) {
         m_usart1.BuildOutput(*this, "usart1");
         m_usart2.BuildOutput(*this, "usart2");
@@ -162,12 +184,17 @@ void UsbLessPllPage::New_kernelclocks()
                   {"hick48", "hick48", I2C1_CLOCK_SOURCE_HICK48}});
 }
 
+bool UsbLessPllPage::HasApb3() const
+{
+    return Traits().apb3Max != 0;
+}
+
 QVector<ResultRow> UsbLessPllPage::ResultBoxes() const
 {
     const double sysclkMax = Traits().sysclkMax;
     const auto sysclk = [](const KV58ConfigCLK& m) { return m.Get_SYSCLKValue(); };
     const auto ahb = [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue(); };
-    return {
+    QVector<ResultRow> rows = {
         {m_sclk_lineEdit, sysclk, sysclkMax},
         {m_toi2s_lineEdit, sysclk, sysclkMax},
         {m_tosystick_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue() / 8; }, sysclkMax,
@@ -180,8 +207,11 @@ QVector<ResultRow> UsbLessPllPage::ResultBoxes() const
         {m_toapb2peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2CLKValue(); },
          double(Traits().apb2Max)},
         {m_toapb2tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2TMRCLK_Value(); }, sysclkMax},
-        m_adc.Result(),
     };
+    if (HasApb3())
+        rows.append(m_apb3.Result(Traits().apb3Max));
+    rows.append(m_adc.Result());
+    return rows;
 }
 
 // ---- Settings and defaults -----------------------------------------------------
@@ -194,11 +224,27 @@ QVector<PageSetting> UsbLessPllPage::Settings()
     settings += m_pll.Settings(*m);
     settings.append(m_sclk.Setting(*m));
     settings += m_bus.Settings(*m);
+    if (HasApb3())
+        settings.append(m_apb3.Setting(*m));
     settings.append(m_hick.ToSclkSetting(*m));
     settings += ClockOutSettings();
     settings += m_adc.Settings(*m, m_design.defaultAdcDivider);
     if (m_design.kernelClockSelectors)
         settings += SelectorSettings();
+    if (m_design.canClockMax)
+        settings += {
+            // A source the selector does not offer reads as the crystal, the source of a new design.
+            m_can
+                .SourceSetting(
+                    "canclocksel", CAN_CLOCK_SOURCE_HEXT, 0, [m] { return int(m->Get_can1_Clock_Source()); },
+                    [m](int v) { m->Set_can1_Clock_Source(CAN_CLOCK_SOURCE(v)); })
+                .EditedBy(SLOT(canclocksel_RadioButton_checkSlot(bool))),
+            m_can
+                .SwitchSetting(
+                    "canswitch", [m] { return int(m->Get_CAN1_Switch()); },
+                    [m](int v) { m->Set_CAN1_Switch(v != 0); })
+                .EditedBy(SLOT(canswitch_ComboBox_currentIndexChanged(int))),
+        };
     return settings;
 }
 
@@ -366,6 +412,8 @@ void UsbLessPllPage::UI_Display()
         m_usart2.Show(*this, m_usart2.On());
         m_i2c1.Show(*this, m_i2c1.On());
     }
+    if (m_design.canClockMax)
+        m_can.Show(*this, m_can.On());
 }
 
 void UsbLessPllPage::adc_UI_Display()
@@ -558,6 +606,15 @@ bool UsbLessPllPage::PassPageLimitChecks()
     return PassLimitChecks(limits, warnings);
 }
 
+bool UsbLessPllPage::GenerateCodeCheck()
+{
+    if (!ClockTreePage::GenerateCodeCheck())
+        return false;
+    // The APB3 clock of the settings the code will hold: a typed wanted clock or crystal first.
+    return !HasApb3() ||
+           (ApplyPendingEntries() && Apb3Bus::PassClockCheck(*this, *m_KV58ClockConf, Traits().apb3Max));
+}
+
 // ---- Result display ---------------------------------------------------------------
 
 void UsbLessPllPage::UpdateResultControls()
@@ -567,9 +624,13 @@ void UsbLessPllPage::UpdateResultControls()
     if (m_design.kernelClockSelectors)
         ShowKernelClocks();
     m_bus.WriteBack(*model);
+    if (HasApb3())
+        m_apb3.WriteBack(*model);
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
     m_clockout.Show(PinChosen(), *model, HickReachesClockOutUndivided() ? Traits().hickMHz : kHickDivided,
                     m_lowSpeed.RtcOn() && m_lowSpeed.FromLext());
+    if (m_design.canClockMax)
+        m_can.ShowClock(*this, CanClock::Of(*model, m_can.Source(), m_design.canClockMax));
 }
 
 void UsbLessPllPage::ShowKernelClocks()
@@ -758,6 +819,12 @@ void UsbLessPllPage::apb2div_ComboBox_currentIndexChanged(int)
     UpdateCalculateResult();
 }
 
+void UsbLessPllPage::apb3div_ComboBox_currentIndexChanged(int)
+{
+    Store("apb3div");
+    UpdateCalculateResult();
+}
+
 void UsbLessPllPage::hicktosclk_RadioButton_checkSlot(bool)
 {
     Store("hicktosclk");
@@ -849,4 +916,18 @@ void UsbLessPllPage::i2c1switch_ComboBox_currentIndexChanged(int)
     Store("i2c1switch");
     UI_Display();
     i2c1clocksel_RadioButton_checkSlot(true);
+}
+
+void UsbLessPllPage::canclocksel_RadioButton_checkSlot(bool)
+{
+    UI_Display();
+    Store("canclocksel");
+    UpdateCalculateResult();
+}
+
+void UsbLessPllPage::canswitch_ComboBox_currentIndexChanged(int)
+{
+    Store("canswitch");
+    UI_Display();
+    canclocksel_RadioButton_checkSlot(true);
 }

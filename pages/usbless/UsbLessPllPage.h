@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdcClock.h"
+#include "Apb3Bus.h"
 #include "BusDividers.h"
 #include "ClockOutputPart.h"
 #include "ClockSelector.h"
@@ -24,8 +25,9 @@ class QRadioButton;
 // flexibly (MS, NS, FR): the low-speed clocks and the ERTC, the crystal, the
 // dual-mode PLL, the system-clock switch, the AHB, APB1 and APB2 dividers, the
 // ADC clock, one clock output and the peripheral frequencies. Its series
-// differ in data and in what they add: the KV58F745 tree, and the KV58L608
-// tree with clock selectors for USART1, USART2 and I2C1.
+// differ in data and in what they add: the KV58F745 tree; the KV58L608 tree
+// with clock selectors for USART1, USART2 and I2C1; the KV58F748 tree with an
+// APB3 bus (the series with an APB3 limit have one) and a CAN clock selector.
 class UsbLessPllPage : public ClockTreePage
 {
     Q_OBJECT
@@ -42,9 +44,11 @@ public:
         bool hickOutAlways48;           // the clock output's HICK is 48 MHz whatever the system clock takes
         QStringList peripheralLists[4]; // apb1 peripheral, apb1 tmr, apb2 peripheral, apb2 tmr
         bool kernelClockSelectors;      // USART1, USART2 and I2C1 clock selectors
+        int canClockMax;                // a CAN clock selector, with the limit of the CAN clock; 0: none
     };
     static Design F745Tree();
     static Design L608Tree();
+    static Design F748Tree();
 
 protected:
     UsbLessPllPage(KV58MCUSERIALS MCUSerials, const Design& design, QWidget* parent);
@@ -58,11 +62,13 @@ protected:
     void ConnectOthers() override;
     bool ApplyPendingEntries() override;
     bool PassPageLimitChecks() override;
+    bool GenerateCodeCheck() override;
 
 private:
     void New_clockout();
     void New_toperipheral();
     void New_kernelclocks();
+    bool HasApb3() const;
     QVector<ResultRow> ResultBoxes() const;
     QVector<PageSetting> ClockOutSettings();
     QVector<PageSetting> SelectorSettings();
@@ -117,6 +123,8 @@ private:
     ClockSelector m_usart1;
     ClockSelector m_usart2;
     ClockSelector m_i2c1;
+    Apb3Bus m_apb3;
+    ClockSelector m_can;
     QVector<ResultRow> m_resultBoxes;
     // The ERTC box shows the clock it was built with until the RTC clock is first worked out.
     bool m_rtcClockShown = false;
@@ -155,6 +163,7 @@ public slots:
     void ahbdiv_ComboBox_currentIndexChanged(int index);
     void apb1div_ComboBox_currentIndexChanged(int index);
     void apb2div_ComboBox_currentIndexChanged(int index);
+    void apb3div_ComboBox_currentIndexChanged(int index);
     void hicktosclk_RadioButton_checkSlot(bool checked);
     void clkout_RadioButton_checkSlot(bool checked);
     void clockoutdiv_ComboBox_currentIndexChanged(int index);
@@ -169,4 +178,6 @@ public slots:
     void usart2switch_ComboBox_currentIndexChanged(int index);
     void i2c1clocksel_RadioButton_checkSlot(bool checked);
     void i2c1switch_ComboBox_currentIndexChanged(int index);
+    void canclocksel_RadioButton_checkSlot(bool checked);
+    void canswitch_ComboBox_currentIndexChanged(int index);
 };

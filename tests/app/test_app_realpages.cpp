@@ -1,11 +1,14 @@
 // The shell with the real workspace and real pages (the KV58F726 design and
 // the series built on it, the KV58F745 design): a new design saved, opened
-// again, generated and previewed, through the dialog layer.
+// again, generated and previewed, through the dialog layer; the series the
+// device dialog does not offer, from a design file.
 #include "ClockTreePages.h"
 #include "DeviceDialogAnswer.h"
 #include "Dialogs.h"
 #include "FormCodeView.h"
 #include "KV58MCUPLL.h"
+#include "KV58PageRegistry.h"
+#include "KV58Series.h"
 #include "ScriptedDialogs.h"
 #include "formconfiguration.h"
 #include "kv58resources.h"
@@ -18,6 +21,8 @@
 #include <QtTest>
 
 #include <Qsci/qsciscintilla.h>
+
+Q_DECLARE_METATYPE(KV58MCUSERIALS)
 
 namespace
 {
@@ -44,6 +49,8 @@ private slots:
     void saveAndOpenAgain();
     void previewShowsWhatGenerationWrote_data();
     void previewShowsWhatGenerationWrote();
+    void designFileOfSeriesOutsideTheDialog_data();
+    void designFileOfSeriesOutsideTheDialog();
 
 private:
     void NewDesign(FormConfiguration& window, const QString& series);
@@ -135,6 +142,33 @@ void TestRealPages::previewShowsWhatGenerationWrote()
         QCOMPARE(tabs->tabBar()->tabButton(tab, QTabBar::RightSide)->property("text").toString(),
                  QFileInfo(files.at(tab)).fileName());
     }
+}
+
+void TestRealPages::designFileOfSeriesOutsideTheDialog_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("KV58F748") << KV58F748 << "kv58f748_763";
+    QTest::newRow("KV58F763") << KV58F763 << "kv58f748_763";
+}
+
+void TestRealPages::designFileOfSeriesOutsideTheDialog()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(QString, prefix);
+    const QString design = m_dir->filePath("board.QCFG");
+    m_dialogs->pathAnswers.enqueue(design);
+    KV58PageRegistry::Create(series, nullptr)->SaveToFile(KV58SeriesName(series));
+
+    FormConfiguration window;
+    m_dialogs->pathAnswers.enqueue(design);
+    Entry(window, 0, 1)->trigger();
+    QCOMPARE(window.findChild<QPushButton*>("ClockConfig_PushButton")->text(),
+             "Clock Configuration---" + KV58SeriesName(series));
+
+    window.findChild<QPushButton*>("CodeView_PushButton")->click();
+    QVERIFY(!window.findChild<FormCodeView*>()->isHidden());
+    QVERIFY(!ReadFile(Dialogs::codeSampleDir() + "/src/" + prefix + "_clock.c").isEmpty());
 }
 
 QTEST_MAIN(TestRealPages)

@@ -40,6 +40,7 @@ QComboBox* Combo(const PageWidgets& w, const QString& name)
         {"hextdiv", w.hextDiv},
         {"mode", w.pllMode},
         {"fr", w.pllFr},
+        {"apb3", w.apb3Div},
     };
     return combos.value(name);
 }
@@ -66,7 +67,7 @@ bool Shown(const PageWidgets& w, const QString& name, QWidget*& widget, QString&
         {"systick", w.systick}, {"sdio", w.sdio},       {"dma", w.dma},         {"ahb5", w.ahb5},
         {"apb1clk", w.apb1},    {"apb1tmr", w.apb1tmr}, {"adcclk", w.adc},      {"apb2clk", w.apb2},
         {"apb2tmr", w.apb2tmr}, {"apb1mul", w.apb1mul}, {"apb2mul", w.apb2mul}, {"emac", w.emac},
-        {"ms", w.pllMs},        {"ns", w.pllNs},
+        {"ms", w.pllMs},        {"ns", w.pllNs},        {"apb3clk", w.apb3},
     };
     QLineEdit* entry = Named<QLineEdit>(w, name);
     if (entry || (entry = entries.value(name))) {
@@ -413,6 +414,10 @@ QStringList ShownAgainstModel(const PageWidgets& w)
     held(w.pllNs, m->Get_PLL_NS(), "pll ns");
     if (has(w.pllFr))
         expect("pll fr", divider(w.pllFr), QString::number(m->Get_PLL_FR()));
+    if (w.apb3) {
+        expect("apb3 divider", divider(w.apb3Div), QString::number(m->Get_APB3DIV()));
+        expect("apb3", w.apb3->text(), f3(m->Get_APB3CLKValue()));
+    }
     differences += SelectorsAgainstModel(w);
     return differences;
 }

@@ -171,8 +171,12 @@ void TestPagesRoundTrip::savedDesignOpensToTheSameDesign()
                     QString("%1\nwidget %2: %3 | %4").arg(context).arg(i).arg(before.at(i), after.value(i))));
 
         if (sequence % 8 == 0) {
+            const int boxes = dialogs.messages.size();
             const QByteArray code = GeneratedCode(original.page, dialogs, dir.filePath("code1"));
-            QVERIFY2(!code.isEmpty(), qPrintable(context));
+            // A check of the generation may refuse a design that a save takes (the APB3 clock), with its box.
+            const bool refused = dialogs.messages.size() > boxes &&
+                                 dialogs.messages.last().text != QLatin1String("Generate code failed!");
+            QVERIFY2(!code.isEmpty() || refused, qPrintable(context));
             QVERIFY2(code == GeneratedCode(reopened.page, dialogs, dir.filePath("code2")),
                      qPrintable(context));
         }

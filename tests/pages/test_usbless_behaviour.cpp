@@ -1,8 +1,8 @@
 // What the pages of the dual-mode PLL without USB show after a user's edits:
 // the defaults, the searches in both PLL modes, the MS and NS entries with
 // their checks, the results with their limit colours, the greying of the
-// paths not in use, the ERTC, the clock output and the peripheral clock
-// selectors of KV58L608.
+// paths not in use, the ERTC, the clock output, the peripheral clock selectors
+// of KV58L608 and the APB3 bus and CAN selector of KV58F748 and KV58F763.
 #include "PageScript.h"
 
 #include <QGraphicsProxyWidget>
@@ -50,14 +50,15 @@ void TestUsbLessBehaviour::defaults_data()
     QTest::addColumn<KV58MCUSERIALS>("series");
     QTest::addColumn<QString>("checks");
     const QString common =
-        "mode=normal; mode#=0; ms#=1; fr#=8; fr=  /8; apb1=  /1; apb2=  /1; apb1mul=* 1; apb2mul=* 1; "
-        "adcdiv= /2; adc=disable; adcclk=0.000@gray; adcdiv.off; rtc=disable; rtcclk=40@gray; "
+        "mode=normal; mode#=0; ms#=1; apb1=  /1; apb2=  /1; apb1mul=* 1; apb2mul=* 1; "
+        "adc=disable; adcclk=0.000@gray; adcdiv.off; rtc=disable; rtcclk=40@gray; "
         "pin=none; clkout#=0; hext=8@black; sclkpll=checked; pllhext=checked; pllnodiv=checked; "
         "hickdiv6=checked; hicknodiv.off; rtclick.off; m_lext_lineEdit.off; clkdiv.off; "
         "m_tosystick_div=/ 8; m_pllmult_Label.on";
     QTest::newRow("KV58F745") << KV58F745
                               << common +
-                                     "; mult=  * 15; mult#=15; ns#=120; sclk=120.000@green; "
+                                     "; mult=  * 15; mult#=15; ns#=120; fr#=8; fr=  /8; adcdiv= /2; "
+                                     "sclk=120.000@green; "
                                      "i2s=120.000@green; systick=15.000@green; m_todma_lineEdit=120.000; "
                                      "ahb5=120.000@green; apb1clk=120.000@green; apb1tmr=120.000@green; "
                                      "apb2clk=120.000@green; apb2tmr=120.000@green; pll=120.000MHz@green; "
@@ -65,7 +66,7 @@ void TestUsbLessBehaviour::defaults_data()
                                      "m_pllCFG_Value_lineEdit=0x00431e01";
     QTest::newRow("KV58L608")
         << KV58L608
-        << common + "; mult=  * 10; mult#=10; ns#=80; sclk=80.000@green; "
+        << common + "; mult=  * 10; mult#=10; ns#=80; fr#=8; adcdiv= /2; sclk=80.000@green; "
                     "apb2clk=80.000@green; pll=80.000MHz@green; "
                     "m_clockout_hick_QLabel1=hick48; m_sclkrange_Label=(4 - 80); "
                     "m_pllCFG_Value_lineEdit=0x00431401; "
@@ -74,6 +75,15 @@ void TestUsbLessBehaviour::defaults_data()
                     "m_usart1clocksel_lext_RadioButton.off; m_usart2switch_ComboBox=disable; "
                     "m_toi2c1_lineEdit=0@gray; m_i2c1clocksel_pclk_RadioButton=checked; "
                     "m_i2c1switch_ComboBox.on";
+    const QString f748Tree =
+        common + "; mult=  * 25; mult#=25; ns#=75; fr#=4; fr=  /4; adcdiv= /6; sclk=200.000@green; "
+                 "apb2clk=200.000@green; pll=200.000MHz@green; m_sclkrange_Label=(4 - 200); "
+                 "m_pllCFG_Value_lineEdit=0x004212c1; apb3=  /4; apb3clk=50.000@green; apb3.on; "
+                 "m_tocan_lineEdit=0@gray; m_tocan_Label.off; m_canswitch_ComboBox=disable; "
+                 "m_canclocksel_hext_RadioButton=checked; m_canclocksel_pll_RadioButton.off; "
+                 "m_canclocksel_pclk_Label.off";
+    QTest::newRow("KV58F748") << KV58F748 << f748Tree;
+    QTest::newRow("KV58F763") << KV58F763 << f748Tree;
 }
 
 void TestUsbLessBehaviour::defaults()
@@ -259,6 +269,33 @@ void TestUsbLessBehaviour::edits_data()
     QTest::newRow("608 I2C1 from hick48")
         << KV58L608 << "m_i2c1switch_ComboBox:1; click m_i2c1clocksel_hick48_RadioButton"
         << "m_toi2c1_lineEdit=48.000@green; m_i2c1clocksel_sclk_RadioButton.on" << kNone;
+    // The APB3 bus and the CAN selector.
+    QTest::newRow("748 wanted clock of 200 MHz") << KV58F748 << "sclk:72; sclk:200"
+                                                 << "sclk=200.000@green; mult#=25" << kNone;
+    QTest::newRow("763 wanted clock above 200 MHz") << KV58F763 << "sclk:200.5"
+                                                    << "sclk=200.5@red" << sclkError;
+    QTest::newRow("763 flexible mode searches for 200 MHz")
+        << KV58F763 << "mode:1"
+        << "ms=/1; ns=*100; fr=  /4; sclk=200.000; m_pllCFG_Value_lineEdit=0x00421901" << kNone;
+    QTest::newRow("748 APB3 /2 above 90 MHz") << KV58F748 << "apb3:1"
+                                              << "apb3clk=100.000@red" << kNone;
+    QTest::newRow("748 APB3 on 90 MHz") << KV58F748 << "hext:12; sclk:180; apb3:1"
+                                        << "apb3clk=90.000@green" << kNone;
+    QTest::newRow("748 ADC /4") << KV58F748 << "adc:1; adcdiv:1"
+                                << "adcclk=50.000@red" << kNone;
+    QTest::newRow("748 CAN from the crystal does not use the crystal group")
+        << KV58F748 << "click sclkhick; m_canswitch_ComboBox:1"
+        << "m_tocan_lineEdit=8.000@green; m_tocan_Label=(MHz); hext.off; m_canclocksel_hext_RadioButton.on"
+        << kNone;
+    QTest::newRow("748 CAN from pll shows the system clock")
+        << KV58F748 << "click sclkhick; m_canswitch_ComboBox:1; click m_canclocksel_pll_RadioButton"
+        << "m_tocan_lineEdit=8.000@green; mult.off" << kNone;
+    QTest::newRow("763 CAN from pclk above 180 MHz")
+        << KV58F763 << "m_canswitch_ComboBox:1; click m_canclocksel_pclk_RadioButton"
+        << "m_tocan_lineEdit=200.000@red" << kNone;
+    QTest::newRow("748 CAN off again: the box as built")
+        << KV58F748 << "m_canswitch_ComboBox:1; m_canswitch_ComboBox:0"
+        << "m_tocan_lineEdit=0@gray" << kNone;
     QTest::newRow("608 USART on lext with its switch off leaves LEXT to the ERTC")
         << KV58L608
         << "m_usart1switch_ComboBox:1; click m_usart1clocksel_lext_RadioButton; "
@@ -366,6 +403,9 @@ void TestUsbLessBehaviour::resetGivesTheNewDesign_data()
         << KV58L608
         << "m_usart2switch_ComboBox:1; click m_usart2clocksel_lext_RadioButton; m_i2c1switch_ComboBox:1"
         << "40";
+    QTest::newRow("748 APB3 /1, CAN on from pclk")
+        << KV58F748 << "apb3:0; m_canswitch_ComboBox:1; click m_canclocksel_pclk_RadioButton"
+        << "40";
 }
 
 // A reset ends at the new design, with no box on the way; the ERTC box shows
@@ -387,7 +427,7 @@ void TestUsbLessBehaviour::resetGivesTheNewDesign()
     QCOMPARE(PageScript::Snapshot(edited.page, edited.w.rtc), PageScript::Snapshot(fresh.page, fresh.w.rtc));
     QCOMPARE(edited.page->DesignElements(), fresh.page->DesignElements());
     QCOMPARE(edited.w.model->Get_SYSCLKValue(), fresh.w.model->Get_SYSCLKValue());
-    QCOMPARE(ScenePosition(edited.w.pllMode), QPoint(425, 347));
+    QCOMPARE(ScenePosition(edited.w.pllMode), ScenePosition(fresh.w.pllMode));
 }
 
 QTEST_MAIN(TestUsbLessBehaviour)

@@ -3,6 +3,7 @@
 // the reading of a file with the fallbacks for values outside their settings,
 // and the four code files with the boxes around them.
 #include "KV58Series.h"
+#include "KV58SeriesTraits.h"
 #include "PageScript.h"
 
 #include <QDir>
@@ -45,21 +46,50 @@ QByteArray WithChanges(QByteArray design, const QString& changes)
     return design;
 }
 
-// The file of a new design of `series`: the elements every series of the design has.
-QByteArray NewDesign(KV58MCUSERIALS series, const QByteArray& multiplierAndNs, const QByteArray& added)
+using Elements = QVector<QPair<QByteArray, QByteArray>>;
+
+// The setting elements of a new KV58F745 design, in file order.
+Elements F745Elements()
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Configuration>\n    <MCU>" +
-           KV58SeriesName(series).toUtf8() +
-           "</MCU>\n"
-           "    <lextbypass>0</lextbypass>\n    <rtcsel>0</rtcsel>\n    <rtcswitch>0</rtcswitch>\n"
-           "    <hext>8.000000</hext>\n    <hextbypass>0</hextbypass>\n    <pllhextdiv>0</pllhextdiv>\n"
-           "    <pllrcs>0</pllrcs>\n    <pllmode>0</pllmode>\n" +
-           multiplierAndNs +
-           "    <sclkselect>1</sclkselect>\n    <ahbdiv>1</ahbdiv>\n    <apb1div>1</apb1div>\n"
-           "    <apb2div>1</apb2div>\n    <hicktosclk>0</hicktosclk>\n    <clkout>0</clkout>\n"
-           "    <clkoutdiv>1</clkoutdiv>\n    <clkoutpinselect>0</clkoutpinselect>\n"
-           "    <adcswitch>0</adcswitch>\n    <adcdiv>2</adcdiv>\n" +
-           added + "</Configuration>";
+    return {{"lextbypass", "0"}, {"rtcsel", "0"},     {"rtcswitch", "0"}, {"hext", "8.000000"},
+            {"hextbypass", "0"}, {"pllhextdiv", "0"}, {"pllrcs", "0"},    {"pllmode", "0"},
+            {"pllmult", "15"},   {"pllms", "1"},      {"pllns", "120"},   {"pllfr", "8"},
+            {"sclkselect", "1"}, {"ahbdiv", "1"},     {"apb1div", "1"},   {"apb2div", "1"},
+            {"hicktosclk", "0"}, {"clkout", "0"},     {"clkoutdiv", "1"}, {"clkoutpinselect", "0"},
+            {"adcswitch", "0"},  {"adcdiv", "2"}};
+}
+
+// `elements` with the text of `name` changed, or, when there is no such element, with it added
+// behind `after` (at the end without one).
+Elements With(Elements elements, const QByteArray& name, const QByteArray& text, const QByteArray& after = "")
+{
+    for (auto& element : elements) {
+        if (element.first == name) {
+            element.second = text;
+            return elements;
+        }
+    }
+    int at = elements.size();
+    for (int i = 0; i < elements.size(); ++i) {
+        if (elements.at(i).first == after)
+            at = i + 1;
+    }
+    elements.insert(at, {name, text});
+    return elements;
+}
+
+QByteArray DesignFile(KV58MCUSERIALS series, const Elements& elements)
+{
+    QByteArray file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Configuration>\n    <MCU>" +
+                      KV58SeriesName(series).toUtf8() + "</MCU>\n";
+    for (const auto& element : elements)
+        file += "    <" + element.first + ">" + element.second + "</" + element.first + ">\n";
+    return file + "</Configuration>";
+}
+
+QString TemplatePrefix(KV58MCUSERIALS series)
+{
+    return QString::fromLatin1(KV58Traits(series).templatePrefix);
 }
 } // namespace
 
@@ -78,10 +108,13 @@ private slots:
     void saveAppliesPendingEntries();
     void openFallbacks_data();
     void openFallbacks();
+    void openUnreadableFile_data();
     void openUnreadableFile();
     void generateCode_data();
     void generateCode();
     void generateCodeStopsOnChecks();
+    void generateCodeChecksTheApb3Clock_data();
+    void generateCodeChecksTheApb3Clock();
     void chineseBoxes_data();
     void chineseBoxes();
 
@@ -109,20 +142,17 @@ void TestUsbLessFiles::defaultFile_data()
 {
     QTest::addColumn<KV58MCUSERIALS>("series");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("KV58F745") << KV58F745
-                              << NewDesign(KV58F745,
-                                           "    <pllmult>15</pllmult>\n    <pllms>1</pllms>\n"
-                                           "    <pllns>120</pllns>\n    <pllfr>8</pllfr>\n",
-                                           "");
-    QTest::newRow("KV58L608")
-        << KV58L608
-        << NewDesign(KV58L608,
-                     "    <pllmult>10</pllmult>\n    <pllms>1</pllms>\n"
-                     "    <pllns>80</pllns>\n    <pllfr>8</pllfr>\n",
-                     "    <usart1clocksel>0</usart1clocksel>\n"
-                     "    <usart2clocksel>0</usart2clocksel>\n"
-                     "    <i2c1clocksel>0</i2c1clocksel>\n    <usart1switch>0</usart1switch>\n"
-                     "    <usart2switch>0</usart2switch>\n    <i2c1switch>0</i2c1switch>\n");
+    QTest::newRow("KV58F745") << KV58F745 << DesignFile(KV58F745, F745Elements());
+    Elements l608 = With(With(F745Elements(), "pllmult", "10"), "pllns", "80");
+    for (const char* element :
+         {"usart1clocksel", "usart2clocksel", "i2c1clocksel", "usart1switch", "usart2switch", "i2c1switch"})
+        l608 = With(l608, element, "0");
+    QTest::newRow("KV58L608") << KV58L608 << DesignFile(KV58L608, l608);
+    Elements f748 = With(With(With(F745Elements(), "pllmult", "25"), "pllns", "75"), "pllfr", "4");
+    f748 = With(With(With(With(f748, "apb3div", "4", "apb2div"), "adcdiv", "6"), "canclocksel", "0"),
+                "canswitch", "0");
+    QTest::newRow("KV58F748") << KV58F748 << DesignFile(KV58F748, f748);
+    QTest::newRow("KV58F763") << KV58F763 << DesignFile(KV58F763, f748);
 }
 
 void TestUsbLessFiles::defaultFile()
@@ -174,6 +204,11 @@ void TestUsbLessFiles::saveChecks_data()
                                                     << "" << QStringList{"hext input error!"} << false;
     QTest::newRow("745 typed system clock out of range") << KV58F745 << "sclk~121"
                                                          << "" << QStringList{"sclk input error!"} << false;
+    QTest::newRow("748 system clock above 200 MHz")
+        << KV58F748 << "mult:24"
+        << "" << QStringList{"Can not support sclk greater than 200MHz"} << false;
+    QTest::newRow("763 APB3 above 90 MHz saves") << KV58F763 << "apb3:1"
+                                                 << "" << QStringList{kSaved} << true;
 }
 
 void TestUsbLessFiles::saveChecks()
@@ -319,6 +354,25 @@ void TestUsbLessFiles::openFallbacks_data()
     QTest::newRow("608 switches off") << KV58L608 << "usart1clocksel=1;usart1switch=0"
                                       << "usart1clocksel=1;usart1switch=0"
                                       << "m_tousart1_lineEdit=0@gray";
+    QTest::newRow("748 APB3 divider 3") << KV58F748 << "apb3div=3"
+                                        << "apb3div=4"
+                                        << "apb3=  /4; apb3clk=50.000";
+    QTest::newRow("748 APB3 divider 16") << KV58F748 << "apb3div=16"
+                                         << "apb3div=16"
+                                         << "apb3clk=12.500";
+    QTest::newRow("748 ADC divider 3") << KV58F748 << "adcdiv=3"
+                                       << "adcdiv=2"
+                                       << "adcdiv= /2";
+    for (const char* text : {"3", "7", "-1", "x"})
+        QTest::addRow("748 CAN source '%s'", text)
+            << KV58F748 << QString("canswitch=1;canclocksel=") + text << "canclocksel=0;canswitch=1"
+            << "m_canclocksel_hext_RadioButton=checked; m_tocan_lineEdit=8.000@green";
+    QTest::newRow("763 CAN from pclk") << KV58F763 << "canswitch=1;canclocksel=2"
+                                       << "canclocksel=2"
+                                       << "m_tocan_lineEdit=200.000@red";
+    QTest::newRow("763 CAN switch 2") << KV58F763 << "canswitch=2"
+                                      << "canswitch=1"
+                                      << "m_tocan_Label.on";
 }
 
 void TestUsbLessFiles::openFallbacks()
@@ -339,21 +393,30 @@ void TestUsbLessFiles::openFallbacks()
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
+void TestUsbLessFiles::openUnreadableFile_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<QString>("fallbacks");
+    const QString common = "hext=8.000000;pllmode=0;pllmult=2;pllms=1;pllns=31;pllfr=1;sclkselect=0;"
+                           "ahbdiv=1;adcdiv=2;clkout=0;lextbypass=0;pllhextdiv=0;pllrcs=0";
+    QTest::newRow("KV58L608") << KV58L608 << common + ";usart1clocksel=0;i2c1clocksel=0;usart1switch=0";
+    QTest::newRow("KV58F748") << KV58F748 << common + ";apb3div=4;canclocksel=0;canswitch=0";
+}
+
 // A file that is no design: every element reads as 0 and takes its fallback.
 void TestUsbLessFiles::openUnreadableFile()
 {
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(QString, fallbacks);
     YesDialogs dialogs;
     const QString path = m_dir.filePath("garbage.QCFG");
     WriteFile(path, "not a design file");
-    const ProbedPage opened = MakePage(KV58L608);
-    PageScript::Run(opened.w, "mode:1; sclk:72; m_usart1switch_ComboBox:1");
+    const ProbedPage opened = MakePage(series);
+    PageScript::Run(opened.w, "mode:1; sclk:72");
     dialogs.messages.clear();
     opened.page->OpenFromFile(path);
 
     QCOMPARE(dialogs.MessageTexts(), QStringList());
-    const QString fallbacks = "hext=8.000000;pllmode=0;pllmult=2;pllms=1;pllns=31;pllfr=1;sclkselect=0;"
-                              "ahbdiv=1;adcdiv=2;clkout=0;usart1clocksel=0;i2c1clocksel=0;usart1switch=0;"
-                              "lextbypass=0;pllhextdiv=0;pllrcs=0";
     for (const QString& element : fallbacks.split(';'))
         QCOMPARE(opened.w.stored(element.section('=', 0, 0)), element.section('=', 1));
     QStringList failures = PageScript::Failures(opened.w, "sclk=8.000; sclk.off; mult=  * 2; rtcclk=0");
@@ -389,6 +452,16 @@ void TestUsbLessFiles::generateCode_data()
                        "src/main.c:crm_usart_clock_select(CRM_USART1, CRM_USART_CLOCK_SOURCE_LEXT);",
                        "!src/main.c:crm_usart_clock_select(CRM_USART2",
                        "src/main.c:crm_i2c_clock_select(CRM_I2C1,CRM_I2C_CLOCK_SOURCE_SCLK);"};
+    QTest::newRow("748 new design") << KV58F748 << ""
+                                    << QStringList{
+                                           "src/kv58f748_763_clock.c:CRM_PLL_MULT_25",
+                                           "src/kv58f748_763_clock.c:crm_apb3_div_set(CRM_APB3_DIV_4);",
+                                           "!src/main.c:mx_can_clock_init();",
+                                           "inc/kv58f748_763_conf.h:((uint32_t)8000000)"};
+    QTest::newRow("763 CAN from pll, APB3 /2")
+        << KV58F763 << "sclk:150; apb3:1; m_canswitch_ComboBox:1; click m_canclocksel_pll_RadioButton"
+        << QStringList{"src/kv58f748_763_clock.c:crm_apb3_div_set(CRM_APB3_DIV_2);",
+                       "src/main.c:mx_can_clock_init();", "src/main.c:CRM_CAN_CLOCK_SOURCE_PLL"};
 }
 
 void TestUsbLessFiles::generateCode()
@@ -407,7 +480,7 @@ void TestUsbLessFiles::generateCode()
     probed.page->Set_GenerateCodeMode(MODE_USER_BUTTON);
     QVERIFY(probed.page->GenerateCode());
 
-    const QString prefix = KV58SeriesName(series).toLower();
+    const QString prefix = TemplatePrefix(series);
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages.first().text,
              QString("Generate code finished!  Files:\n\nsrc/main.c\nsrc/%1_clock.c\ninc/%1_clock.h\n"
@@ -445,10 +518,57 @@ void TestUsbLessFiles::generateCodeStopsOnChecks()
     QVERIFY2(dialogs.dialogCaptions.isEmpty(), "no folder is asked for after a failed check");
 }
 
+// The APB3 clock of the settings the code will hold, AHB over the APB3
+// divider, is checked after the entries and before any limit or folder.
+void TestUsbLessFiles::generateCodeChecksTheApb3Clock_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("dialogs");
+    const QStringList apb3Error{"apb3div input error!"};
+    const QStringList folder{"Select directory"};
+    QTest::newRow("748 APB3 of 100 MHz") << KV58F748 << "apb3:1" << apb3Error << QStringList();
+    QTest::newRow("763 APB3 of 90 MHz") << KV58F763 << "hext:12; sclk:180; apb3:1" << QStringList() << folder;
+    QTest::newRow("748 system clock entry first")
+        << KV58F748 << "apb3:1; sclk~250" << QStringList{"sclk input error!"} << QStringList();
+    QTest::newRow("748 APB3 of a wanted clock typed without Enter")
+        << KV58F748 << "apb3:1; sclk:100; sclk~200" << apb3Error << QStringList();
+}
+
+void TestUsbLessFiles::generateCodeChecksTheApb3Clock()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(QString, steps);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, dialogs);
+    YesDialogs shown;
+    const ProbedPage probed = MakePage(series);
+    PageScript::Run(probed.w, steps);
+    shown.messages.clear();
+    probed.page->Set_GenerateCodeMode(MODE_USER_BUTTON);
+    QVERIFY(!probed.page->GenerateCode());
+    QCOMPARE(shown.MessageTexts(), messages);
+    QCOMPARE(shown.dialogCaptions, dialogs);
+    for (const MessageBoxRequest& box : shown.messages) {
+        QCOMPARE(box.title, QString("Error"));
+        QCOMPARE(ScriptedDialogs::buttonCaptions(box), QStringList{"Ok"});
+    }
+    if (messages != QStringList{"apb3div input error!"})
+        return;
+    QTranslator chinese;
+    QVERIFY(chinese.load(":/image/tr_zh.qm"));
+    QCoreApplication::installTranslator(&chinese);
+    shown.messages.clear();
+    probed.page->GenerateCode();
+    QCoreApplication::removeTranslator(&chinese);
+    QCOMPARE(shown.MessageTexts(), QStringList{"apb3div选择错误!"});
+}
+
 void TestUsbLessFiles::chineseBoxes_data()
 {
     QTest::addColumn<KV58MCUSERIALS>("series");
-    for (KV58MCUSERIALS series : {KV58F745, KV58L608})
+    for (KV58MCUSERIALS series : {KV58F745, KV58L608, KV58F748, KV58F763})
         QTest::newRow(qPrintable(KV58SeriesName(series))) << series;
 }
 
@@ -464,7 +584,7 @@ void TestUsbLessFiles::chineseBoxes()
     PageScript::Run(probed.w, "hext:30; hext:8; mode:1; click pllhick; ms:/0");
     dialogs.messageAnswers.enqueue(QMessageBox::Cancel);
     PageScript::Run(probed.w, "ms:/3");
-    PageScript::Run(probed.w, "ms:/3; adc:1");
+    PageScript::Run(probed.w, "ms:/3; adc:1; adcdiv:0");
     const bool saved = !Save(probed.page, series, dialogs, m_dir.filePath("chinese.QCFG")).isEmpty();
     dialogs.pathAnswers.enqueue(m_dir.filePath(KV58SeriesName(series)));
     probed.page->Set_GenerateCodeMode(MODE_USER_BUTTON);
@@ -480,7 +600,7 @@ void TestUsbLessFiles::chineseBoxes()
         "16MHz | 确定,取消";
     const QString adcWarning =
         "警告 | ADC 时钟最大为28MHz，当前配置的ADC时钟错误。请确认是否继续？ | 确定,取消";
-    const QString prefix = KV58SeriesName(series).toLower();
+    const QString prefix = TemplatePrefix(series);
     const QStringList expected = {
         "错误 | hext 输入错误！ | 确定",
         "错误 | pll_ms输入错误！ | 确定",
