@@ -12,14 +12,15 @@
 // Widgets are named by the short names below or by their object names
 // ("m_pllms_lineEdit:/4", "click m_tousb_hick_RadioButton", "m_pllclk_Label=96.000MHz").
 // Steps:  "sclk:72"     type 72 into the system-clock entry and press Enter
-//         "sclk~72"     type it without Enter (likewise "hext:" and "hext~")
+//         "sclk~72"     type it without Enter (likewise "hext", and "ms" and "ns" of the flexible PLL)
 //         "usb:0"       select item 0 of a combo box (names below)
 //         "click pllhick"  click a radio button (names below)
 //         "out:8"       click the clock-output radio of CLKOUT source 8
 // Checks: "sclk=72.000@green"  the text of a widget, optionally its text colour
 //         "usbdiv.off"         the widget is greyed ("usbdiv.on": it is not)
 //         "clkout#=8"          a model value (clkout#, mult#, hext#, usbdiv#, sysclk#,
-//                              hextdiv#, pllin#: the PLL input)
+//                              hextdiv#, pllin#: the PLL input, mode#, ms#, ns#, fr#,
+//                              pllrc#, sclksel#)
 namespace PageScript
 {
 void Run(const PageWidgets& w, const QString& steps);
