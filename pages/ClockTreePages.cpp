@@ -15,6 +15,10 @@
 #include "KV58F757PLL.h"
 #include "KV58F766PLL.h"
 #include "KV58F774PLL.h"
+#include "KV58F745PLL.h"
+#include "KV58F748PLL.h"
+#include "KV58F763PLL.h"
+#include "KV58L608PLL.h"
 #include "KV58PageRegistry.h"
 #include "KV58WB731PLL.h"
 
@@ -37,4 +41,8 @@ void RegisterClockTreePages()
     Register<KV58F757PLL>(KV58F757);
     Register<KV58F766PLL>(KV58F766);
     Register<KV58F774PLL>(KV58F774);
+    Register<KV58F745PLL>(KV58F745);
+    Register<KV58L608PLL>(KV58L608);
+    Register<KV58F748PLL>(KV58F748);
+    Register<KV58F763PLL>(KV58F763);
 }

@@ -18,8 +18,6 @@ namespace
 // The crystal of a new design, also taken when a design file holds no usable one.
 const double kDefaultCrystal = 8.0;
 const double kHickDivided = 8.0;
-const double kLickKHz = 40.0;
-const double kLextKHz = 32.768;
 const QChar kMsPrefix('/');
 const QChar kNsPrefix('*');
 const char* const kNsQuestion = QT_TRANSLATE_NOOP(
@@ -918,38 +916,8 @@ void F78xPllPage::UpdateAPBControls()
 
 void F78xPllPage::Update_CLKOUT_Result()
 {
-    m_clockout.Show(ClockOutOn(), [this](int source) { return ClockOutValue(source); });
-}
-
-ClockOutText F78xPllPage::ClockOutValue(int source) const
-{
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    switch (source) {
-    case CLKOUT_LICK:
-        return ClockOutFrequency(kLickKHz, "kHz");
-    case CLKOUT_LEXT:
-        return ClockOutFrequency(kLextKHz, "kHz");
-    case CLKOUT_HICK:
-        return ClockOutFrequency(HickReachesClockOutUndivided() ? Traits().hickMHz : kHickDivided, "MHz");
-    case CLKOUT_HEXT:
-        return ClockOutFrequency(model->Get_Hext_Input_Value(), "MHz");
-    case CLKOUT_SCLK:
-        return ClockOutFrequency(model->Get_SYSCLKValue(), "MHz");
-    case CLKOUT_USB:
-        return ClockOutFrequency(model->Get_USBCLKValue(), "MHz");
-    case CLKOUT_PLL:
-        return ClockOutFrequency(model->Get_PLLCLKValue(), "MHz");
-    default:
-        return {};
-    }
-}
-
-ClockOutText F78xPllPage::ClockOutFrequency(double frequency, const char* unit) const
-{
-    const QString suffix = QString(" ") + unit + ")";
-    const double divided =
-        frequency / double(m_KV58ClockConf->Get_CLKOUT_Div1()) / double(m_KV58ClockConf->Get_CLKOUT_Div2());
-    return {"(" + Frequency(frequency) + suffix, "(" + Frequency(divided) + suffix};
+    const double hick = HickReachesClockOutUndivided() ? Traits().hickMHz : kHickDivided;
+    m_clockout.Show(ClockOutOn(), *m_KV58ClockConf, ClockOutClocks::TwoDividers(*m_KV58ClockConf, hick));
 }
 
 // A peripheral clock switched off shows "0", greyed.

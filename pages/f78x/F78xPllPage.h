@@ -133,8 +133,6 @@ private:
     void UpdateResultControls();
     void UpdateAPBControls();
     void Update_CLKOUT_Result();
-    ClockOutText ClockOutValue(int source) const;
-    ClockOutText ClockOutFrequency(double frequency, const char* unit) const;
     void ShowPeripheralClock(PeripheralClock& clock, const KernelClock& shown);
     KernelClock CanClock(const PeripheralClock& can) const;
     KernelClock I2sf5Clock() const;

@@ -19,8 +19,6 @@ using PageKit::Frequency;
 namespace
 {
 const double kHickDivided = 8.0;
-const double kLickKHz = 40.0;
-const double kLextKHz = 32.768;
 const double kUsbHsPhyMHz = 12.0;
 const int kDefaultMs = 1;
 const int kDefaultFp = 4;
@@ -766,38 +764,8 @@ void FpPllPage::ShowUsbHsPhyClock()
 
 void FpPllPage::Update_CLKOUT_Result()
 {
-    m_clockout.Show(ClockOutOn(), [this](int source) { return ClockOutValue(source); });
-}
-
-ClockOutText FpPllPage::ClockOutValue(int source) const
-{
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    switch (source) {
-    case CLKOUT_LICK:
-        return ClockOutFrequency(kLickKHz, "kHz");
-    case CLKOUT_LEXT:
-        return ClockOutFrequency(kLextKHz, "kHz");
-    case CLKOUT_HICK:
-        return ClockOutFrequency(GetHickOutValue(), "MHz");
-    case CLKOUT_HEXT:
-        return ClockOutFrequency(model->Get_Hext_Input_Value(), "MHz");
-    case CLKOUT_SCLK:
-        return ClockOutFrequency(model->Get_SYSCLKValue(), "MHz");
-    case CLKOUT_USBFS:
-        return ClockOutFrequency(model->Get_USBCLKValue(), "MHz");
-    case CLKOUT_PLL:
-        return ClockOutFrequency(model->Get_PLLCLKValue(), "MHz");
-    default:
-        return {};
-    }
-}
-
-ClockOutText FpPllPage::ClockOutFrequency(double frequency, const char* unit) const
-{
-    const QString suffix = QString(" ") + unit + ")";
-    const double divided =
-        frequency / m_KV58ClockConf->Get_CLKOUT_Div1() / m_KV58ClockConf->Get_CLKOUT_Div2();
-    return {"(" + Frequency(frequency) + suffix, "(" + Frequency(divided) + suffix};
+    m_clockout.Show(ClockOutOn(), *m_KV58ClockConf,
+                    ClockOutClocks::TwoDividers(*m_KV58ClockConf, GetHickOutValue()));
 }
 
 // ---- Slots -------------------------------------------------------------------------

@@ -122,9 +122,6 @@ private:
     void ShowI2sf5Clock();
     void ShowUsbHsPhyClock();
     void Update_CLKOUT_Result();
-    ClockOutText ClockOutValue(int source) const;
-    // "(f unit)" next to the source and "(f / div1 / div2 unit)" at the pin.
-    ClockOutText ClockOutFrequency(double frequency, const char* unit) const;
 
     const Design m_design;
     LowSpeedClocks m_lowSpeed;

@@ -2,6 +2,7 @@
 
 #include "ClockTreePage.h"
 #include "CustomQControl.h"
+#include "KV58ConfigCLK.h"
 #include "PageKit.h"
 #include "PageStyles.h"
 
@@ -9,6 +10,21 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVariant>
+
+namespace
+{
+const double kLickKHz = 40.0;
+} // namespace
+
+ClockOutClocks ClockOutClocks::OneDivider(const KV58ConfigCLK& model, double hickMHz, bool lextShown)
+{
+    return {hickMHz, lextShown, true, double(model.Get_CLKOUT_Div())};
+}
+
+ClockOutClocks ClockOutClocks::TwoDividers(const KV58ConfigCLK& model, double hickMHz)
+{
+    return {hickMHz, true, false, double(model.Get_CLKOUT_Div1()) * model.Get_CLKOUT_Div2()};
+}
 
 void ClockOutputPart::NewValueLabel(ClockTreePage& page, const QString& output, int pointSize)
 {
@@ -177,4 +193,37 @@ ClockOutText ClockOutputPart::Frequency(double frequency, const char* unit, doub
     const QString suffix = QString(" ") + unit + ")";
     return {"(" + PageKit::Frequency(frequency) + suffix,
             "(" + PageKit::Frequency(frequency / divider) + suffix};
+}
+
+void ClockOutputPart::Show(bool pinSelected, const KV58ConfigCLK& model, const ClockOutClocks& clocks)
+{
+    const double divider = clocks.divider;
+    Show(pinSelected, [&](int source) -> ClockOutText {
+        switch (source) {
+        case CLKOUT_LICK:
+            return Frequency(kLickKHz, "kHz", divider);
+        case CLKOUT_LEXT:
+            return clocks.lextShown ? Frequency(model.Get_Lext_Input_Value(), "kHz", divider)
+                                    : ClockOutText{};
+        case CLKOUT_HICK:
+            return Frequency(clocks.hickMHz, "MHz", divider);
+        case CLKOUT_HEXT:
+            return Frequency(model.Get_Hext_Input_Value(), "MHz", divider);
+        case CLKOUT_SCLK:
+            return Frequency(model.Get_SYSCLKValue(), "MHz", divider);
+        case CLKOUT_USB:
+        case CLKOUT_USBFS:
+            return Frequency(model.Get_USBCLKValue(), "MHz", divider);
+        case CLKOUT_ADCCLK:
+            return clocks.adcShown ? Frequency(model.Get_ADCCLK_Value(), "MHz", divider) : ClockOutText{};
+        case CLKOUT_PLLDIV2:
+            return Frequency(model.Get_PLLCLKValue() / 2, "MHz", divider);
+        case CLKOUT_PLLDIV4:
+            return Frequency(model.Get_PLLCLKValue() / 4, "MHz", divider);
+        case CLKOUT_PLL:
+            return Frequency(model.Get_PLLCLKValue(), "MHz", divider);
+        default:
+            return {};
+        }
+    });
 }

@@ -10,6 +10,7 @@
 
 class ClockTreePage;
 class CustomComboBox1;
+class KV58ConfigCLK;
 class QButtonGroup;
 class QLabel;
 class QRadioButton;
@@ -48,6 +49,21 @@ struct ClockOutText {
 // m_clockoutpin_Label and m_clockoutpin_ComboBox (the pin)); a divider is
 // named by the page ("m_clockout1div2" gives m_clockout1div2_Label and
 // m_clockout1div2_ComboBox).
+// What a tree adds to the model's frequencies at its clock output: HICK as it
+// reaches the output, whether LEXT and the ADC clock show a frequency there, and
+// the divider between the sources and the pin.
+struct ClockOutClocks {
+    double hickMHz = 0.0;
+    bool lextShown = true;
+    bool adcShown = true;
+    double divider = 1.0;
+
+    // A tree with the one clock-output divider of the model.
+    static ClockOutClocks OneDivider(const KV58ConfigCLK& model, double hickMHz, bool lextShown);
+    // A tree with the model's two clock-output dividers in turn and no ADC clock at the output.
+    static ClockOutClocks TwoDividers(const KV58ConfigCLK& model, double hickMHz);
+};
+
 class ClockOutputPart
 {
 public:
@@ -104,6 +120,9 @@ public:
     void Show(bool pinSelected, const std::function<ClockOutText(int source)>& text);
     // "(f unit)" for a source of `frequency` and "(f / divider unit)" at the pin.
     static ClockOutText Frequency(double frequency, const char* unit, double divider);
+    // The same with the frequencies of the model: LICK, LEXT, HICK, the crystal,
+    // the system, USB and ADC clocks and the PLL whole, halved or quartered.
+    void Show(bool pinSelected, const KV58ConfigCLK& model, const ClockOutClocks& clocks);
 
 private:
     void SetValueVisible(QLabel* value, bool on) const;

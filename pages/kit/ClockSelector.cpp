@@ -2,13 +2,14 @@
 
 #include "ClockTreePage.h"
 #include "CustomQControl.h"
+#include "KV58ConfigCLK.h"
 #include "PageKit.h"
 #include "PageStyles.h"
 
-#include <QButtonGroup>
-
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 void ClockSelector::Build(ClockTreePage& page, const QString& peripheral, const QString& title,
@@ -20,7 +21,8 @@ void ClockSelector::Build(ClockTreePage& page, const QString& peripheral, const 
         for (const ClockSelectorSource& source : sources)
             m_names.append(page.NewLabel(prefix + source.key + "_Label", source.text, 10, 0));
     }
-    m_title = page.NewLabel(prefix + "Label", title, 10, 0);
+    if (!title.isEmpty())
+        m_title = page.NewLabel(prefix + "Label", title, 10, 0);
     for (const ClockSelectorSource& source : sources) {
         m_radios.append(page.NewRadio(prefix + source.key + "_RadioButton"));
         m_radios.last()->setChecked(m_radios.size() == 1);
@@ -29,6 +31,14 @@ void ClockSelector::Build(ClockTreePage& page, const QString& peripheral, const 
     for (QRadioButton* radio : m_radios)
         group->addButton(radio);
     m_switch = page.NewCombo("m_" + peripheral + "switch_ComboBox", PageKit::SwitchItems());
+}
+
+void ClockSelector::BuildOutput(ClockTreePage& page, const QString& peripheral)
+{
+    m_page = &page;
+    m_output = page.NewBox("m_to" + peripheral + "_lineEdit");
+    m_unit = page.NewLabel("m_to" + peripheral + "_Label", "(MHz)", 9, 0);
+    m_output->setText("0");
 }
 
 PageSetting ClockSelector::SourceSetting(const QString& element, int defaultValue, int fallbackIndex,
@@ -73,13 +83,60 @@ QRadioButton* ClockSelector::Radio(int value) const
     return nullptr;
 }
 
+bool ClockSelector::From(int value) const
+{
+    const QRadioButton* radio = Radio(value);
+    return radio && radio->isChecked();
+}
+
 void ClockSelector::Show(bool on)
 {
-    m_title->setEnabled(on);
+    if (m_title)
+        m_title->setEnabled(on);
     for (QLabel* name : m_names)
         name->setEnabled(on);
     for (QRadioButton* radio : m_radios) {
         PageKit::SetStyleSheet(radio, on ? PageStyle::RadioOn : PageStyle::RadioOff);
         radio->setEnabled(on);
     }
+    if (!m_output)
+        return;
+    PageKit::SetEnabled({m_unit, m_output}, on);
+    m_page->SetLineEditColor(m_output, on ? Qt::darkGreen : Qt::gray);
 }
+
+void ClockSelector::ShowClock(const PeripheralClock& clock)
+{
+    if (!On()) {
+        ShowText("0", "MHz");
+        return;
+    }
+    m_page->SetLineEditColor(m_output, clock.colour);
+    ShowText(PageKit::Frequency(clock.value), clock.unit);
+}
+
+void ClockSelector::ShowText(const QString& text, const char* unit)
+{
+    if (m_output->text() != text)
+        m_output->setText(text);
+    m_unit->setText(QString("(%1)").arg(unit));
+}
+
+namespace CanClock
+{
+const QVector<ClockSelectorSource>& Sources()
+{
+    static const QVector<ClockSelectorSource> sources = {{"hext", "hext", CAN_CLOCK_SOURCE_HEXT},
+                                                         {"pll", "pll", CAN_CLOCK_SOURCE_PLL},
+                                                         {"pclk", "pclk", CAN_CLOCK_SOURCE_PCLK}};
+    return sources;
+}
+
+PeripheralClock Of(const KV58ConfigCLK& model, int source, double limit)
+{
+    const double value = source == CAN_CLOCK_SOURCE_HEXT  ? model.Get_Hext_Input_Value()
+                         : source == CAN_CLOCK_SOURCE_PLL ? model.Get_SYSCLKValue()
+                                                          : model.Get_APB1CLKValue();
+    return {value, "MHz", PageKit::LimitColour(value, limit)};
+}
+} // namespace CanClock

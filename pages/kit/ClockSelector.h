@@ -2,12 +2,15 @@
 
 #include "PageSettings.h"
 
+#include <QColor>
 #include <QString>
 #include <QVector>
 
 class ClockTreePage;
 class CustomComboBox1;
+class KV58ConfigCLK;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 
 // One source a peripheral's clock can take: the key of its widgets' names, the
@@ -18,19 +21,36 @@ struct ClockSelectorSource {
     int value;
 };
 
+// The clock a peripheral takes from its source: the frequency, its unit
+// ("MHz" or "kHz") and the colour its box shows it in.
+struct PeripheralClock {
+    double value;
+    const char* unit;
+    QColor colour;
+};
+
 // The clock selector of one peripheral (a USART, I2C1, the ADC, a CAN, I2SF5):
-// a title, one radio button per source with the source's name beside it, and
-// the switch that turns the peripheral's clock on ("disable", "enable").
-// Widgets are named after the peripheral: for "usart1" the radios
-// m_usart1clocksel_pclk_RadioButton, their names m_usart1clocksel_pclk_Label,
-// the title m_usart1clocksel_Label and the switch m_usart1switch_ComboBox.
+// a title, one radio button per source with the source's name beside it, the
+// switch that turns the peripheral's clock on ("disable", "enable") and the box
+// with the clock the peripheral gets and its unit. Widgets are named after the
+// peripheral: for "usart1" the radios m_usart1clocksel_pclk_RadioButton, their
+// names m_usart1clocksel_pclk_Label, the title m_usart1clocksel_Label, the
+// switch m_usart1switch_ComboBox, the box m_tousart1_lineEdit and its unit
+// m_tousart1_Label.
+//
+// The page connects the radios' toggled(bool) and the switch's
+// currentIndexChanged(int) through the two settings (EditedBy), and shows the
+// clock after each recalculation while the switch is on.
 class ClockSelector
 {
 public:
-    // The source names (when `withNames`), the title, the radios (the first
-    // checked) with their group, then the switch.
+    // The source names (when `withNames`), the title (none when empty), the
+    // radios (the first checked) with their group, then the switch.
     void Build(ClockTreePage& page, const QString& peripheral, const QString& title,
                const QVector<ClockSelectorSource>& sources, bool withNames = true);
+    // The box of the peripheral's clock ("0") and its unit ("(MHz)"); the
+    // designs build it with the other boxes of the bus outputs.
+    void BuildOutput(ClockTreePage& page, const QString& peripheral);
 
     // The source: a value the selector does not offer reads as the source at `fallbackIndex`.
     PageSetting SourceSetting(const QString& element, int defaultValue, int fallbackIndex,
@@ -40,16 +60,38 @@ public:
                               PageSettings::IntSet set) const;
 
     bool On() const;
+    // The value of the checked source; the first source's when none is checked.
     int Source() const;
     QRadioButton* Radio(int value) const;
-    // The title, the radios and their names in use or greyed (the switch stays live).
+    // True while the radio of source `value` is checked.
+    bool From(int value) const;
+    // The title, the radios, their names and the box in use or greyed (the
+    // switch stays live); the box's text dark green in use, grey otherwise.
     void Show(bool on);
+    // While the switch is on: the clock in the box (its colour, then its
+    // frequency) and its unit beside it. Off, the box shows 0 MHz, as built.
+    void ShowClock(const PeripheralClock& clock);
 
     QLabel* m_title = nullptr;
     QVector<QRadioButton*> m_radios;
     QVector<QLabel*> m_names;
     CustomComboBox1* m_switch = nullptr;
+    QLineEdit* m_output = nullptr;
+    QLabel* m_unit = nullptr;
 
 private:
+    void ShowText(const QString& text, const char* unit);
+
+    ClockTreePage* m_page = nullptr; // the page of the box, when the selector has one
+
     QVector<ClockSelectorSource> m_sources;
 };
+
+// The CAN clock of the designs with one CAN selector: from the crystal, from
+// the "pll" input, which carries the system clock, or from the APB1 clock.
+namespace CanClock
+{
+const QVector<ClockSelectorSource>& Sources();
+// The clock CAN takes from `source`, red above `limit`.
+PeripheralClock Of(const KV58ConfigCLK& model, int source, double limit);
+} // namespace CanClock

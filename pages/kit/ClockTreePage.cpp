@@ -102,6 +102,12 @@ QLineEdit* ClockTreePage::NewBox(const QString& name)
     return box;
 }
 
+QLineEdit* ClockTreePage::NewOutputBox(const QString& stem, const QString& caption)
+{
+    NewLabel("m_to" + stem + "_Label", caption, 9, 0);
+    return NewBox("m_to" + stem + "_lineEdit");
+}
+
 CustomComboBox1* ClockTreePage::NewCombo(const QString& name, const QStringList& items)
 {
     const KV58Place place = PlaceOf(name);
@@ -217,6 +223,7 @@ void ClockTreePage::OpenFromFile(QString filePath)
     {
         PageKit::InputSignalsBlocked blocked(this);
         ReadDesign(filePath);
+        DesignFileRead();
         ValuesSet();
     }
     RefreshAll();

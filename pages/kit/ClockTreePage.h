@@ -47,6 +47,8 @@ public:
     QLineEdit* NewEntry(const QString& name, const QString& text);
     // A read-only frequency box of the size its place gives.
     QLineEdit* NewBox(const QString& name);
+    // The caption m_to<stem>_Label (Arial 9), then the box m_to<stem>_lineEdit of a clock a bus hands out.
+    QLineEdit* NewOutputBox(const QString& stem, const QString& caption);
     // A combo box of the width and stacking value its place gives, 25 pixels high.
     CustomComboBox1* NewCombo(const QString& name, const QStringList& items);
     QRadioButton* NewRadio(const QString& name);
@@ -93,6 +95,8 @@ protected:
     virtual void SetOtherDefaults() {}
     // Runs after defaults or a file's values are set, still with the controls silent.
     virtual void ValuesSet() {}
+    // Runs after a design file's values are set, before ValuesSet().
+    virtual void DesignFileRead() {}
     // The paths in use and every frequency, after a reset or a file's values.
     virtual void RefreshAll() = 0;
     // The connections of the controls that no setting wires (entries' text changes, list buttons).

@@ -109,3 +109,15 @@ void LowSpeedClocks::ShowRtcClock(const QString& kHz)
 {
     m_tortc_lineEdit->setText(kHz);
 }
+
+void LowSpeedClocks::ShowRtcClockOfSource(const std::function<QString()>& fromCrystal)
+{
+    if (!RtcOn())
+        ShowRtcClock("0");
+    else if (FromLick())
+        ShowRtcClock("40");
+    else if (FromLext())
+        ShowRtcClock("32.768");
+    else
+        ShowRtcClock(fromCrystal());
+}

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class ClockTreePage;
 class CustomComboBox1;
 class KV58ConfigCLK;
@@ -35,6 +37,9 @@ public:
     // The OUT pin of LEXT after a choice of its bypass switch.
     void ShowBypass(int index);
     void ShowRtcClock(const QString& kHz);
+    // The RTC clock by its source: "0" while off, "40" from LICK, "32.768"
+    // from LEXT, and from the crystal the text `fromCrystal` gives.
+    void ShowRtcClockOfSource(const std::function<QString()>& fromCrystal);
 
     QLineEdit* m_lick_lineEdit = nullptr;
     QLineEdit* m_towdt_lineEdit = nullptr;

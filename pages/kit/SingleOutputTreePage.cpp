@@ -19,7 +19,6 @@ namespace
 // The crystal of a new design, also taken when a design file holds no usable one.
 const double kDefaultCrystal = 8.0;
 const double kHickDivided = 8.0;
-const double kLickKHz = 40.0;
 const double kRtcCrystalDivider = 128.0;
 } // namespace
 
@@ -664,43 +663,10 @@ void SingleOutputTreePage::UpdateAPBControls()
 
 void SingleOutputTreePage::Update_CLKOUT_Result()
 {
-    m_clockout.Show(ClockOutOn(), [this](int source) { return ClockOutValue(source); });
-}
-
-ClockOutText SingleOutputTreePage::ClockOutValue(int source) const
-{
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    switch (source) {
-    case CLKOUT_LICK:
-        return ClockOutFrequency(kLickKHz, "kHz");
-    case CLKOUT_LEXT:
-        if (m_lowSpeed.RtcOn() && m_lowSpeed.FromLext())
-            return ClockOutFrequency(model->Get_Lext_Input_Value(), "kHz");
-        return {};
-    case CLKOUT_HICK:
-        return ClockOutFrequency(HickReachesClockOutUndivided() ? Traits().hickMHz : kHickDivided, "MHz");
-    case CLKOUT_HEXT:
-        return ClockOutFrequency(model->Get_Hext_Input_Value(), "MHz");
-    case CLKOUT_SCLK:
-        return ClockOutFrequency(model->Get_SYSCLKValue(), "MHz");
-    case CLKOUT_USB:
-        return ClockOutFrequency(model->Get_USBCLKValue(), "MHz");
-    case CLKOUT_ADCCLK:
-        return ClockOutFrequency(model->Get_ADCCLK_Value(), "MHz");
-    case CLKOUT_PLLDIV2:
-        return ClockOutFrequency(model->Get_PLLCLKValue() / 2, "MHz");
-    case CLKOUT_PLLDIV4:
-        return ClockOutFrequency(model->Get_PLLCLKValue() / 4, "MHz");
-    default:
-        return {};
-    }
-}
-
-ClockOutText SingleOutputTreePage::ClockOutFrequency(double frequency, const char* unit) const
-{
-    const QString suffix = QString(" ") + unit + ")";
-    const double divider = m_KV58ClockConf->Get_CLKOUT_Div();
-    return {"(" + Frequency(frequency) + suffix, "(" + Frequency(frequency / divider) + suffix};
+    const double hick = HickReachesClockOutUndivided() ? Traits().hickMHz : kHickDivided;
+    const bool lextShown = m_lowSpeed.RtcOn() && m_lowSpeed.FromLext();
+    m_clockout.Show(ClockOutOn(), *m_KV58ClockConf,
+                    ClockOutClocks::OneDivider(*m_KV58ClockConf, hick, lextShown));
 }
 
 // ---- Slots -------------------------------------------------------------------------

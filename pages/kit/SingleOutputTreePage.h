@@ -159,9 +159,6 @@ private:
     void UpdateResultControls();
     void UpdateAPBControls();
     void Update_CLKOUT_Result();
-    ClockOutText ClockOutValue(int source) const;
-    // "(f unit)" next to the source and "(f / divider unit)" at the pin.
-    ClockOutText ClockOutFrequency(double frequency, const char* unit) const;
 
     static const QVector<double>& UsbDividers();
 

@@ -22,6 +22,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+Q_DECLARE_METATYPE(KV58MCUSERIALS)
+
 namespace
 {
 QAction* Entry(const FormConfiguration& window, int menu, int entry)

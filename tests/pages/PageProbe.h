@@ -33,6 +33,8 @@ struct PageWidgets {
     CustomComboBox1 *usbSwitch = nullptr, *pin = nullptr, *adcDiv = nullptr, *adcSwitch = nullptr;
     CustomComboBox1 *clockOutDiv = nullptr, *hextDiv = nullptr, *pllMode = nullptr, *pllFr = nullptr;
     QLineEdit *pllMs = nullptr, *pllNs = nullptr, *pllRegister = nullptr;
+    QLineEdit* apb3 = nullptr;
+    CustomComboBox1* apb3Div = nullptr;
     QRadioButton *rtcLick = nullptr, *rtcLext = nullptr, *rtcHext = nullptr;
     QRadioButton *pllNoDiv = nullptr, *pllDiv = nullptr, *pllFromHext = nullptr, *pllFromHick = nullptr;
     QRadioButton *sclkHext = nullptr, *sclkPll = nullptr, *sclkHick = nullptr;
@@ -96,6 +98,8 @@ inline PageWidgets FindWidgets(ClockTreePage* page)
     find(w.pllMs, "m_pllms_lineEdit");
     find(w.pllNs, "m_pllns_lineEdit");
     find(w.pllRegister, "m_pllCFG_Value_lineEdit");
+    find(w.apb3, "m_toapb3peripheral_lineEdit");
+    find(w.apb3Div, "m_apb3div_ComboBox");
     find(w.rtcLick, "m_rtcsel_lick_RadioButton");
     find(w.rtcLext, "m_rtcsel_lext_RadioButton");
     find(w.rtcHext, "m_rtcsel_hext_RadioButton");

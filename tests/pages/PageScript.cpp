@@ -42,6 +42,9 @@ QComboBox* Combo(const PageWidgets& w, const QString& name)
         {"adc", w.adcSwitch},
         {"clkdiv", w.clockOutDiv},
         {"hextdiv", w.hextDiv},
+        {"mode", w.pllMode},
+        {"fr", w.pllFr},
+        {"apb3", w.apb3Div},
     };
     return combos.value(name);
 }
@@ -68,6 +71,7 @@ bool Shown(const PageWidgets& w, const QString& name, QWidget*& widget, QString&
         {"systick", w.systick}, {"sdio", w.sdio},       {"dma", w.dma},         {"ahb5", w.ahb5},
         {"apb1clk", w.apb1},    {"apb1tmr", w.apb1tmr}, {"adcclk", w.adc},      {"apb2clk", w.apb2},
         {"apb2tmr", w.apb2tmr}, {"apb1mul", w.apb1mul}, {"apb2mul", w.apb2mul}, {"emac", w.emac},
+        {"ms", w.pllMs},        {"ns", w.pllNs},        {"apb3clk", w.apb3},
     };
     QLineEdit* entry = Named<QLineEdit>(w, name);
     if (entry || (entry = entries.value(name))) {
@@ -119,6 +123,9 @@ QString ModelValue(const PageWidgets& w, const QString& name)
         {"fr#", [&] { return QString::number(w.model->Get_PLL_FR()); }},
         {"clkout1#", [&] { return QString::number(w.model->Get_CLKOUT1()); }},
         {"clkout2#", [&] { return QString::number(w.model->Get_CLKOUT2()); }},
+        {"mode#", [&] { return QString::number(w.model->Get_ConfigMode()); }},
+        {"pllrc#", [&] { return QString::number(w.model->Get_PLLRC()); }},
+        {"sclksel#", [&] { return QString::number(w.model->Get_SYSCLKSelect()); }},
     };
     return values.contains(name) ? values.value(name)() : QString("<no model value %1>").arg(name);
 }
@@ -316,6 +323,8 @@ void Run(const PageWidgets& w, const QString& steps)
             radio->click();
         } else if (QLineEdit* entry = name == "sclk"   ? w.sclk
                                       : name == "hext" ? w.hext
+                                      : name == "ms"   ? w.pllMs
+                                      : name == "ns"   ? w.pllNs
                                                        : Named<QLineEdit>(w, name)) {
             Type(entry, value);
             if (step.at(colon) == ':')
@@ -396,11 +405,11 @@ QStringList Failures(const PageWidgets& w, const QString& checks)
     return failures;
 }
 
-QStringList Snapshot(QWidget* page)
+QStringList Snapshot(QWidget* page, QWidget* leftOut)
 {
     QStringList shown;
     for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!ShownOnPage(widget, page))
+        if (widget == leftOut || !ShownOnPage(widget, page))
             continue;
         QString state;
         if (auto* entry = qobject_cast<QLineEdit*>(widget))
@@ -475,12 +484,25 @@ QStringList PeripheralClocksAgainstModel(const PageWidgets& w)
     const KV58ConfigCLK* m = w.model;
     struct Selector {
         QString peripheral;
-        QStringList sources; // radio keys in the order of the model's values
+        QStringList sources; // radio keys in the order of the model's values (a design may offer fewer)
         std::function<int()> source;
         std::function<bool()> on;
     };
     const QStringList can = {"hext", "pllu", "pclk"};
+    const QStringList usart = {"pclk", "sclk", "hick48", "lext", "hick"};
     const QVector<Selector> selectors = {
+        {"usart1", usart, [m] { return int(m->Get_usart1_Clock_Source()); },
+         [m] { return m->Get_USART1_Switch(); }},
+        {"usart2", usart, [m] { return int(m->Get_usart2_Clock_Source()); },
+         [m] { return m->Get_USART2_Switch(); }},
+        {"i2c1",
+         {"pclk", "sclk", "hick48", "hick"},
+         [m] { return int(m->Get_i2c1_Clock_Source()); },
+         [m] { return m->Get_I2C1_Switch(); }},
+        {"can",
+         {"hext", "pll", "pclk"},
+         [m] { return int(m->Get_can1_Clock_Source()); },
+         [m] { return m->Get_CAN1_Switch(); }},
         {"can1", can, [m] { return int(m->Get_can1_Clock_Source()); }, [m] { return m->Get_CAN1_Switch(); }},
         {"can2", can, [m] { return int(m->Get_can2_Clock_Source()); }, [m] { return m->Get_CAN2_Switch(); }},
         {"can3", can, [m] { return int(m->Get_can3_Clock_Source()); }, [m] { return m->Get_CAN3_Switch(); }},
@@ -499,7 +521,8 @@ QStringList PeripheralClocksAgainstModel(const PageWidgets& w)
         QString checked = "none";
         for (const QString& key : selector.sources) {
             const QString name = "m_" + selector.peripheral + "clocksel_" + key + "_RadioButton";
-            if (w.page->findChild<QRadioButton*>(name)->isChecked())
+            const auto* radio = w.page->findChild<QRadioButton*>(name);
+            if (radio && radio->isChecked())
                 checked = key;
         }
         Expect(differences, selector.peripheral + " source", checked,

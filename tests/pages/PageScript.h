@@ -12,7 +12,7 @@
 // Widgets are named by the short names below or by their object names
 // ("m_pllms_lineEdit:/4", "click m_tousb_hick_RadioButton", "m_pllclk_Label=96.000MHz").
 // Steps:  "sclk:72"     type 72 into the system-clock entry and press Enter
-//         "sclk~72"     type it without Enter (likewise "hext:" and "hext~")
+//         "sclk~72"     type it without Enter (likewise "hext", and "ms" and "ns" of the flexible PLL)
 //         "usb:0"       select item 0 of a combo box (names below)
 //         "click pllhick"  click a radio button (names below)
 //         "out:8"       click the clock-output radio of CLKOUT source 8
@@ -21,8 +21,8 @@
 //         "hext.pending"       the entry's text waits for Enter ("hext.applied": it does not)
 //         "usbclock.hidden"    the widget is hidden ("usbclock.shown": it is not)
 //         "clkout#=8"          a model value (clkout#, mult#, hext#, usbdiv#, sysclk#,
-//                              hextdiv#, pllin#: the PLL input, ms#, ns#, fr#, fp#, fu#,
-//                              usbclk#, pin#, rtcdiv#, clkout1#, clkout2#)
+//                              hextdiv#, pllin#: the PLL input, mode#, ms#, ns#, fr#, fp#,
+//                              fu#, pllrc#, sclksel#, usbclk#, pin#, rtcdiv#, clkout1#, clkout2#)
 namespace PageScript
 {
 void Run(const PageWidgets& w, const QString& steps);
@@ -32,10 +32,10 @@ QStringList Failures(const PageWidgets& w, const QString& checks);
 void Type(QLineEdit* entry, const QString& text);
 void Enter(QLineEdit* entry);
 
-// What a page shows: every widget not hidden, with its text, index or
-// checked state, its enabled state and its text colour. Numbers are compared
-// by value.
-QStringList Snapshot(QWidget* page);
+// What a page shows: every widget not hidden (but `leftOut`), with its text,
+// index or checked state, its enabled state and its text colour. Numbers are
+// compared by value.
+QStringList Snapshot(QWidget* page, QWidget* leftOut = nullptr);
 // The settings and results that the page shows against the model's values;
 // the differences, empty when they agree.
 QStringList ShownAgainstModel(const PageWidgets& w);

@@ -165,8 +165,14 @@ void TestPagesRoundTrip::savedDesignOpensToTheSameDesign()
         const QByteArray secondFile =
             Save(reopened.page, series, dialogs, dir.filePath(QString("second%1.QCFG").arg(sequence)));
         QVERIFY2(secondFile == firstFile, qPrintable(context + "\n" + firstFile + "\n---\n" + secondFile));
-        const QStringList before = PageScript::Snapshot(original.page);
-        const QStringList after = PageScript::Snapshot(reopened.page);
+        // A page whose ERTC clock was never worked out keeps the 40 it was built
+        // with in its greyed ERTC box; a page that read a design shows the clock.
+        const bool rtcBoxAsBuilt =
+            original.w.rtcSwitch->currentIndex() == 0 && original.w.rtc->text() == "40";
+        const QStringList before =
+            PageScript::Snapshot(original.page, rtcBoxAsBuilt ? original.w.rtc : nullptr);
+        const QStringList after =
+            PageScript::Snapshot(reopened.page, rtcBoxAsBuilt ? reopened.w.rtc : nullptr);
         for (int i = 0; i < before.size(); ++i)
             QVERIFY2(
                 before.at(i) == after.value(i),

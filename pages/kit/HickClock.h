@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PageSettings.h"
+
+class ClockTreePage;
+class KV58ConfigCLK;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+// The internal high-speed oscillator HICK and its way into the system clock,
+// divided by 6 or not. A page design with the choice has the slot
+// hicktosclk_RadioButton_checkSlot(bool).
+class HickClock
+{
+public:
+    // "hick(MHz)" and the box of its frequency.
+    void Build(ClockTreePage& page, double mhz);
+    // "hick to sclk" and its radios, divided by 6 above the undivided one.
+    void BuildToSclk(ClockTreePage& page);
+    // hicktosclk: a new design and a file without a usable choice take HICK divided by 6.
+    PageSetting ToSclkSetting(KV58ConfigCLK& model);
+
+    bool Undivided() const;
+    void Show(bool on);
+    void ShowToSclk(bool on);
+
+    QLabel* m_hick_Label = nullptr;
+    QLineEdit* m_hick_lineEdit = nullptr;
+    QLabel* m_hicktosclk_Label = nullptr;
+    QRadioButton* m_hicktosclk_div6_RadioButton = nullptr;
+    QRadioButton* m_hicktosclk_RadioButton = nullptr;
+};

@@ -1,0 +1,70 @@
+#include "SystemClockSwitch.h"
+
+#include "ClockTreePage.h"
+#include "KV58ConfigCLK.h"
+#include "PageKit.h"
+#include "PageStyles.h"
+
+#include <QFont>
+#include <QLineEdit>
+#include <QRadioButton>
+
+void SystemClockSwitch::BuildSwitch(ClockTreePage& page)
+{
+    page.NewLabel("m_sclkselect_Label", "sclk select", 10, 0);
+    m_sclkselect_hext_RadioButton = page.NewRadio("m_sclkselect_hext_RadioButton");
+    m_sclkselect_pll_RadioButton = page.NewRadio("m_sclkselect_pll_RadioButton");
+    m_sclkselect_hick_RadioButton = page.NewRadio("m_sclkselect_hick_RadioButton");
+    page.NewButtonGroup(
+        {m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton});
+}
+
+QLineEdit* SystemClockSwitch::BuildEntry(ClockTreePage& page, const QValidator* validator, int sysclkMax)
+{
+    page.NewLabel("m_sclk_Label", "sclk(MHz)", 9, 0);
+    m_sclk_lineEdit = page.NewEntry("m_sclk_lineEdit", "");
+    PageKit::SetStyleSheet(m_sclk_lineEdit, PageStyle::SystemClockEntry);
+    m_sclk_lineEdit->setMaxLength(9);
+    m_sclk_lineEdit->setFont(QFont("Arial", 10, 75));
+    m_sclk_lineEdit->setValidator(validator);
+    page.NewLabel("m_sclkrange_Label", "(4 - " + QString::number(sysclkMax) + ")", 9, 70);
+    return m_sclk_lineEdit;
+}
+
+PageSetting SystemClockSwitch::Setting(KV58ConfigCLK& model)
+{
+    KV58ConfigCLK* m = &model;
+    return PageSettings::Radios(
+        "sclkselect",
+        {m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton},
+        {SYSCLK_HEXT, SYSCLK_PLL, SYSCLK_HICK}, SYSCLK_PLL, 0, [m] { return int(m->Get_SYSCLKSelect()); },
+        [m](int v) { m->Set_SYSCLKSelect(v); });
+}
+
+void SystemClockSwitch::Connect(QObject* page)
+{
+    QObject::connect(m_sclkselect_hext_RadioButton, SIGNAL(toggled(bool)), page,
+                     SLOT(sclkselecthext_RadioButton_checkSlot(bool)));
+    QObject::connect(m_sclkselect_pll_RadioButton, SIGNAL(toggled(bool)), page,
+                     SLOT(sclkselectpll_RadioButton_checkSlot(bool)));
+    QObject::connect(m_sclkselect_hick_RadioButton, SIGNAL(toggled(bool)), page,
+                     SLOT(sclkselecthick_RadioButton_checkSlot(bool)));
+    QObject::connect(m_sclk_lineEdit, SIGNAL(returnPressed()), page, SLOT(sclk_LineEdit_returnPressed()));
+    QObject::connect(m_sclk_lineEdit, SIGNAL(textChanged(QString)), page,
+                     SLOT(sclk_LineEdit_textChanged(QString)));
+}
+
+bool SystemClockSwitch::FromHext() const
+{
+    return m_sclkselect_hext_RadioButton->isChecked();
+}
+
+bool SystemClockSwitch::FromPll() const
+{
+    return m_sclkselect_pll_RadioButton->isChecked();
+}
+
+bool SystemClockSwitch::FromHick() const
+{
+    return m_sclkselect_hick_RadioButton->isChecked();
+}

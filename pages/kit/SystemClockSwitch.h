@@ -1,0 +1,37 @@
+#pragma once
+
+#include "PageSettings.h"
+
+class ClockTreePage;
+class KV58ConfigCLK;
+class QLineEdit;
+class QObject;
+class QRadioButton;
+class QValidator;
+
+// The switch of the system clock between the crystal, the PLL and HICK, and
+// the entry of the wanted system clock with its caption and range. A page
+// design has the slots sclkselecthext_RadioButton_checkSlot(bool),
+// sclkselectpll_RadioButton_checkSlot(bool), sclkselecthick_RadioButton_checkSlot(bool),
+// sclk_LineEdit_returnPressed() and sclk_LineEdit_textChanged(const QString&).
+class SystemClockSwitch
+{
+public:
+    // The caption "sclk select" and the three radios in their group.
+    void BuildSwitch(ClockTreePage& page);
+    // "sclk(MHz)", the entry (digits and points, at most 9) and the range "(4 - max)".
+    QLineEdit* BuildEntry(ClockTreePage& page, const QValidator* validator, int sysclkMax);
+    // sclkselect: a new design takes the PLL, a design file without a usable source the crystal.
+    PageSetting Setting(KV58ConfigCLK& model);
+    // Each radio, on both edges, and the entry to the page's slots.
+    void Connect(QObject* page);
+
+    bool FromHext() const;
+    bool FromPll() const;
+    bool FromHick() const;
+
+    QRadioButton* m_sclkselect_hext_RadioButton = nullptr;
+    QRadioButton* m_sclkselect_pll_RadioButton = nullptr;
+    QRadioButton* m_sclkselect_hick_RadioButton = nullptr;
+    QLineEdit* m_sclk_lineEdit = nullptr;
+};
