@@ -1,10 +1,12 @@
 #include "ClockTreePages.h"
 
 #include "KV58A712APLL.h"
+#include "KV58A752PLL.h"
 #include "KV58F712APLL.h"
 #include "KV58F712PLL.h"
 #include "KV58F719PLL.h"
 #include "KV58F726PLL.h"
+#include "KV58F752PLL.h"
 #include "KV58PageRegistry.h"
 
 void RegisterClockTreePages()
@@ -15,4 +17,6 @@ void RegisterClockTreePages()
     Register<KV58F712APLL>(KV58F712A);
     Register<KV58F719PLL>(KV58F719);
     Register<KV58A712APLL>(KV58A712A);
+    Register<KV58F752PLL>(KV58F752);
+    Register<KV58A752PLL>(KV58A752);
 }

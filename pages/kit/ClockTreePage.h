@@ -106,7 +106,9 @@ protected:
 
     // The crystal and system-clock entries, their checks and their colours.
     static bool CrystalInRange(double typed);
-    bool WantedClockInRange(double typed) const;
+    // The wanted system clocks the page takes: 4 MHz up to the series maximum, unless the design says
+    // otherwise.
+    virtual bool WantedClockInRange(double typed) const;
     // Reads the crystal entry; an error box and false when it is not in range.
     bool Hext_Value_Valid(double& value);
     // Reads the system-clock entry; an error box and false when it is not in range.

@@ -119,7 +119,7 @@ void FlexiblePll::BuildRegister(ClockTreePage& page)
 
 void FlexiblePll::BuildOutputLabel(ClockTreePage& page)
 {
-    m_pllclk_Label = page.NewLabel("m_pllclk_Label", "", 9, 75);
+    m_pllclk_Label = page.NewLabel("m_pllclk_Label", "", m_options.outputPointSize, 75);
 }
 
 // ---- Settings ---------------------------------------------------------------------
@@ -314,7 +314,8 @@ bool FlexiblePll::CheckEntry(ClockTreePage& page, QLineEdit* entry, QChar prefix
 void FlexiblePll::ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, double limit)
 {
     if (OutputShown()) {
-        page.SetLabelColor(m_pllclk_Label, PageKit::LimitColour(model.Get_PLLCLKValue(), limit));
+        if (m_options.outputColoured)
+            page.SetLabelColor(m_pllclk_Label, PageKit::LimitColour(model.Get_PLLCLKValue(), limit));
         m_pllclk_Label->setText(PageKit::Frequency(model.Get_PLLCLKValue()) + "MHz");
     } else {
         m_pllclk_Label->clear();

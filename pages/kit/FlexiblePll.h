@@ -37,6 +37,9 @@ public:
         std::function<quint32(const KV58ConfigCLK& model)> registerValue;
         // The question when the model refuses NS; the one of the 500 to 1000 MHz oscillator when not given.
         const char* nsQuestion = nullptr;
+        // The PLL output text: its font size, and whether it takes the colour of its limit.
+        int outputPointSize = 9;
+        bool outputColoured = true;
     };
     explicit FlexiblePll(const Options& options);
 

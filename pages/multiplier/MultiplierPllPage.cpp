@@ -77,7 +77,7 @@ MultiplierPllPage::Design MultiplierPllPage::F726Tree()
 }
 
 MultiplierPllPage::MultiplierPllPage(KV58MCUSERIALS MCUSerials, const Design& design, QWidget* parent)
-    : ClockTreePage(MCUSerials, parent), m_design(design),
+    : SystemClockPage(MCUSerials, parent, PageStyle::AppliedRound), m_design(design),
       m_pll(design.defaultMultiplier, design.preDividerChoice)
 {
     BuildPage();
@@ -98,7 +98,7 @@ void MultiplierPllPage::NewAllControl()
     m_pll.Build(*this);
     New_sclkselect();
     New_busdividers();
-    New_usb();
+    New_usb(PageKit::ValueItems("  /", UsbDividers()), m_design.hickChoices, 9);
     New_hick();
     New_clockout();
     New_Result();
@@ -117,16 +117,6 @@ void MultiplierPllPage::New_lowspeed()
     m_lowSpeed.Build(*this, "to rtc(kHz)", "rtcsel");
 }
 
-void MultiplierPllPage::New_sclkselect()
-{
-    NewLabel("m_sclkselect_Label", "sclk select", 10, 0);
-    m_sclkselect_hext_RadioButton = NewRadio("m_sclkselect_hext_RadioButton");
-    m_sclkselect_pll_RadioButton = NewRadio("m_sclkselect_pll_RadioButton");
-    m_sclkselect_hick_RadioButton = NewRadio("m_sclkselect_hick_RadioButton");
-    NewButtonGroup(
-        {m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton});
-}
-
 void MultiplierPllPage::New_busdividers()
 {
     NewLabel("m_ahbdiv_Label", "ahbdiv", 10, 0);
@@ -135,33 +125,6 @@ void MultiplierPllPage::New_busdividers()
     m_apb1div_ComboBox = NewCombo("m_apb1div_ComboBox", PageKit::ValueItems("  /", PageKit::ApbDividers()));
     NewLabel("m_apb2div_Label", "apb2div", 9, 0);
     m_apb2div_ComboBox = NewCombo("m_apb2div_ComboBox", PageKit::ValueItems("  /", PageKit::ApbDividers()));
-}
-
-void MultiplierPllPage::New_usb()
-{
-    m_usbdiv_Label = NewLabel("m_usbdiv_Label", "usbdiv", 10, 0);
-    m_usbdiv_ComboBox = NewCombo("m_usbdiv_ComboBox", PageKit::ValueItems("  /", UsbDividers()));
-    if (m_design.hickChoices) {
-        m_hicktousb_Label = NewLabel("m_hicktousb_Label", "hick to usb", 10, 0);
-        m_tousb_pll_RadioButton = NewRadio("m_tousb_pll_RadioButton");
-        m_tousb_hick_RadioButton = NewRadio("m_tousb_hick_RadioButton");
-        NewButtonGroup({m_tousb_pll_RadioButton, m_tousb_hick_RadioButton});
-    }
-    NewLabel("m_tousb_Label", "to usb", 10, 0);
-    m_tousbswitch_ComboBox = NewCombo("m_tousbswitch_ComboBox", {"enable", "disable"});
-    m_usbclock_Label = NewLabel("m_usbclock_Label", "", 9, 70);
-    if (m_design.hickChoices) {
-        m_hicktosclk_Label = NewLabel("m_hicktosclk_Label", "hick to sclk", 10, 0);
-        m_hicktosclk_div6_RadioButton = NewRadio("m_hicktosclk_div6_RadioButton");
-        m_hicktosclk_RadioButton = NewRadio("m_hicktosclk_RadioButton");
-        NewButtonGroup({m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton});
-    }
-}
-
-void MultiplierPllPage::New_hick()
-{
-    m_hick_Label = NewLabel("m_hick_Label", "hick(MHz)", 10, 0);
-    m_hick_lineEdit = NewOscillatorBox("m_hick_lineEdit", QString::number(Traits().hickMHz));
 }
 
 void MultiplierPllPage::New_clockout()
@@ -266,53 +229,18 @@ QVector<PageSetting> MultiplierPllPage::Settings()
     QVector<PageSetting> settings = m_lowSpeed.Settings(*m);
     settings += m_crystal.Settings(*m, kDefaultCrystal, kDefaultCrystal);
     settings += m_pll.Settings(*m);
+    settings += SystemClockSettings();
     settings += {
-        Radios(
-            "sclkselect",
-            {m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton},
-            {SYSCLK_HEXT, SYSCLK_PLL, SYSCLK_HICK}, SYSCLK_PLL, 0, [m] { return int(m->Get_SYSCLKSelect()); },
-            [m](int v) { m->Set_SYSCLKSelect(v); }),
-        Combo(
-            "ahbdiv", m_ahbdiv_ComboBox, PageKit::AhbDividers(), 1, 0, [m] { return m->Get_AHBDIV(); },
-            [m](int v) { m->Set_AHBDIV(v); })
-            .EditedBy(SLOT(ahbdiv_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "apb1div", m_apb1div_ComboBox, PageKit::ApbDividers(), 1, 0, [m] { return m->Get_APB1DIV(); },
-            [m](int v) { m->Set_APB1DIV(v); })
-            .EditedBy(SLOT(apb1div_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "apb2div", m_apb2div_ComboBox, PageKit::ApbDividers(), 1, 0, [m] { return m->Get_APB2DIV(); },
-            [m](int v) { m->Set_APB2DIV(v); })
-            .EditedBy(SLOT(apb2div_ComboBox_currentIndexChanged(int))),
         DecimalCombo(
             "usbdiv", m_usbdiv_ComboBox, UsbDividers(), 4.0, 0, 1, [m] { return m->Get_USBDIV(); },
             [m](double v) { m->Set_USBDIV(v); })
             .EditedBy(SLOT(usbdiv_ComboBox_currentIndexChanged(int))),
     };
     if (m_design.hickChoices)
-        settings.append(Radios(
-                            "hicktousb", {m_tousb_pll_RadioButton, m_tousb_hick_RadioButton},
-                            {HICK_TO_USB_DISABLE, HICK_TO_USB_ENABLE}, HICK_TO_USB_DISABLE, 0,
-                            [m] { return int(m->Get_HICK_TO_USB()); },
-                            [m](int v) {
-                                m->Set_HICK_TO_USB(v);
-                                // The model computes the USB clock of the PLL path only.
-                                if (v == HICK_TO_USB_ENABLE)
-                                    m->Set_USBCLKValue(USB_OUTPUT_CLK_VALUE);
-                            })
-                            .EditedBy(SLOT(hicktousb_RadioButton_checkSlot(bool))));
-    settings.append(Combo(
-                        "tousbswitch", m_tousbswitch_ComboBox, {TO_USB_SWITCH_ENABLE, TO_USB_SWITCH_DISABLE},
-                        TO_USB_SWITCH_DISABLE, 0, [m] { return int(m->Get_TO_USB_Switch()); },
-                        [m](int v) { m->Set_TO_USB_Switch(v); })
-                        .EditedBy(SLOT(usbswitch_ComboBox_currentIndexChanged(int))));
+        settings.append(UsbSourceSetting());
+    settings.append(UsbSwitchSetting());
     if (m_design.hickChoices)
-        settings.append(Radios(
-                            "hicktosclk", {m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton},
-                            {HICK_TO_SCLK_DIV6, HICK_TO_SCLK_NODIV}, HICK_TO_SCLK_DIV6, 0,
-                            [m] { return int(m->Get_HICK_TO_SCLK()); },
-                            [m](int v) { m->Set_HICK_TO_SCLK(v); })
-                            .EditedBy(SLOT(hicktosclk_RadioButton_checkSlot(bool))));
+        settings.append(HickToSclkSetting());
     settings.append(m_clockout
                         .SourceSetting(
                             "clkout", CLKOUT_NOCLK, [m] { return int(m->Get_CLKOUT()); },
@@ -357,57 +285,11 @@ void MultiplierPllPage::SetOtherDefaults()
     }
 }
 
-void MultiplierPllPage::ValuesSet()
-{
-    ShowSclkEntryState();
-}
-
-void MultiplierPllPage::RefreshAll()
-{
-    UI_Display();
-    UpdateRTCParam();
-    UpdateCalculateResult();
-}
-
-void MultiplierPllPage::ConnectOthers()
-{
-    using Page = MultiplierPllPage;
-    connect(m_hext_lineEdit, &QLineEdit::textChanged, this, &Page::hext_LineEdit_textChanged);
-    connect(m_sclkselect_hext_RadioButton, &QRadioButton::toggled, this,
-            &Page::sclkselecthext_RadioButton_checkSlot);
-    connect(m_sclkselect_pll_RadioButton, &QRadioButton::toggled, this,
-            &Page::sclkselectpll_RadioButton_checkSlot);
-    connect(m_sclkselect_hick_RadioButton, &QRadioButton::toggled, this,
-            &Page::sclkselecthick_RadioButton_checkSlot);
-    connect(m_sclk_lineEdit, &QLineEdit::returnPressed, this, &Page::sclk_LineEdit_returnPressed);
-    connect(m_sclk_lineEdit, &QLineEdit::textChanged, this, &Page::sclk_LineEdit_textChanged);
-}
-
 // ---- Conditions -------------------------------------------------------------
-
-bool MultiplierPllPage::UsbOn() const
-{
-    return m_tousbswitch_ComboBox->currentIndex() == TO_USB_SWITCH_ENABLE;
-}
-
-bool MultiplierPllPage::UsbSourceIsPll() const
-{
-    return !m_design.hickChoices || m_tousb_pll_RadioButton->isChecked();
-}
-
-bool MultiplierPllPage::UsbFromPll() const
-{
-    return UsbOn() && UsbSourceIsPll();
-}
 
 bool MultiplierPllPage::AdcOn() const
 {
     return m_toadcswitch_ComboBox->currentIndex() != 0;
-}
-
-bool MultiplierPllPage::ClockOutOn() const
-{
-    return m_clockoutpin_ComboBox->currentIndex() != 0;
 }
 
 bool MultiplierPllPage::ClockOutFromPllDivider() const
@@ -421,7 +303,7 @@ bool MultiplierPllPage::PllUsed() const
     return m_sclkselect_pll_RadioButton->isChecked() || UsbFromPll() || ClockOutFromPllDivider();
 }
 
-bool MultiplierPllPage::HextCheckedBeforeRecalculation() const
+bool MultiplierPllPage::CrystalCheckedBeforeRecalculation() const
 {
     return m_sclkselect_hext_RadioButton->isChecked() ||
            (ClockOutOn() && m_clockout.Radio(CLKOUT_HEXT)->isChecked()) || (PllUsed() && m_pll.FromHext());
@@ -429,8 +311,19 @@ bool MultiplierPllPage::HextCheckedBeforeRecalculation() const
 
 bool MultiplierPllPage::HextShown() const
 {
-    return HextCheckedBeforeRecalculation() ||
+    return CrystalCheckedBeforeRecalculation() ||
            (m_lowSpeed.m_tortc_ComboBox->currentIndex() == 1 && m_lowSpeed.FromHext());
+}
+
+double MultiplierPllPage::RtcCrystalDivider() const
+{
+    return kRtcCrystalDivider;
+}
+
+bool MultiplierPllPage::ResultsFollowRtc() const
+{
+    // The clock output shows LEXT only while the RTC runs from it.
+    return m_clockout.HasSource(CLKOUT_LEXT);
 }
 
 bool MultiplierPllPage::UsbSwitchOnSearchesPll() const
@@ -498,26 +391,6 @@ void MultiplierPllPage::Show_adc(bool on)
     SetLineEditColor(m_toadc_lineEdit, on ? Qt::darkGreen : Qt::gray);
 }
 
-void MultiplierPllPage::Show_hick(bool on)
-{
-    PageKit::SetEnabled({m_hick_Label, m_hick_lineEdit}, on);
-    PageKit::SetStyleSheet(m_hick_lineEdit, on ? PageStyle::FrameOn : PageStyle::HickFrameOff);
-}
-
-void MultiplierPllPage::Show_hicktosclk(bool on)
-{
-    PageKit::SetEnabled({m_hicktosclk_Label, m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton}, on);
-    PageKit::SetRadiosStyle({m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton}, on);
-}
-
-void MultiplierPllPage::Show_hicktousb(bool on)
-{
-    if (!m_design.hickChoices)
-        return;
-    PageKit::SetEnabled({m_hicktousb_Label, m_tousb_pll_RadioButton, m_tousb_hick_RadioButton}, on);
-    PageKit::SetRadiosStyle({m_tousb_pll_RadioButton, m_tousb_hick_RadioButton}, on);
-}
-
 void MultiplierPllPage::Show_clkout(bool on)
 {
     if (m_design.hickChoices) {
@@ -545,29 +418,7 @@ void MultiplierPllPage::Show_clkoutfromadc(bool on)
         m_clockout.Radio(CLKOUT_NOCLK)->setChecked(true);
 }
 
-void MultiplierPllPage::ShowSclkEntryState()
-{
-    const bool fromPll = m_sclkselect_pll_RadioButton->isChecked();
-    m_sclk_lineEdit->setEnabled(fromPll);
-    PageKit::SetStyleSheet(m_sclk_lineEdit, fromPll ? PageStyle::Applied : PageStyle::White);
-}
-
 // ---- Checks and recalculation ---------------------------------------------------
-
-bool MultiplierPllPage::TextBox_Input_Valid_Check()
-{
-    if (!HextCheckedBeforeRecalculation())
-        return true;
-    if (!TakeCrystalEntry())
-        return false;
-    hext_LineEdit_textChanged(m_hext_lineEdit->text());
-    return true;
-}
-
-bool MultiplierPllPage::CrystalPreCheck()
-{
-    return !m_pll.FromHext() || TakeCrystalEntry();
-}
 
 bool MultiplierPllPage::PLLInputSourceClockCheck()
 {
@@ -588,140 +439,15 @@ bool MultiplierPllPage::PLLInputSourceClockCheck()
     return false;
 }
 
-bool MultiplierPllPage::UpdateCalculateResult()
-{
-    if (!TextBox_Input_Valid_Check())
-        return false;
-    m_KV58ClockConf->CalculateCLK();
-    UpdateResultControls();
-    return true;
-}
-
-void MultiplierPllPage::UpdateParam_From_ResultCLK()
-{
-    if (m_sclkselect_pll_RadioButton->isChecked())
-        m_KV58ClockConf->CalculateParam_From_SYSCLK();
-    else if (UsbFromPll())
-        m_KV58ClockConf->CalculateParam_From_USBCLK();
-    // Every clock follows from the settings found, as the device will run them.
-    m_KV58ClockConf->CalculateCLK();
-    m_pll.WriteBack(*m_KV58ClockConf);
-    UpdateResultControls();
-}
-
-void MultiplierPllPage::SearchForUsbClock()
-{
-    m_KV58ClockConf->CalculateParam_From_USBCLK();
-    m_KV58ClockConf->CalculateCLK();
-    m_pll.WriteBack(*m_KV58ClockConf);
-}
-
-void MultiplierPllPage::ReSolveForUsbClock()
-{
-    if (!CrystalPreCheck())
-        return;
-    SearchForUsbClock();
-    UpdateResultControls();
-}
-
-void MultiplierPllPage::ReSolveAfterPllInputChange()
-{
-    if (!CrystalPreCheck())
-        return;
-    double wanted = 0.0;
-    if (!Result_SYSCLK_Valid(wanted)) {
-        // No search, but the new input counts: the frequencies follow it with the multiplier kept.
-        UpdateCalculateResult();
-        return;
-    }
-    m_KV58ClockConf->Set_SYSCLKValue(wanted);
-    UpdateParam_From_ResultCLK();
-}
-
-void MultiplierPllPage::UpdateRTCParam()
-{
-    if (!m_lowSpeed.RtcOn()) {
-        m_lowSpeed.ShowRtcClock("0");
-    } else if (m_lowSpeed.FromLick()) {
-        m_lowSpeed.ShowRtcClock("40");
-    } else if (m_lowSpeed.FromLext()) {
-        m_lowSpeed.ShowRtcClock("32.768");
-    } else {
-        double crystal = 0.0;
-        m_lowSpeed.ShowRtcClock(Hext_Value_Valid(crystal) ? Frequency(crystal * 1000.0 / kRtcCrystalDivider)
-                                                          : QString("0"));
-    }
-}
-
-void MultiplierPllPage::ShowRtcClock()
-{
-    if (m_lowSpeed.RtcOn() && m_lowSpeed.FromHext())
-        m_lowSpeed.ShowRtcClock(
-            Frequency(m_KV58ClockConf->Get_Hext_Input_Value() * 1000.0 / kRtcCrystalDivider));
-}
-
-bool MultiplierPllPage::ApplyHextEntry()
-{
-    if (!TakeCrystalEntry())
-        return false;
-    if (!m_sclkselect_pll_RadioButton->isChecked() && UsbFromPll())
-        SearchForUsbClock();
-    UpdateCalculateResult();
-    UpdateRTCParam();
-    PageKit::SetStyleSheet(m_hext_lineEdit, PageStyle::Applied);
-    return true;
-}
-
-bool MultiplierPllPage::ApplyWantedSystemClock()
-{
-    if (!m_sclkselect_pll_RadioButton->isChecked())
-        return false;
-    double wanted = 0.0;
-    if (!Result_SYSCLK_Valid(wanted))
-        return false;
-    m_KV58ClockConf->Set_SYSCLKValue(wanted);
-    if (!CrystalPreCheck())
-        return false;
-    m_KV58ClockConf->CalculateParam_From_SYSCLK();
-    m_KV58ClockConf->CalculateCLK();
-    m_pll.WriteBack(*m_KV58ClockConf);
-    PageKit::SetStyleSheet(m_sclk_lineEdit, PageStyle::AppliedRound);
-    UpdateResultControls();
-    return true;
-}
-
-bool MultiplierPllPage::ApplyPendingEntries()
-{
-    // The wanted system clock first: its search takes a typed crystal along.
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    if (m_sclk_lineEdit->isEnabled() &&
-        !PageKit::ShowsValue(m_sclk_lineEdit->text(), model->Get_SYSCLKValue(), 3) &&
-        !ApplyWantedSystemClock())
-        return false;
-    if (m_hext_lineEdit->isEnabled() &&
-        !PageKit::ShowsValue(m_hext_lineEdit->text(), model->Get_Hext_Input_Value(), 5) && !ApplyHextEntry())
-        return false;
-    return UpdateCalculateResult();
-}
-
 bool MultiplierPllPage::PassPageLimitChecks()
 {
     const KV58ConfigCLK* model = m_KV58ClockConf;
-    const int sysclkMax = Traits().sysclkMax;
-    QVector<HardLimit> limits = {
-        {QT_TR_NOOP("Can not support sclk greater than"), model->Get_SYSCLKValue(), sysclkMax},
-        {QT_TR_NOOP("Can not support apb1clk greater than"), model->Get_APB1CLKValue(), Traits().apb1Max},
-        {QT_TR_NOOP("Can not support apb2clk greater than"), model->Get_APB2CLKValue(), Traits().apb2Max},
-    };
+    QVector<HardLimit> limits = BusLimits();
     if (m_pll.OutputShown())
-        limits.append(
-            {QT_TR_NOOP("Can not support pll clock greater than"), model->Get_PLLCLKValue(), sysclkMax});
+        limits.append({QT_TR_NOOP("Can not support pll clock greater than"), model->Get_PLLCLKValue(),
+                       Traits().sysclkMax});
     const QVector<LimitWarning> warnings = {
-        {model->Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE &&
-             !PageKit::AtTarget(model->Get_USBCLKValue(), USB_OUTPUT_CLK_VALUE),
-         QT_TR_NOOP(
-             "USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether "
-             "to continue?")},
+        UsbWarning(),
         {model->Get_ToADC_Switch() &&
              PageKit::AboveLimit(model->Get_ADCCLK_Value(), ADC_OUTPUT_MAX_VALUE_28M),
          m_design.adcWarning},
@@ -735,31 +461,7 @@ void MultiplierPllPage::UpdateResultControls()
 {
     if (!PLLInputSourceClockCheck())
         return;
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    ShowResultRows(this, *model, m_resultBoxes);
-    UpdateAPBControls();
-    const double usb = model->Get_USBCLKValue();
-    SetLabelColor(m_usbclock_Label, PageKit::AtTarget(usb, USB_OUTPUT_CLK_VALUE) ? Qt::darkGreen : Qt::red);
-    m_usbclock_Label->setText(Frequency(usb) + " MHz");
-    m_usbdiv_ComboBox->setCurrentIndex(qMax(0, UsbDividers().indexOf(model->Get_USBDIV())));
-    m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
-    ShowRtcClock();
-    Update_CLKOUT_Result();
-}
-
-void MultiplierPllPage::UpdateAPBControls()
-{
-    m_apb1div_ComboBox->setCurrentIndex(
-        PageKit::IndexOf(PageKit::ApbDividers(), m_KV58ClockConf->Get_APB1DIV()));
-    m_apb2div_ComboBox->setCurrentIndex(
-        PageKit::IndexOf(PageKit::ApbDividers(), m_KV58ClockConf->Get_APB2DIV()));
-    m_toapb1tmr_mul->setText("* " + QString::number(m_KV58ClockConf->Get_APB1TMR_MUL()));
-    m_toapb2tmr_mul->setText("* " + QString::number(m_KV58ClockConf->Get_APB2TMR_MUL()));
-}
-
-void MultiplierPllPage::Update_CLKOUT_Result()
-{
-    m_clockout.Show(ClockOutOn(), [this](int source) { return ClockOutValue(source); });
+    ShowResults(UsbDividers());
 }
 
 ClockOutText MultiplierPllPage::ClockOutValue(int source) const
@@ -793,66 +495,10 @@ ClockOutText MultiplierPllPage::ClockOutValue(int source) const
 
 ClockOutText MultiplierPllPage::ClockOutFrequency(double frequency, const char* unit) const
 {
-    const QString suffix = QString(" ") + unit + ")";
-    const double divider = m_KV58ClockConf->Get_CLKOUT_Div();
-    return {"(" + Frequency(frequency) + suffix, "(" + Frequency(frequency / divider) + suffix};
+    return ClockOutTexts(frequency, frequency / m_KV58ClockConf->Get_CLKOUT_Div(), unit);
 }
 
 // ---- Slots -------------------------------------------------------------------------
-
-void MultiplierPllPage::rtcsel_RadioButton_checkSlot(bool)
-{
-    UI_Display();
-    Store("rtcsel");
-    if (m_lowSpeed.FromHext())
-        hext_LineEdit_returnPressed();
-    UpdateRTCParam();
-    if (m_clockout.HasSource(CLKOUT_LEXT))
-        UpdateResultControls();
-}
-
-void MultiplierPllPage::rtcswitch_ComboBox_currentIndexChanged(int index)
-{
-    UI_Display();
-    Store("rtcswitch");
-    if (index != 0 && m_lowSpeed.FromHext())
-        hext_LineEdit_returnPressed();
-    UpdateRTCParam();
-    if (m_clockout.HasSource(CLKOUT_LEXT))
-        UpdateResultControls();
-}
-
-void MultiplierPllPage::lextbypass_ComboBox_currentIndexChanged(int index)
-{
-    m_lowSpeed.ShowBypass(index);
-    Store("lextbypass");
-}
-
-void MultiplierPllPage::hextbypass_ComboBox_currentIndexChanged(int index)
-{
-    m_crystal.ShowBypass(index);
-    Store("hextbypass");
-}
-
-void MultiplierPllPage::hext_LineEdit_returnPressed()
-{
-    ApplyHextEntry();
-}
-
-void MultiplierPllPage::hext_LineEdit_textChanged(const QString& text)
-{
-    ShowCrystalEntryState(text);
-}
-
-void MultiplierPllPage::sclk_LineEdit_returnPressed()
-{
-    ApplyWantedSystemClock();
-}
-
-void MultiplierPllPage::sclk_LineEdit_textChanged(const QString& text)
-{
-    ShowSclkTextState(text);
-}
 
 void MultiplierPllPage::pllhextdiv_RadioButton_checkSlot(bool)
 {
@@ -884,61 +530,6 @@ void MultiplierPllPage::pllmult_ComboBox_currentIndexChanged(int)
     UpdateCalculateResult();
 }
 
-void MultiplierPllPage::sclkselecthick_RadioButton_checkSlot(bool)
-{
-    UI_Display();
-    if (m_sclkselect_hick_RadioButton->isChecked()) {
-        m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_HICK);
-        ShowSclkEntryState();
-        UpdateCalculateResult();
-    }
-    UpdateParam_From_ResultCLK();
-}
-
-void MultiplierPllPage::sclkselecthext_RadioButton_checkSlot(bool)
-{
-    UI_Display();
-    if (m_sclkselect_hext_RadioButton->isChecked()) {
-        m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_HEXT);
-        ShowSclkEntryState();
-        if (!TakeCrystalEntry())
-            return;
-        UpdateCalculateResult();
-    }
-    UpdateParam_From_ResultCLK();
-}
-
-void MultiplierPllPage::sclkselectpll_RadioButton_checkSlot(bool)
-{
-    UI_Display();
-    if (m_sclkselect_pll_RadioButton->isChecked()) {
-        m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_PLL);
-        ShowSclkEntryState();
-        if (!CrystalPreCheck())
-            return;
-        UpdateCalculateResult();
-    }
-    UpdateParam_From_ResultCLK();
-}
-
-void MultiplierPllPage::ahbdiv_ComboBox_currentIndexChanged(int)
-{
-    Store("ahbdiv");
-    UpdateCalculateResult();
-}
-
-void MultiplierPllPage::apb1div_ComboBox_currentIndexChanged(int)
-{
-    Store("apb1div");
-    UpdateCalculateResult();
-}
-
-void MultiplierPllPage::apb2div_ComboBox_currentIndexChanged(int)
-{
-    Store("apb2div");
-    UpdateCalculateResult();
-}
-
 void MultiplierPllPage::toadcswitch_ComboBox_currentIndexChanged(int)
 {
     Store("adcswitch");
@@ -953,61 +544,8 @@ void MultiplierPllPage::toadcdiv_ComboBox_currentIndexChanged(int)
     UpdateCalculateResult();
 }
 
-void MultiplierPllPage::usbdiv_ComboBox_currentIndexChanged(int)
-{
-    Store("usbdiv");
-    if (!m_sclkselect_pll_RadioButton->isChecked() && UsbFromPll())
-        ReSolveForUsbClock();
-    else
-        UpdateCalculateResult();
-}
-
-void MultiplierPllPage::usbswitch_ComboBox_currentIndexChanged(int index)
-{
-    Store("tousbswitch");
-    UI_Display();
-    if (index != TO_USB_SWITCH_ENABLE)
-        UpdateParam_From_ResultCLK();
-    else if (UsbSwitchOnSearchesPll())
-        ReSolveForUsbClock();
-    else
-        UpdateCalculateResult();
-}
-
-void MultiplierPllPage::hicktousb_RadioButton_checkSlot(bool)
-{
-    UI_Display();
-    Store("hicktousb");
-    if (!m_tousb_pll_RadioButton->isChecked())
-        UpdateParam_From_ResultCLK();
-    else
-        ReSolveForUsbClock();
-}
-
-void MultiplierPllPage::hicktosclk_RadioButton_checkSlot(bool)
-{
-    Store("hicktosclk");
-    UpdateCalculateResult();
-}
-
-void MultiplierPllPage::clkout_RadioButton_checkSlot(bool checked)
-{
-    UI_Display();
-    if (!checked)
-        return;
-    Store("clkout");
-    UpdateCalculateResult();
-}
-
 void MultiplierPllPage::clockoutdiv_ComboBox_currentIndexChanged(int)
 {
     Store("clkoutdiv");
-    UpdateCalculateResult();
-}
-
-void MultiplierPllPage::clockoutPinSelectComboBox_currentIndexChanged(int)
-{
-    UI_Display();
-    Store("clkoutpinselect");
     UpdateCalculateResult();
 }

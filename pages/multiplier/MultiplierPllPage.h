@@ -1,11 +1,9 @@
 #pragma once
 
 #include "ClockOutputPart.h"
-#include "ClockTreePage.h"
-#include "CrystalInput.h"
-#include "LowSpeedClocks.h"
 #include "MultiplierPll.h"
 #include "ResultRows.h"
+#include "SystemClockPage.h"
 
 #include <QStringList>
 #include <QVector>
@@ -26,7 +24,7 @@ class QRadioButton;
 // HICK into the system clock divided or not and of a clock-output divider,
 // which further series extend with a crystal pre-divider choice and an EMAC
 // clock.
-class MultiplierPllPage : public ClockTreePage
+class MultiplierPllPage : public SystemClockPage
 {
     Q_OBJECT
 public:
@@ -53,18 +51,22 @@ protected:
     void NewAllControl() override;
     QVector<PageSetting> Settings() override;
     void SetOtherDefaults() override;
-    void ValuesSet() override;
-    void RefreshAll() override;
-    void ConnectOthers() override;
-    bool ApplyPendingEntries() override;
     bool PassPageLimitChecks() override;
+
+    PllBlock& Pll() override { return m_pll; }
+    bool PllFromHext() const override { return m_pll.FromHext(); }
+    bool PllUsed() const override;
+    bool CrystalCheckedBeforeRecalculation() const override;
+    double RtcCrystalDivider() const override;
+    bool ResultsFollowRtc() const override;
+    bool UsbSwitchOnSearchesPll() const override;
+    void UI_Display() override;
+    void UpdateResultControls() override;
+    ClockOutText ClockOutValue(int source) const override;
 
 private:
     void New_lowspeed();
-    void New_sclkselect();
     void New_busdividers();
-    void New_usb();
-    void New_hick();
     void New_clockout();
     void New_Result();
     void New_toperipheral();
@@ -72,85 +74,30 @@ private:
     QVector<ResultRow> ResultBoxes() const;
 
     // Conditions read from the widgets.
-    bool UsbOn() const;
-    bool UsbSourceIsPll() const;
-    bool UsbFromPll() const;
     bool AdcOn() const;
-    bool ClockOutOn() const;
     bool ClockOutFromPllDivider() const;
-    bool PllUsed() const;
-    bool HextCheckedBeforeRecalculation() const;
     bool HextShown() const;
-    bool UsbSwitchOnSearchesPll() const;
     bool HickReachesClockOutUndivided() const;
 
     // Display of the paths in use.
-    void UI_Display();
     void Show_adc(bool on);
-    void Show_hick(bool on);
-    void Show_hicktosclk(bool on);
-    void Show_hicktousb(bool on);
     void Show_clkout(bool on);
     void Show_clkoutfromusb(bool on);
     void Show_clkoutfromadc(bool on);
     void clkout_UI_Display();
     void usb_UI_Display();
-    void ShowSclkEntryState();
 
-    // Checks and recalculation.
-    bool TextBox_Input_Valid_Check();
-    bool CrystalPreCheck();
     bool PLLInputSourceClockCheck();
-    // Recomputes every frequency and repaints; false when the crystal entry stopped it.
-    bool UpdateCalculateResult();
-    void UpdateParam_From_ResultCLK();
-    void SearchForUsbClock();
-    // The crystal pre-check, then the USB search and the repaint.
-    void ReSolveForUsbClock();
-    // A new PLL input: the search for the wanted system clock, or, when that
-    // entry is out of range, a recalculation with the multiplier kept.
-    void ReSolveAfterPllInputChange();
-    void UpdateRTCParam();
-    void ShowRtcClock();
-    bool ApplyHextEntry();
-    bool ApplyWantedSystemClock();
 
     // Result display.
-    void UpdateResultControls();
-    void UpdateAPBControls();
-    void Update_CLKOUT_Result();
-    ClockOutText ClockOutValue(int source) const;
     // "(f unit)" next to the source and "(f / divider unit)" at the pin.
     ClockOutText ClockOutFrequency(double frequency, const char* unit) const;
 
     static const QVector<double>& UsbDividers();
 
     const Design m_design;
-    LowSpeedClocks m_lowSpeed;
-    CrystalInput m_crystal;
     MultiplierPll m_pll;
-    ClockOutputPart m_clockout;
-    QVector<ResultRow> m_resultBoxes;
 
-    QRadioButton* m_sclkselect_hext_RadioButton = nullptr;
-    QRadioButton* m_sclkselect_pll_RadioButton = nullptr;
-    QRadioButton* m_sclkselect_hick_RadioButton = nullptr;
-    CustomComboBox1* m_ahbdiv_ComboBox = nullptr;
-    CustomComboBox1* m_apb1div_ComboBox = nullptr;
-    CustomComboBox1* m_apb2div_ComboBox = nullptr;
-    QLabel* m_usbdiv_Label = nullptr;
-    CustomComboBox1* m_usbdiv_ComboBox = nullptr;
-    CustomComboBox1* m_tousbswitch_ComboBox = nullptr;
-    QLabel* m_usbclock_Label = nullptr;
-    QLabel* m_hicktousb_Label = nullptr;
-    QRadioButton* m_tousb_pll_RadioButton = nullptr;
-    QRadioButton* m_tousb_hick_RadioButton = nullptr;
-    QLabel* m_hick_Label = nullptr;
-    QLineEdit* m_hick_lineEdit = nullptr;
-    QLabel* m_hicktosclk_Label = nullptr;
-    QRadioButton* m_hicktosclk_div6_RadioButton = nullptr;
-    QRadioButton* m_hicktosclk_RadioButton = nullptr;
-    CustomComboBox1* m_clockoutpin_ComboBox = nullptr;
     QLabel* m_clockoutdiv_Label = nullptr;
     CustomComboBox1* m_clockoutdiv_ComboBox = nullptr;
     QLineEdit* m_toi2s_lineEdit = nullptr;
@@ -163,38 +110,16 @@ private:
     QLineEdit* m_toapb2peripheral_lineEdit = nullptr;
     QLineEdit* m_toapb2tmr_lineEdit = nullptr;
     QLineEdit* m_tosystick_div = nullptr;
-    QLineEdit* m_toapb1tmr_mul = nullptr;
-    QLineEdit* m_toapb2tmr_mul = nullptr;
     QLabel* m_toadcdiv_Label = nullptr;
     CustomComboBox1* m_toadcdiv_ComboBox = nullptr;
     CustomComboBox1* m_toadcswitch_ComboBox = nullptr;
 
 public slots:
-    void rtcsel_RadioButton_checkSlot(bool checked);
-    void rtcswitch_ComboBox_currentIndexChanged(int index);
-    void lextbypass_ComboBox_currentIndexChanged(int index);
-    void hextbypass_ComboBox_currentIndexChanged(int index);
-    void hext_LineEdit_returnPressed();
-    void hext_LineEdit_textChanged(const QString& text);
-    void sclk_LineEdit_returnPressed();
-    void sclk_LineEdit_textChanged(const QString& text);
     void pllhextdiv_RadioButton_checkSlot(bool checked);
     void hextdiv_ComboBox_currentIndexChanged(int index);
     void pllrcs_RadioButton_checkSlot(bool checked);
     void pllmult_ComboBox_currentIndexChanged(int index);
-    void sclkselecthext_RadioButton_checkSlot(bool checked);
-    void sclkselectpll_RadioButton_checkSlot(bool checked);
-    void sclkselecthick_RadioButton_checkSlot(bool checked);
-    void ahbdiv_ComboBox_currentIndexChanged(int index);
-    void apb1div_ComboBox_currentIndexChanged(int index);
-    void apb2div_ComboBox_currentIndexChanged(int index);
     void toadcswitch_ComboBox_currentIndexChanged(int index);
     void toadcdiv_ComboBox_currentIndexChanged(int index);
-    void usbdiv_ComboBox_currentIndexChanged(int index);
-    void usbswitch_ComboBox_currentIndexChanged(int index);
-    void hicktousb_RadioButton_checkSlot(bool checked);
-    void hicktosclk_RadioButton_checkSlot(bool checked);
-    void clkout_RadioButton_checkSlot(bool checked);
     void clockoutdiv_ComboBox_currentIndexChanged(int index);
-    void clockoutPinSelectComboBox_currentIndexChanged(int index);
 };

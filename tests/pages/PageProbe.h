@@ -100,11 +100,11 @@ inline PageWidgets FindWidgets(ClockTreePage* page)
     find(w.usbFromHick, "m_tousb_hick_RadioButton");
     find(w.hickDiv6, "m_hicktosclk_div6_RadioButton");
     find(w.hickNoDiv, "m_hicktosclk_RadioButton");
-    const QMap<int, QString> sources = {{CLKOUT_NOCLK, "noclk"},     {CLKOUT_LICK, "lick"},
-                                        {CLKOUT_LEXT, "lext"},       {CLKOUT_HICK, "hick"},
-                                        {CLKOUT_HEXT, "hext"},       {CLKOUT_SCLK, "sclk"},
-                                        {CLKOUT_USB, "usb"},         {CLKOUT_ADCCLK, "adcclk"},
-                                        {CLKOUT_PLLDIV2, "plldiv2"}, {CLKOUT_PLLDIV4, "plldiv4"}};
+    const QMap<int, QString> sources = {
+        {CLKOUT_NOCLK, "noclk"},     {CLKOUT_LICK, "lick"},     {CLKOUT_LEXT, "lext"},
+        {CLKOUT_HICK, "hick"},       {CLKOUT_HEXT, "hext"},     {CLKOUT_SCLK, "sclk"},
+        {CLKOUT_USB, "usb"},         {CLKOUT_ADCCLK, "adcclk"}, {CLKOUT_PLLDIV2, "plldiv2"},
+        {CLKOUT_PLLDIV4, "plldiv4"}, {CLKOUT_PLL, "pll"}};
     for (auto it = sources.begin(); it != sources.end(); ++it) {
         if (auto* radio = page->findChild<QRadioButton*>("m_clockout_" + it.value() + "_RadioButton"))
             w.clockOut[it.key()] = radio;

@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include <functional>
@@ -151,6 +153,94 @@ bool ShownOnPage(QWidget* widget, QWidget* page)
             return false;
     }
     return true;
+}
+
+QString Difference(const QString& what, const QString& shown, const QString& held)
+{
+    return shown == held ? QString() : QString("%1: page shows %2, model holds %3").arg(what, shown, held);
+}
+
+// MS, NS and the output divider of a flexible PLL, where the page has one; an
+// entry whose text waits for Enter is not compared.
+QStringList FlexiblePllAgainstModel(const PageWidgets& w)
+{
+    const KV58ConfigCLK* m = w.model;
+    QStringList differences;
+    const auto entry = [&](const char* name, const QString& prefix, int held) {
+        auto* shown = w.page->findChild<QLineEdit*>(name);
+        if (shown && !shown->styleSheet().contains("rgb(255, 255, 225)"))
+            differences << Difference(name, shown->text(), prefix + QString::number(held));
+    };
+    entry("m_pllms_lineEdit", "/", m->Get_PLL_MS());
+    entry("m_pllns_lineEdit", "*", m->Get_PLL_NS());
+    if (auto* fr = w.page->findChild<QComboBox*>("m_pllfr_ComboBox"))
+        differences << Difference("pll fr", fr->currentText().mid(3), QString::number(m->Get_PLL_FR()));
+    differences.removeAll(QString());
+    return differences;
+}
+
+// The peripheral clock selectors (usart1 ... adc), where the page has them: the
+// source checked and the switch are the model's, and the box shows the clock of
+// that source while the switch is on, 0 while it is off.
+QStringList ClockSelectorsAgainstModel(const PageWidgets& w)
+{
+    const KV58ConfigCLK* m = w.model;
+    const bool hickUndivided =
+        (m->Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE && m->Get_HICK_TO_USB() == HICK_TO_USB_ENABLE) ||
+        (m->Get_SYSCLKSelect() == SYSCLK_HICK && m->Get_HICK_TO_SCLK() == HICK_TO_SCLK_NODIV) ||
+        (m->Get_SYSCLKSelect() == SYSCLK_PLL && m->Get_PLLRC() == PLLRC_HICK);
+    const double hick = hickUndivided ? 48.0 : 8.0;
+    struct Selector {
+        QString name;
+        int source;
+        bool on;
+        QMap<int, QString> radioOf; // model source -> radio key
+        QMap<QString, double> clockOf;
+    };
+    const QMap<int, QString> usartRadios = {{0, "pclk"}, {1, "sclk"}, {2, "hick"}, {3, "lext"}, {4, "hick"}};
+    const auto usart = [&](const QString& name, int source, bool on, double pclk) {
+        return Selector{name,
+                        source,
+                        on,
+                        usartRadios,
+                        {{"pclk", pclk},
+                         {"sclk", m->Get_SYSCLKValue()},
+                         {"hick", hick},
+                         {"lext", m->Get_Lext_Input_Value()}}};
+    };
+    const QVector<Selector> selectors = {
+        usart("usart1", m->Get_usart1_Clock_Source(), m->Get_USART1_Switch(), m->Get_APB2CLKValue()),
+        usart("usart2", m->Get_usart2_Clock_Source(), m->Get_USART2_Switch(), m->Get_APB1CLKValue()),
+        usart("usart3", m->Get_usart3_Clock_Source(), m->Get_USART3_Switch(), m->Get_APB1CLKValue()),
+        {"i2c1",
+         m->Get_i2c1_Clock_Source(),
+         m->Get_I2C1_Switch(),
+         {{0, "pclk"}, {1, "sclk"}, {2, "hick"}, {3, "hick"}},
+         {{"pclk", m->Get_APB1CLKValue()}, {"sclk", m->Get_SYSCLKValue()}, {"hick", hick}}},
+        {"adc",
+         m->Get_adc_Clock_Source(),
+         m->Get_ToADC_Switch(),
+         {{0, "hclk"}, {1, "pllclk"}},
+         {{"hclk", m->Get_AHBCLKValue()}, {"pllclk", m->Get_PLLCLKValue()}}},
+    };
+    QStringList differences;
+    for (const Selector& selector : selectors) {
+        auto* onOff = w.page->findChild<QComboBox*>("m_" + selector.name + "switch_ComboBox");
+        auto* box = w.page->findChild<QLineEdit*>("m_to" + selector.name + "_lineEdit");
+        if (!onOff || !box)
+            continue;
+        const QString key = selector.radioOf.value(selector.source, "<none>");
+        auto* radio =
+            w.page->findChild<QRadioButton*>("m_" + selector.name + "clocksel_" + key + "_RadioButton");
+        differences << Difference(selector.name + " source", radio && radio->isChecked() ? key : "another",
+                                  key);
+        differences << Difference(selector.name + " switch", QString::number(onOff->currentIndex()),
+                                  QString::number(int(selector.on)));
+        differences << Difference(selector.name + " clock", box->text(),
+                                  selector.on ? QString::number(selector.clockOf.value(key), 'f', 3) : "0");
+    }
+    differences.removeAll(QString());
+    return differences;
 }
 } // namespace
 
@@ -308,7 +398,9 @@ QStringList ShownAgainstModel(const PageWidgets& w)
         expect("ahb", w.sdio->text(), f3(m->Get_AHBCLKValue()));
     expect("apb1", w.apb1->text(), f3(m->Get_APB1CLKValue()));
     expect("apb2", w.apb2->text(), f3(m->Get_APB2CLKValue()));
-    if (has(w.adc))
+    // The ADC clock the model computes is the one of the ADC divider; a page with an ADC
+    // clock selector shows the clock of the source selected (compared with the selectors below).
+    if (has(w.adc) && w.adcDiv)
         expect("adc", w.adc->text(), f3(m->Get_ADCCLK_Value()));
     expect("apb1 divider", divider(w.apb1Div), QString::number(m->Get_APB1DIV()));
     expect("apb2 divider", divider(w.apb2Div), QString::number(m->Get_APB2DIV()));
@@ -340,11 +432,14 @@ QStringList ShownAgainstModel(const PageWidgets& w)
         expect("pll clock", w.pllClock->text(), f3(m->Get_PLLCLKValue()) + "MHz");
     if (w.hextDiv) {
         expect("pre-divider", divider(w.hextDiv), QString::number(m->Get_HEXT_DIV()));
-        expect("pre-divider in use", w.hextDiv->isEnabled() ? "yes" : "no",
-               m->hextdiv_isEnable() ? "yes" : "no");
+        if (w.pllDiv)
+            expect("pre-divider in use", w.hextDiv->isEnabled() ? "yes" : "no",
+                   m->hextdiv_isEnable() ? "yes" : "no");
     }
     if (w.emac)
         expect("emac", w.emac->text(), f3(m->Get_AHBCLKValue()));
+    differences += FlexiblePllAgainstModel(w);
+    differences += ClockSelectorsAgainstModel(w);
     return differences;
 }
 } // namespace PageScript
