@@ -76,7 +76,7 @@ void TestRealPages::NewDesign(FormConfiguration& window, const QString& series)
 void TestRealPages::saveAndOpenAgain_data()
 {
     QTest::addColumn<QString>("series");
-    for (const char* series : {"KV58F726", "KV58F712A", "KV58F719", "KV58A712A"})
+    for (const char* series : {"KV58F726", "KV58F712A", "KV58F719", "KV58A712A", "KV58F752", "KV58A752"})
         QTest::newRow(series) << QString(series);
 }
 
@@ -110,6 +110,10 @@ void TestRealPages::previewShowsWhatGenerationWrote_data()
                               << "kv58f712a_719";
     QTest::newRow("KV58A712A") << "KV58A712A"
                                << "kv58a712a";
+    QTest::newRow("KV58F752") << "KV58F752"
+                              << "kv58f752";
+    QTest::newRow("KV58A752") << "KV58A752"
+                              << "kv58a752";
 }
 
 void TestRealPages::previewShowsWhatGenerationWrote()

@@ -107,6 +107,10 @@ QString ModelValue(const PageWidgets& w, const QString& name)
         {"sysclk#", [&] { return QString::number(w.model->Get_SYSCLKValue(), 'f', 3); }},
         {"hextdiv#", [&] { return QString::number(w.model->Get_HEXT_DIV()); }},
         {"pllin#", [&] { return QString::number(w.model->GetPllInPutValue(), 'f', 3); }},
+        {"ms#", [&] { return QString::number(w.model->Get_PLL_MS()); }},
+        {"ns#", [&] { return QString::number(w.model->Get_PLL_NS()); }},
+        {"fr#", [&] { return QString::number(w.model->Get_PLL_FR()); }},
+        {"pll#", [&] { return QString::number(w.model->Get_PLLCLKValue(), 'f', 3); }},
     };
     return values.contains(name) ? values.value(name)() : QString("<no model value %1>").arg(name);
 }
@@ -160,19 +164,20 @@ QString Difference(const QString& what, const QString& shown, const QString& hel
     return shown == held ? QString() : QString("%1: page shows %2, model holds %3").arg(what, shown, held);
 }
 
-// MS, NS and the output divider of a flexible PLL, where the page has one; an
-// entry whose text waits for Enter is not compared.
+// MS, NS (the number after an entry's prefix) and the output divider of a
+// flexible PLL, where the page has one; an entry whose text waits for Enter is not compared.
 QStringList FlexiblePllAgainstModel(const PageWidgets& w)
 {
     const KV58ConfigCLK* m = w.model;
     QStringList differences;
-    const auto entry = [&](const char* name, const QString& prefix, int held) {
+    const auto entry = [&](const char* name, int held) {
         auto* shown = w.page->findChild<QLineEdit*>(name);
         if (shown && !shown->styleSheet().contains("rgb(255, 255, 225)"))
-            differences << Difference(name, shown->text(), prefix + QString::number(held));
+            differences << Difference(name, QString::number(shown->text().mid(1).toInt()),
+                                      QString::number(held));
     };
-    entry("m_pllms_lineEdit", "/", m->Get_PLL_MS());
-    entry("m_pllns_lineEdit", "*", m->Get_PLL_NS());
+    entry("m_pllms_lineEdit", m->Get_PLL_MS());
+    entry("m_pllns_lineEdit", m->Get_PLL_NS());
     if (auto* fr = w.page->findChild<QComboBox*>("m_pllfr_ComboBox"))
         differences << Difference("pll fr", fr->currentText().mid(3), QString::number(m->Get_PLL_FR()));
     differences.removeAll(QString());

@@ -19,7 +19,7 @@
 // Checks: "sclk=72.000@green"  the text of a widget, optionally its text colour
 //         "usbdiv.off"         the widget is greyed ("usbdiv.on": it is not)
 //         "clkout#=8"          a model value (clkout#, mult#, hext#, usbdiv#, sysclk#,
-//                              hextdiv#, pllin#: the PLL input)
+//                              hextdiv#, pllin#: the PLL input, ms#, ns#, fr#, pll#: the PLL output)
 namespace PageScript
 {
 void Run(const PageWidgets& w, const QString& steps);
