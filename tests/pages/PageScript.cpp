@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -253,6 +254,52 @@ QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+QByteArray WithChanges(QByteArray design, const QString& changes)
+{
+    for (const QString& change : changes.split(';', Qt::SkipEmptyParts)) {
+        const QString name = change.section('=', 0, 0).trimmed();
+        const QString text = change.section('=', 1);
+        const QRegularExpression element("\n *<" + name + ">[^<]*</" + name + ">");
+        QString content = QString::fromUtf8(design);
+        content.replace(element, text == "-" ? QString() : "\n    <" + name + ">" + text + "</" + name + ">");
+        design = content.toUtf8();
+    }
+    return design;
+}
+
+QStringList StoredDifferences(const PageWidgets& w, const QString& expected)
+{
+    QStringList differences;
+    for (const QString& element : expected.split(';')) {
+        const QString name = element.section('=', 0, 0);
+        if (w.stored(name) != element.section('=', 1))
+            differences.append(
+                QString("%1: stores '%2', expected '%3'").arg(name, w.stored(name), element.section('=', 1)));
+    }
+    return differences;
+}
+
+QStringList CodeFileFailures(const QString& folder, const QStringList& expectations)
+{
+    QStringList failures;
+    for (const QString& expectation : expectations) {
+        const bool absent = expectation.startsWith('!');
+        const QString file = expectation.section(':', 0, 0).mid(absent ? 1 : 0);
+        const QByteArray content = ReadFile(folder + "/" + file);
+        if (content.isEmpty())
+            failures.append(file + " was not written");
+        else if (content.contains(expectation.section(':', 1).toUtf8()) == absent)
+            failures.append(expectation);
+    }
+    return failures;
 }
 
 QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path)

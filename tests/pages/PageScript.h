@@ -39,6 +39,15 @@ QStringList ShownAgainstModel(const PageWidgets& w);
 
 // The whole content of a file; empty when it can't be read.
 QByteArray ReadFile(const QString& path);
+// Writes `content` into a new or emptied file; false when it can't.
+bool WriteFile(const QString& path, const QByteArray& content);
+// A design file with changed elements: "name=text" sets an element's text, "name=-" removes it.
+QByteArray WithChanges(QByteArray design, const QString& changes);
+// The elements ("name=text;...") the page would store otherwise; empty when it stores them all so.
+QStringList StoredDifferences(const PageWidgets& w, const QString& expected);
+// The expectations on generated files below `folder` that fail: "file:text"
+// the file holds the text, "!file:text" it does not (and a file not written).
+QStringList CodeFileFailures(const QString& folder, const QStringList& expectations);
 // Saves the page to `path` answering the save dialog; the file's content, empty when nothing was written.
 QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path);
 

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -44,27 +43,8 @@ QString TemplatePrefix(KV58MCUSERIALS series)
 
 using PageScript::ReadFile;
 using PageScript::Save;
+using PageScript::WithChanges;
 
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-// "name=text" sets an element's text, "name=-" removes the element.
-QByteArray WithChanges(QByteArray design, const QString& changes)
-{
-    for (const QString& change : changes.split(';', Qt::SkipEmptyParts)) {
-        const QString name = change.section('=', 0, 0).trimmed();
-        const QString text = change.section('=', 1);
-        const QRegularExpression element("\n *<" + name + ">[^<]*</" + name + ">");
-        QString content = QString::fromUtf8(design);
-        content.replace(element, text == "-" ? QString() : "\n    <" + name + ">" + text + "</" + name + ">");
-        design = content.toUtf8();
-    }
-    return design;
-}
 } // namespace
 
 class TestPagesFiles : public QObject
@@ -106,7 +86,8 @@ ProbedPage TestPagesFiles::OpenChangedDefaultDesign(KV58MCUSERIALS series, const
 {
     const QByteArray design = Save(MakePage(series).page, series, dialogs, m_dir.filePath("base.QCFG"));
     const QString path = m_dir.filePath("changed.QCFG");
-    WriteFile(path, WithChanges(design, changes));
+    const bool written = PageScript::WriteFile(path, WithChanges(design, changes));
+    QTest::qVerify(written, "WriteFile", "the changed design is written", __FILE__, __LINE__);
     ProbedPage opened = MakePage(series);
     dialogs.messages.clear();
     opened.page->OpenFromFile(path);
@@ -322,10 +303,8 @@ void TestPagesFiles::openFallbacks()
     QFETCH(QString, expected);
     YesDialogs dialogs;
     const ProbedPage opened = OpenChangedDefaultDesign(series, changes, dialogs);
-    for (const QString& element : expected.split(';')) {
-        const QString name = element.section('=', 0, 0);
-        QCOMPARE(opened.w.stored(name), element.section('=', 1));
-    }
+    const QStringList stored = PageScript::StoredDifferences(opened.w, expected);
+    QVERIFY2(stored.isEmpty(), qPrintable(stored.join('\n')));
     QCOMPARE(dialogs.MessageTexts(), QStringList());
     const QStringList differences = PageScript::ShownAgainstModel(opened.w);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
@@ -335,7 +314,7 @@ void TestPagesFiles::openUnreadableFile()
 {
     YesDialogs dialogs;
     const QString path = m_dir.filePath("garbage.QCFG");
-    WriteFile(path, "not a design file");
+    QVERIFY(PageScript::WriteFile(path, "not a design file"));
     const ProbedPage opened = MakePage(KV58F712);
     PageScript::Run(opened.w, "hext:12; sclk:100");
     dialogs.messages.clear();
@@ -344,8 +323,8 @@ void TestPagesFiles::openUnreadableFile()
     QCOMPARE(dialogs.MessageTexts(), QStringList());
     const QString fallbacks = "hext=8.000000;pllmult=2;sclkselect=0;ahbdiv=1;apb1div=1;usbdiv=1.0;"
                               "tousbswitch=0;adcswitch=0;adcdiv=2;clkoutpinselect=0;clkout=0;rtcswitch=0";
-    for (const QString& element : fallbacks.split(';'))
-        QCOMPARE(opened.w.stored(element.section('=', 0, 0)), element.section('=', 1));
+    const QStringList stored = PageScript::StoredDifferences(opened.w, fallbacks);
+    QVERIFY2(stored.isEmpty(), qPrintable(stored.join('\n')));
     const QStringList failures = PageScript::Failures(opened.w, "sclk=8.000; usbclock=16.000 MHz@red");
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     const QStringList differences = PageScript::ShownAgainstModel(opened.w);
@@ -449,14 +428,8 @@ void TestPagesFiles::generateCode()
                  .arg(prefix));
     QCOMPARE(ScriptedDialogs::buttonCaptions(box), (QStringList{" Open Folder  ", "OK"}));
     QVERIFY(dialogs.openedUrls.isEmpty());
-    // "file:text" the file holds the text, "!file:text" it does not.
-    for (const QString& expectation : expected) {
-        const bool absent = expectation.startsWith('!');
-        const QString file = expectation.section(':', 0, 0).mid(absent ? 1 : 0);
-        const QByteArray content = ReadFile(folder + "/" + file);
-        QVERIFY2(!content.isEmpty(), qPrintable(file + " was not written"));
-        QVERIFY2(content.contains(expectation.section(':', 1).toUtf8()) != absent, qPrintable(expectation));
-    }
+    const QStringList failures = PageScript::CodeFileFailures(folder, expected);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 void TestPagesFiles::generateCodeFolders()
@@ -475,7 +448,7 @@ void TestPagesFiles::generateCodeFolders()
     QCOMPARE(dialogs.openedUrls, QList<QUrl>{QUrl::fromLocalFile(folder)});
 
     const QString blocked = m_dir.filePath("blocked");
-    WriteFile(blocked, "a file, not a folder");
+    QVERIFY(PageScript::WriteFile(blocked, "a file, not a folder"));
     dialogs.messages.clear();
     dialogs.pathAnswers.enqueue(blocked);
     QVERIFY(!probed.page->GenerateCode());

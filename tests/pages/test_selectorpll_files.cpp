@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -25,27 +24,7 @@ const char* const kNsQuestion =
 
 using PageScript::ReadFile;
 using PageScript::Save;
-
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-// "name=text" sets an element's text, "name=-" removes the element.
-QByteArray WithChanges(QByteArray design, const QString& changes)
-{
-    for (const QString& change : changes.split(';', Qt::SkipEmptyParts)) {
-        const QString name = change.section('=', 0, 0).trimmed();
-        const QString text = change.section('=', 1);
-        const QRegularExpression element("\n *<" + name + ">[^<]*</" + name + ">");
-        QString content = QString::fromUtf8(design);
-        content.replace(element, text == "-" ? QString() : "\n    <" + name + ">" + text + "</" + name + ">");
-        design = content.toUtf8();
-    }
-    return design;
-}
+using PageScript::WithChanges;
 
 QByteArray DefaultFile(const QString& series)
 {
@@ -102,7 +81,9 @@ ProbedPage TestSelectorPllFiles::OpenChangedDefaultDesign(KV58MCUSERIALS series,
                                                           YesDialogs& dialogs)
 {
     const QString path = m_dir.filePath("changed.QCFG");
-    WriteFile(path, WithChanges(DefaultFile(KV58SeriesName(series)), changes));
+    const bool written =
+        PageScript::WriteFile(path, WithChanges(DefaultFile(KV58SeriesName(series)), changes));
+    QTest::qVerify(written, "WriteFile", "the changed design is written", __FILE__, __LINE__);
     ProbedPage opened = MakePage(series);
     dialogs.messages.clear();
     opened.page->OpenFromFile(path);
@@ -288,10 +269,8 @@ void TestSelectorPllFiles::openFallbacks()
     QFETCH(QString, expected);
     YesDialogs dialogs;
     const ProbedPage opened = OpenChangedDefaultDesign(series, changes, dialogs);
-    for (const QString& element : expected.split(';')) {
-        const QString name = element.section('=', 0, 0);
-        QCOMPARE(opened.w.stored(name), element.section('=', 1));
-    }
+    const QStringList stored = PageScript::StoredDifferences(opened.w, expected);
+    QVERIFY2(stored.isEmpty(), qPrintable(stored.join('\n')));
     QCOMPARE(dialogs.MessageTexts(), QStringList());
     const QStringList differences = PageScript::ShownAgainstModel(opened.w);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
@@ -303,7 +282,7 @@ void TestSelectorPllFiles::openUnreadableFile()
 {
     YesDialogs dialogs;
     const QString path = m_dir.filePath("garbage.QCFG");
-    WriteFile(path, "not a design file");
+    QVERIFY(PageScript::WriteFile(path, "not a design file"));
     const ProbedPage opened = MakePage(KV58A752);
     PageScript::Run(opened.w, "hext:12; sclk:100; m_usart1switch_ComboBox:1");
     dialogs.messages.clear();
@@ -312,8 +291,8 @@ void TestSelectorPllFiles::openUnreadableFile()
     QCOMPARE(dialogs.MessageTexts(), QStringList{kNsQuestion});
     const QString fallbacks = "hext=8.000000;rtcdiv=2;hextdiv=1;pllms=1;pllns=63;pllfr=1;sclkselect=0;"
                               "usbdiv=2.0;tousbswitch=0;hicktousb=0;clkout=5;usart1clocksel=0;usart1switch=0";
-    for (const QString& element : fallbacks.split(';'))
-        QCOMPARE(opened.w.stored(element.section('=', 0, 0)), element.section('=', 1));
+    const QStringList stored = PageScript::StoredDifferences(opened.w, fallbacks);
+    QVERIFY2(stored.isEmpty(), qPrintable(stored.join('\n')));
     const QStringList failures =
         PageScript::Failures(opened.w, "sclk=8.000; usbclock=252.000 MHz@red; m_pllns_lineEdit=*63");
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
@@ -372,14 +351,8 @@ void TestSelectorPllFiles::generateCode()
         QStringList{QString("Generate code finished!  Files:\n\nsrc/main.c\nsrc/%1_clock.c\ninc/%1_clock.h\n"
                             "inc/%1_conf.h\n")
                         .arg(prefix)});
-    // "file:text" the file holds the text, "!file:text" it does not.
-    for (const QString& expectation : expected) {
-        const bool absent = expectation.startsWith('!');
-        const QString file = expectation.section(':', 0, 0).mid(absent ? 1 : 0);
-        const QByteArray content = ReadFile(folder + "/" + file);
-        QVERIFY2(!content.isEmpty(), qPrintable(file + " was not written"));
-        QVERIFY2(content.contains(expectation.section(':', 1).toUtf8()) != absent, qPrintable(expectation));
-    }
+    const QStringList failures = PageScript::CodeFileFailures(folder, expected);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 void TestSelectorPllFiles::generateCodeChecks_data()
