@@ -239,6 +239,13 @@ void TestSelectorPllBehaviour::edits_data()
         << "m_i2c1switch_ComboBox:1; click m_i2c1clocksel_sclk_RadioButton; m_i2c1switch_ComboBox:0; "
            "m_pllns_lineEdit:70; m_i2c1switch_ComboBox:1"
         << "i2c1=140.000@green; m_i2c1clocksel_sclk_RadioButton=checked; m_i2c1clocksel_Label.on" << none;
+    QTest::newRow("usart1 from sclk above 150 MHz")
+        << KV58F752
+        << "m_pllns_lineEdit:100; m_usart1switch_ComboBox:1; click m_usart1clocksel_sclk_RadioButton"
+        << "usart1=200.000@red" << none;
+    QTest::newRow("ADC from hclk above 150 MHz stays green while APB1 is within it")
+        << KV58F752 << "m_pllns_lineEdit:100; m_adcswitch_ComboBox:1"
+        << "adcbox=200.000@green; apb1clk=100.000@green; sclk=200.000@red" << none;
     QTest::newRow("ADC from hclk coloured by APB1") << KV58F752 << "m_adcswitch_ComboBox:1"
                                                     << "adcbox=150.000@green" << none;
     QTest::newRow("ADC from pllclk coloured by the system clock")
