@@ -2,7 +2,8 @@
 // constructs the page and resets it once more, as the workspace does. An edit
 // lasts from the widget's signal until the drawing view has repainted the
 // results; each page runs the edits it has: another AHB divider, a wanted
-// system clock, another system-clock source, the USB clock switched, a crystal.
+// system clock, another system-clock source, the USB clock switched, a crystal,
+// the clock output switched on a pin, a peripheral's clock switched.
 #include "ClockTreePage.h"
 #include "ClockTreePages.h"
 #include "CustomQControl.h"
@@ -129,6 +130,14 @@ const QVector<EditKind>& EditKinds()
          }},
         {"crystal", "m_hext_lineEdit",
          [](QWidget* page, bool forth) { TypeAndEnter(Crystal(page), forth ? "12" : "8"); }},
+        {"clock-output pin", "m_clockoutpin_ComboBox",
+         [](QWidget* page, bool forth) {
+             page->findChild<QComboBox*>("m_clockoutpin_ComboBox")->setCurrentIndex(forth ? 1 : 0);
+         }},
+        {"peripheral clock switch", "m_usart1switch_ComboBox",
+         [](QWidget* page, bool forth) {
+             page->findChild<QComboBox*>("m_usart1switch_ComboBox")->setCurrentIndex(forth ? 1 : 0);
+         }},
     };
     return kinds;
 }
