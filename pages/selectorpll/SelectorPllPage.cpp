@@ -409,8 +409,7 @@ bool SelectorPllPage::CrystalCheckedBeforeRecalculation() const
 
 bool SelectorPllPage::CrystalUsed() const
 {
-    return CrystalCheckedBeforeRecalculation() ||
-           (m_lowSpeed.m_tortc_ComboBox->currentIndex() == 1 && m_lowSpeed.FromHext());
+    return CrystalCheckedBeforeRecalculation() || (m_lowSpeed.RtcOn() && m_lowSpeed.FromHext());
 }
 
 bool SelectorPllPage::LextUsed() const
@@ -440,7 +439,7 @@ void SelectorPllPage::UI_Display()
 {
     m_lowSpeed.ShowLext(LextUsed());
     m_lowSpeed.ShowRtc(*this, m_lowSpeed.RtcOn());
-    Show_rtcdiv(m_lowSpeed.m_tortc_ComboBox->currentIndex() == 1 && m_lowSpeed.FromHext());
+    Show_rtcdiv(m_lowSpeed.RtcOn() && m_lowSpeed.FromHext());
     const bool crystal = CrystalUsed();
     m_crystal.Show(*this, *m_KV58ClockConf, crystal);
     Show_hextdiv(crystal && m_sclkselect_hext_RadioButton->isChecked());
