@@ -1,6 +1,7 @@
 #include "ClockTreePages.h"
 
 #include "KV58A712APLL.h"
+#include "KV58A752PLL.h"
 #include "KV58F712APLL.h"
 #include "KV58F712PLL.h"
 #include "KV58F716PLL.h"
@@ -19,6 +20,7 @@
 #include "KV58F748PLL.h"
 #include "KV58F763PLL.h"
 #include "KV58L608PLL.h"
+#include "KV58F752PLL.h"
 #include "KV58PageRegistry.h"
 #include "KV58WB731PLL.h"
 
@@ -45,4 +47,6 @@ void RegisterClockTreePages()
     Register<KV58L608PLL>(KV58L608);
     Register<KV58F748PLL>(KV58F748);
     Register<KV58F763PLL>(KV58F763);
+    Register<KV58F752PLL>(KV58F752);
+    Register<KV58A752PLL>(KV58A752);
 }

@@ -231,6 +231,8 @@ void KV58MCUPLL::ShowSaveResult(bool saved)
 QGraphicsProxyWidget* KV58MCUPLL::PlaceInScene(QWidget* widget, int posX, int posY)
 {
     auto* container = new QDialog(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The proxy places the container: a dialog shown for the first time need not look for its place on a screen.
+    container->setAttribute(Qt::WA_Moved);
     container->setContentsMargins(0, 0, 0, 0);
     auto* layout = new QVBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);

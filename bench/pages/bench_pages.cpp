@@ -3,7 +3,7 @@
 // lasts from the widget's signal until the drawing view has repainted the
 // results; each page runs the edits it has: another AHB divider, a wanted
 // system clock, another system-clock source, the USB clock switched, a crystal,
-// the other PLL mode.
+// the other PLL mode, the clock output switched on a pin, a peripheral's clock switched.
 #include "ClockTreePage.h"
 #include "ClockTreePages.h"
 #include "CustomQControl.h"
@@ -133,6 +133,14 @@ const QVector<EditKind>& EditKinds()
         {"pll mode", "m_pllmode_ComboBox",
          [](QWidget* page, bool forth) {
              page->findChild<QComboBox*>("m_pllmode_ComboBox")->setCurrentIndex(forth ? 1 : 0);
+         }},
+        {"clock-output pin", "m_clockoutpin_ComboBox",
+         [](QWidget* page, bool forth) {
+             page->findChild<QComboBox*>("m_clockoutpin_ComboBox")->setCurrentIndex(forth ? 1 : 0);
+         }},
+        {"peripheral clock switch", "m_usart1switch_ComboBox",
+         [](QWidget* page, bool forth) {
+             page->findChild<QComboBox*>("m_usart1switch_ComboBox")->setCurrentIndex(forth ? 1 : 0);
          }},
     };
     return kinds;

@@ -54,6 +54,26 @@ PageSetting ClockSelector::SourceSetting(const QString& element, int defaultValu
                                 std::move(set));
 }
 
+PageSetting ClockSelector::SourceSettingAsRead(const QString& element, int defaultValue,
+                                               PageSettings::IntGet get, PageSettings::IntSet set) const
+{
+    PageSetting setting = SourceSetting(element, defaultValue, 0, get, set);
+    const QVector<QRadioButton*> radios = m_radios;
+    const QVector<ClockSelectorSource> sources = m_sources;
+    setting.read = [radios, sources, set](const QString& text) {
+        int value = 0;
+        PageKit::WholeNumber(text, value);
+        for (int i = 0; i < sources.size(); ++i) {
+            if (sources.at(i).value == value || sources.at(i).alsoRead == value) {
+                radios.at(i)->setChecked(true);
+                set(value);
+                return;
+            }
+        }
+    };
+    return setting;
+}
+
 PageSetting ClockSelector::SwitchSetting(const QString& element, PageSettings::IntGet get,
                                          PageSettings::IntSet set) const
 {

@@ -19,6 +19,8 @@ struct ClockSelectorSource {
     const char* key;
     const char* text;
     int value;
+    // A further value of the model this source stands for in a design file; -1 for none.
+    int alsoRead = -1;
 };
 
 // The clock a peripheral takes from its source: the frequency, its unit
@@ -55,6 +57,11 @@ public:
     // The source: a value the selector does not offer reads as the source at `fallbackIndex`.
     PageSetting SourceSetting(const QString& element, int defaultValue, int fallbackIndex,
                               PageSettings::IntGet get, PageSettings::IntSet set) const;
+    // The source as a design file holds it: a source's value, or the further
+    // value it stands for, checks its radio and reaches the model as read; any
+    // other value leaves radios and model as they are.
+    PageSetting SourceSettingAsRead(const QString& element, int defaultValue, PageSettings::IntGet get,
+                                    PageSettings::IntSet set) const;
     // The switch: 0 off, any other value on.
     PageSetting SwitchSetting(const QString& element, PageSettings::IntGet get,
                               PageSettings::IntSet set) const;

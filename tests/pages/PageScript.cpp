@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -126,6 +128,7 @@ QString ModelValue(const PageWidgets& w, const QString& name)
         {"mode#", [&] { return QString::number(w.model->Get_ConfigMode()); }},
         {"pllrc#", [&] { return QString::number(w.model->Get_PLLRC()); }},
         {"sclksel#", [&] { return QString::number(w.model->Get_SYSCLKSelect()); }},
+        {"pll#", [&] { return QString::number(w.model->Get_PLLCLKValue(), 'f', 3); }},
     };
     return values.contains(name) ? values.value(name)() : QString("<no model value %1>").arg(name);
 }
@@ -185,7 +188,7 @@ void WriteFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
+    QCOMPARE(file.write(content), qint64(content.size()));
 }
 
 QByteArray WithChanges(QByteArray design, const QString& changes)
@@ -237,6 +240,18 @@ QStringList CodeFailures(const QString& folder, const QStringList& expected)
             failures.append(expectation);
     }
     return failures;
+}
+
+QStringList StoredDifferences(const PageWidgets& w, const QString& expected)
+{
+    QStringList differences;
+    for (const QString& element : expected.split(';')) {
+        const QString name = element.section('=', 0, 0);
+        if (w.stored(name) != element.section('=', 1))
+            differences.append(
+                QString("%1: stores '%2', expected '%3'").arg(name, w.stored(name), element.section('=', 1)));
+    }
+    return differences;
 }
 
 QStringList BoxLines(const QList<MessageBoxRequest>& boxes)
@@ -478,58 +493,89 @@ QStringList FlexiblePllAgainstModel(const PageWidgets& w)
     return differences;
 }
 
-// The source radio checked and the switch of each peripheral clock selector the page has.
+// Each peripheral clock selector the page has: the source checked and the
+// switch are the model's, and where the selector has a box with a clock the
+// tests know, it shows the clock of that source while on, 0 while off.
 QStringList PeripheralClocksAgainstModel(const PageWidgets& w)
 {
     const KV58ConfigCLK* m = w.model;
+    const bool hickUndivided =
+        (m->Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE && m->Get_HICK_TO_USB() == HICK_TO_USB_ENABLE) ||
+        (m->Get_SYSCLKSelect() == SYSCLK_HICK && m->Get_HICK_TO_SCLK() == HICK_TO_SCLK_NODIV) ||
+        (m->Get_SYSCLKSelect() == SYSCLK_PLL && m->Get_PLLRC() == PLLRC_HICK);
+    const double hick = hickUndivided ? 48.0 : 8.0;
     struct Selector {
         QString peripheral;
-        QStringList sources; // radio keys in the order of the model's values (a design may offer fewer)
-        std::function<int()> source;
-        std::function<bool()> on;
+        int source;
+        bool on;
+        // Per model value, the radio keys that stand for it (a design offers one of them).
+        QVector<QStringList> keys;
+        QMap<QString, double> clockOf; // the clock behind each radio key, where the tests know it
     };
-    const QStringList can = {"hext", "pllu", "pclk"};
-    const QStringList usart = {"pclk", "sclk", "hick48", "lext", "hick"};
+    const QVector<QStringList> usartKeys = {{"pclk"}, {"sclk"}, {"hick48", "hick"}, {"lext"}, {"hick"}};
+    const auto usart = [&](const QString& name, int source, bool on, double pclk) {
+        return Selector{name,
+                        source,
+                        on,
+                        usartKeys,
+                        {{"pclk", pclk},
+                         {"sclk", m->Get_SYSCLKValue()},
+                         {"hick", hick},
+                         {"lext", m->Get_Lext_Input_Value()}}};
+    };
+    const QVector<QStringList> can = {{"hext"}, {"pllu"}, {"pclk"}};
     const QVector<Selector> selectors = {
-        {"usart1", usart, [m] { return int(m->Get_usart1_Clock_Source()); },
-         [m] { return m->Get_USART1_Switch(); }},
-        {"usart2", usart, [m] { return int(m->Get_usart2_Clock_Source()); },
-         [m] { return m->Get_USART2_Switch(); }},
+        usart("usart1", m->Get_usart1_Clock_Source(), m->Get_USART1_Switch(), m->Get_APB2CLKValue()),
+        usart("usart2", m->Get_usart2_Clock_Source(), m->Get_USART2_Switch(), m->Get_APB1CLKValue()),
+        usart("usart3", m->Get_usart3_Clock_Source(), m->Get_USART3_Switch(), m->Get_APB1CLKValue()),
         {"i2c1",
-         {"pclk", "sclk", "hick48", "hick"},
-         [m] { return int(m->Get_i2c1_Clock_Source()); },
-         [m] { return m->Get_I2C1_Switch(); }},
-        {"can",
-         {"hext", "pll", "pclk"},
-         [m] { return int(m->Get_can1_Clock_Source()); },
-         [m] { return m->Get_CAN1_Switch(); }},
-        {"can1", can, [m] { return int(m->Get_can1_Clock_Source()); }, [m] { return m->Get_CAN1_Switch(); }},
-        {"can2", can, [m] { return int(m->Get_can2_Clock_Source()); }, [m] { return m->Get_CAN2_Switch(); }},
-        {"can3", can, [m] { return int(m->Get_can3_Clock_Source()); }, [m] { return m->Get_CAN3_Switch(); }},
+         m->Get_i2c1_Clock_Source(),
+         m->Get_I2C1_Switch(),
+         {{"pclk"}, {"sclk"}, {"hick48", "hick"}, {"hick"}},
+         {{"pclk", m->Get_APB1CLKValue()}, {"sclk", m->Get_SYSCLKValue()}, {"hick", hick}}},
+        {"adc",
+         m->Get_adc_Clock_Source(),
+         m->Get_ToADC_Switch(),
+         {{"hclk"}, {"pllclk"}},
+         {{"hclk", m->Get_AHBCLKValue()}, {"pllclk", m->Get_PLLCLKValue()}}},
+        {"can", m->Get_can1_Clock_Source(), m->Get_CAN1_Switch(), {{"hext"}, {"pll"}, {"pclk"}}, {}},
+        {"can1", m->Get_can1_Clock_Source(), m->Get_CAN1_Switch(), can, {}},
+        {"can2", m->Get_can2_Clock_Source(), m->Get_CAN2_Switch(), can, {}},
+        {"can3", m->Get_can3_Clock_Source(), m->Get_CAN3_Switch(), can, {}},
         {"i2sf5",
-         {"pclk", "sclk", "hick", "external"},
-         [m] { return int(m->Get_i2sf5_Clock_Source()); },
-         [m] { return m->Get_I2SF5_Switch(); }},
+         m->Get_i2sf5_Clock_Source(),
+         m->Get_I2SF5_Switch(),
+         {{"pclk"}, {"sclk"}, {"hick"}, {"external"}},
+         {}},
     };
     QStringList differences;
     for (const Selector& selector : selectors) {
-        const auto* onOff = w.page->findChild<QComboBox*>("m_" + selector.peripheral + "switch_ComboBox");
+        const QString prefix = "m_" + selector.peripheral;
+        const auto* onOff = w.page->findChild<QComboBox*>(prefix + "switch_ComboBox");
         if (!onOff)
             continue;
         Expect(differences, selector.peripheral + " switch", onOff->currentIndex() ? "on" : "off",
-               selector.on() ? "on" : "off");
+               selector.on ? "on" : "off");
         QString checked = "none";
-        for (const QString& key : selector.sources) {
-            const QString name = "m_" + selector.peripheral + "clocksel_" + key + "_RadioButton";
-            const auto* radio = w.page->findChild<QRadioButton*>(name);
-            if (radio && radio->isChecked())
-                checked = key;
+        for (const QStringList& keys : selector.keys) {
+            for (const QString& key : keys) {
+                const auto* radio =
+                    w.page->findChild<QRadioButton*>(prefix + "clocksel_" + key + "_RadioButton");
+                if (radio && radio->isChecked())
+                    checked = key;
+            }
         }
-        Expect(differences, selector.peripheral + " source", checked,
-               selector.sources.value(selector.source()));
+        const QStringList expected = selector.keys.value(selector.source);
+        if (!expected.contains(checked))
+            Expect(differences, selector.peripheral + " source", checked, expected.join(" or "));
+        const auto* box = w.page->findChild<QLineEdit*>("m_to" + selector.peripheral + "_lineEdit");
+        if (box && selector.clockOf.contains(checked))
+            Expect(differences, selector.peripheral + " clock", box->text(),
+                   selector.on ? QString::number(selector.clockOf.value(checked), 'f', 3) : "0");
     }
     return differences;
 }
+
 // Source, dividers and pin of each output of a page with two clock outputs.
 QStringList ClockOutputsAgainstModel(const PageWidgets& w)
 {
@@ -604,8 +650,10 @@ QStringList ShownAgainstModel(const PageWidgets& w)
         expect("ahb", w.sdio->text(), f3(m->Get_AHBCLKValue()));
     expect("apb1", w.apb1->text(), f3(m->Get_APB1CLKValue()));
     expect("apb2", w.apb2->text(), f3(m->Get_APB2CLKValue()));
-    // Without an ADC clock of its own the adc box shows the AHB clock.
-    if (has(w.adc))
+    // Without an ADC clock of its own the adc box shows the AHB clock; the box of
+    // an ADC clock selector is compared with the selectors.
+    const bool adcSelector = w.page->findChild<QComboBox*>("m_adcswitch_ComboBox");
+    if (has(w.adc) && !adcSelector)
         expect("adc", w.adc->text(), f3(w.adcSwitch ? m->Get_ADCCLK_Value() : m->Get_AHBCLKValue()));
     expect("apb1 divider", divider(w.apb1Div), QString::number(m->Get_APB1DIV()));
     expect("apb2 divider", divider(w.apb2Div), QString::number(m->Get_APB2DIV()));

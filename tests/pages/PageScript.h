@@ -22,7 +22,8 @@
 //         "usbclock.hidden"    the widget is hidden ("usbclock.shown": it is not)
 //         "clkout#=8"          a model value (clkout#, mult#, hext#, usbdiv#, sysclk#,
 //                              hextdiv#, pllin#: the PLL input, mode#, ms#, ns#, fr#, fp#,
-//                              fu#, pllrc#, sclksel#, usbclk#, pin#, rtcdiv#, clkout1#, clkout2#)
+//                              fu#, pllrc#, sclksel#, usbclk#, pin#, rtcdiv#, clkout1#, clkout2#,
+//                              pll#: the PLL output)
 namespace PageScript
 {
 void Run(const PageWidgets& w, const QString& steps);
@@ -56,6 +57,8 @@ ProbedPage OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& change
 // The expectations on the code files below `folder` that fail: "file:text" the
 // file holds the text, "!file:text" it does not.
 QStringList CodeFailures(const QString& folder, const QStringList& expected);
+// The elements ("name=text;...") the page would store otherwise; empty when it stores them all so.
+QStringList StoredDifferences(const PageWidgets& w, const QString& expected);
 // Each box shown as "title | text | button captions".
 QStringList BoxLines(const QList<MessageBoxRequest>& boxes);
 // Saves the page to `path` answering the save dialog; the file's content, empty when nothing was written.

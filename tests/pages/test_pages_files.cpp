@@ -269,10 +269,8 @@ void TestPagesFiles::openFallbacks()
     QFETCH(QString, expected);
     YesDialogs dialogs;
     const ProbedPage opened = PageScript::OpenChangedDefaultDesign(series, changes, dialogs, m_dir.path());
-    for (const QString& element : expected.split(';')) {
-        const QString name = element.section('=', 0, 0);
-        QCOMPARE(opened.w.stored(name), element.section('=', 1));
-    }
+    const QStringList stored = PageScript::StoredDifferences(opened.w, expected);
+    QVERIFY2(stored.isEmpty(), qPrintable(stored.join('\n')));
     QCOMPARE(dialogs.MessageTexts(), QStringList());
     const QStringList differences = PageScript::ShownAgainstModel(opened.w);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
@@ -282,7 +280,7 @@ void TestPagesFiles::openUnreadableFile()
 {
     YesDialogs dialogs;
     const QString path = m_dir.filePath("garbage.QCFG");
-    WriteFile(path, "not a design file");
+    PageScript::WriteFile(path, "not a design file");
     const ProbedPage opened = MakePage(KV58F712);
     PageScript::Run(opened.w, "hext:12; sclk:100");
     dialogs.messages.clear();
@@ -291,8 +289,8 @@ void TestPagesFiles::openUnreadableFile()
     QCOMPARE(dialogs.MessageTexts(), QStringList());
     const QString fallbacks = "hext=8.000000;pllmult=2;sclkselect=0;ahbdiv=1;apb1div=1;usbdiv=1.0;"
                               "tousbswitch=0;adcswitch=0;adcdiv=2;clkoutpinselect=0;clkout=0;rtcswitch=0";
-    for (const QString& element : fallbacks.split(';'))
-        QCOMPARE(opened.w.stored(element.section('=', 0, 0)), element.section('=', 1));
+    const QStringList stored = PageScript::StoredDifferences(opened.w, fallbacks);
+    QVERIFY2(stored.isEmpty(), qPrintable(stored.join('\n')));
     const QStringList failures = PageScript::Failures(opened.w, "sclk=8.000; usbclock=16.000 MHz@red");
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     const QStringList differences = PageScript::ShownAgainstModel(opened.w);
@@ -396,14 +394,8 @@ void TestPagesFiles::generateCode()
                  .arg(prefix));
     QCOMPARE(ScriptedDialogs::buttonCaptions(box), (QStringList{" Open Folder  ", "OK"}));
     QVERIFY(dialogs.openedUrls.isEmpty());
-    // "file:text" the file holds the text, "!file:text" it does not.
-    for (const QString& expectation : expected) {
-        const bool absent = expectation.startsWith('!');
-        const QString file = expectation.section(':', 0, 0).mid(absent ? 1 : 0);
-        const QByteArray content = ReadFile(folder + "/" + file);
-        QVERIFY2(!content.isEmpty(), qPrintable(file + " was not written"));
-        QVERIFY2(content.contains(expectation.section(':', 1).toUtf8()) != absent, qPrintable(expectation));
-    }
+    const QStringList failures = PageScript::CodeFailures(folder, expected);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 void TestPagesFiles::generateCodeFolders()
@@ -422,7 +414,7 @@ void TestPagesFiles::generateCodeFolders()
     QCOMPARE(dialogs.openedUrls, QList<QUrl>{QUrl::fromLocalFile(folder)});
 
     const QString blocked = m_dir.filePath("blocked");
-    WriteFile(blocked, "a file, not a folder");
+    PageScript::WriteFile(blocked, "a file, not a folder");
     dialogs.messages.clear();
     dialogs.pathAnswers.enqueue(blocked);
     QVERIFY(!probed.page->GenerateCode());
