@@ -8,14 +8,15 @@
 #include <QLabel>
 #include <QRadioButton>
 
-void ClockOutputPart::NewValueLabel(ClockTreePage& page, const QString& output)
+void ClockOutputPart::NewValueLabel(ClockTreePage& page, const QString& output, int pointSize)
 {
-    m_output = page.NewLabel(output + "_Value_QLabel", "", 9, 70);
+    m_output = page.NewLabel(output + "_Value_QLabel", "", pointSize, 70);
     page.SetLabelColor(m_output, Qt::darkGreen);
 }
 
 void ClockOutputPart::NewSources(ClockTreePage& page, const QString& output,
-                                 const QVector<ClockOutSource>& sources, const QString& title)
+                                 const QVector<ClockOutSource>& sources, const QString& title,
+                                 bool firstIsNoClock)
 {
     const auto name = [&output](const ClockOutSource& source, const char* suffix) {
         return output + "_" + source.key + suffix;
@@ -29,7 +30,8 @@ void ClockOutputPart::NewSources(ClockTreePage& page, const QString& output,
     for (int i = 0; i < sources.size(); ++i) {
         const ClockOutSource& source = sources.at(i);
         QLabel* nameLabel = page.NewLabel(name(source, "_QLabel1"), source.text, 10, 0);
-        QLabel* valueLabel = i == 0 ? nullptr : page.NewLabel(name(source, "_QLabel"), "", 10, 0);
+        const bool noClock = i == 0 && firstIsNoClock;
+        QLabel* valueLabel = noClock ? nullptr : page.NewLabel(name(source, "_QLabel"), "", 10, 0);
         m_rows.append({source.source, radios.at(i), nameLabel, valueLabel});
     }
     m_title = page.NewLabel(output + "_QLabel", title, 10, 0);

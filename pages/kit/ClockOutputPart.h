@@ -44,12 +44,13 @@ struct ClockOutText {
 class ClockOutputPart
 {
 public:
-    // The label of the frequency at the pin (Arial 9, bold 70, dark green).
-    void NewValueLabel(ClockTreePage& page, const QString& output);
+    // The label of the frequency at the pin (Arial `pointSize`, bold 70, dark green).
+    void NewValueLabel(ClockTreePage& page, const QString& output, int pointSize = 9);
     // The radio buttons and their group, then the name and frequency labels row
-    // by row (Arial 10), then the title. The first source has no frequency label.
+    // by row (Arial 10), then the title. A first source that stands for no
+    // clock (`firstIsNoClock`) has no frequency label.
     void NewSources(ClockTreePage& page, const QString& output, const QVector<ClockOutSource>& sources,
-                    const QString& title);
+                    const QString& title, bool firstIsNoClock = true);
 
     const QVector<ClockOutRow>& Rows() const { return m_rows; }
     QButtonGroup* Group() const { return m_group; }

@@ -224,7 +224,7 @@ void ClockTreePage::OpenFromFile(QString filePath)
 
 bool ClockTreePage::GenerateCode()
 {
-    if (!GenerateCodeCheck() || !ApplyPendingEntries() || !PassPageLimitChecks())
+    if (!GenerateCodeCheck() || !ApplyPendingEntries() || !PassCodeLimitChecks())
         return false;
     return WriteCodeFiles();
 }
@@ -270,7 +270,12 @@ bool ClockTreePage::CrystalInRange(double typed)
 
 bool ClockTreePage::WantedClockInRange(double typed) const
 {
-    return typed >= SYSCLK_INPUT_MIN_VALUE && typed <= m_traits->sysclkMax;
+    return typed >= LowestWantedClock() && typed <= m_traits->sysclkMax;
+}
+
+double ClockTreePage::LowestWantedClock() const
+{
+    return SYSCLK_INPUT_MIN_VALUE;
 }
 
 bool ClockTreePage::Hext_Value_Valid(double& value)

@@ -98,6 +98,8 @@ protected:
     virtual bool ApplyPendingEntries() = 0;
     // Hard limits and warnings before a save or a code generation.
     virtual bool PassPageLimitChecks() = 0;
+    // Before a code generation: those of a save, unless the design checks other clocks there.
+    virtual bool PassCodeLimitChecks() { return PassPageLimitChecks(); }
     // The entry checks that a code generation runs first.
     virtual bool GenerateCodeCheck();
 
@@ -107,6 +109,8 @@ protected:
     // The crystal and system-clock entries, their checks and their colours.
     static bool CrystalInRange(double typed);
     bool WantedClockInRange(double typed) const;
+    // The lowest wanted system clock the page takes (SYSCLK_INPUT_MIN_VALUE unless the design has none).
+    virtual double LowestWantedClock() const;
     // Reads the crystal entry; an error box and false when it is not in range.
     bool Hext_Value_Valid(double& value);
     // Reads the system-clock entry; an error box and false when it is not in range.

@@ -119,7 +119,7 @@ void FlexiblePll::BuildRegister(ClockTreePage& page)
 
 void FlexiblePll::BuildOutputLabel(ClockTreePage& page)
 {
-    m_pllclk_Label = page.NewLabel("m_pllclk_Label", "", 9, 75);
+    m_pllclk_Label = page.NewLabel("m_pllclk_Label", "", m_options.outputLabelPointSize, 75);
 }
 
 // ---- Settings ---------------------------------------------------------------------

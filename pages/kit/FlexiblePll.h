@@ -37,6 +37,8 @@ public:
         std::function<quint32(const KV58ConfigCLK& model)> registerValue;
         // The question when the model refuses NS; the one of the 500 to 1000 MHz oscillator when not given.
         const char* nsQuestion = nullptr;
+        // The size of the PLL output's bold label.
+        int outputLabelPointSize = 9;
     };
     explicit FlexiblePll(const Options& options);
 

@@ -17,8 +17,8 @@
 #include <functional>
 #include <memory>
 
-// The widgets of a multiplier-PLL page that the tests drive and read, found by
-// their names. A widget the page's series does not have is null.
+// The widgets of a page that the tests drive and read, found by their names. A
+// widget the page's series does not have is null.
 struct PageWidgets {
     ClockTreePage* page = nullptr;
     const KV58ConfigCLK* model = nullptr;
@@ -26,6 +26,9 @@ struct PageWidgets {
     QLineEdit *i2s = nullptr, *systick = nullptr, *sdio = nullptr, *dma = nullptr, *ahb5 = nullptr;
     QLineEdit *apb1 = nullptr, *apb1tmr = nullptr, *adc = nullptr, *apb2 = nullptr, *apb2tmr = nullptr;
     QLineEdit *apb1mul = nullptr, *apb2mul = nullptr, *emac = nullptr;
+    QLineEdit *pllMs = nullptr, *pllNs = nullptr, *pllRegister = nullptr, *apb3 = nullptr, *can = nullptr;
+    CustomComboBox1 *pllFr = nullptr, *apb3Div = nullptr, *canSwitch = nullptr;
+    QMap<int, QRadioButton*> canSource;
     CustomComboBox1 *rtcSwitch = nullptr, *lextBypass = nullptr, *hextBypass = nullptr, *pllMult = nullptr;
     CustomComboBox1 *ahbDiv = nullptr, *apb1Div = nullptr, *apb2Div = nullptr, *usbDiv = nullptr;
     CustomComboBox1 *usbSwitch = nullptr, *pin = nullptr, *adcDiv = nullptr, *adcSwitch = nullptr;
@@ -72,6 +75,14 @@ inline PageWidgets FindWidgets(ClockTreePage* page)
     find(w.apb1mul, "m_toapb1tmr_mul");
     find(w.apb2mul, "m_toapb2tmr_mul");
     find(w.emac, "m_toemac_lineEdit");
+    find(w.pllMs, "m_pllms_lineEdit");
+    find(w.pllNs, "m_pllns_lineEdit");
+    find(w.pllRegister, "m_pllCFG_Value_lineEdit");
+    find(w.pllFr, "m_pllfr_ComboBox");
+    find(w.apb3, "m_toapb3peripheral_lineEdit");
+    find(w.apb3Div, "m_apb3div_ComboBox");
+    find(w.can, "m_tocan_lineEdit");
+    find(w.canSwitch, "m_canswitch_ComboBox");
     find(w.rtcSwitch, "m_tortc_ComboBox");
     find(w.lextBypass, "m_lextbypass_ComboBox");
     find(w.hextBypass, "m_hextbypass_ComboBox");
@@ -100,17 +111,25 @@ inline PageWidgets FindWidgets(ClockTreePage* page)
     find(w.usbFromHick, "m_tousb_hick_RadioButton");
     find(w.hickDiv6, "m_hicktosclk_div6_RadioButton");
     find(w.hickNoDiv, "m_hicktosclk_RadioButton");
-    const QMap<int, QString> sources = {{CLKOUT_NOCLK, "noclk"},     {CLKOUT_LICK, "lick"},
-                                        {CLKOUT_LEXT, "lext"},       {CLKOUT_HICK, "hick"},
-                                        {CLKOUT_HEXT, "hext"},       {CLKOUT_SCLK, "sclk"},
-                                        {CLKOUT_USB, "usb"},         {CLKOUT_ADCCLK, "adcclk"},
-                                        {CLKOUT_PLLDIV2, "plldiv2"}, {CLKOUT_PLLDIV4, "plldiv4"}};
-    for (auto it = sources.begin(); it != sources.end(); ++it) {
-        if (auto* radio = page->findChild<QRadioButton*>("m_clockout_" + it.value() + "_RadioButton"))
-            w.clockOut[it.key()] = radio;
-        if (auto* value = page->findChild<QLabel*>("m_clockout_" + it.value() + "_QLabel"))
-            w.clockOutValue[it.key()] = value;
-    }
+    const QMap<int, QString> sources = {
+        {CLKOUT_NOCLK, "noclk"},     {CLKOUT_LICK, "lick"},     {CLKOUT_LEXT, "lext"},
+        {CLKOUT_HICK, "hick"},       {CLKOUT_HEXT, "hext"},     {CLKOUT_SCLK, "sclk"},
+        {CLKOUT_USB, "usb"},         {CLKOUT_ADCCLK, "adcclk"}, {CLKOUT_PLLDIV2, "plldiv2"},
+        {CLKOUT_PLLDIV4, "plldiv4"}, {CLKOUT_PLL, "pll"}};
+    // The widgets "<prefix><key><suffix>" of a selector that the page has, by the model value of each key.
+    const auto byValue = [page](auto& found, const QMap<int, QString>& keys, const QString& prefix,
+                                const QString& suffix) {
+        using Widget = std::remove_pointer_t<typename std::decay_t<decltype(found)>::mapped_type>;
+        for (auto it = keys.begin(); it != keys.end(); ++it) {
+            if (auto* widget = page->findChild<Widget*>(prefix + it.value() + suffix))
+                found[it.key()] = widget;
+        }
+    };
+    byValue(w.clockOut, sources, "m_clockout_", "_RadioButton");
+    byValue(w.clockOutValue, sources, "m_clockout_", "_QLabel");
+    byValue(w.canSource,
+            {{CAN_CLOCK_SOURCE_HEXT, "hext"}, {CAN_CLOCK_SOURCE_PLL, "pll"}, {CAN_CLOCK_SOURCE_PCLK, "pclk"}},
+            "m_canclocksel_", "_RadioButton");
     find(w.clockOutPin, "m_clockout_Value_QLabel");
     find(w.usbClock, "m_usbclock_Label");
     find(w.pllClock, "m_pllclk_Label");

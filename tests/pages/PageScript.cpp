@@ -105,6 +105,16 @@ QString ModelValue(const PageWidgets& w, const QString& name)
         {"sysclk#", [&] { return QString::number(w.model->Get_SYSCLKValue(), 'f', 3); }},
         {"hextdiv#", [&] { return QString::number(w.model->Get_HEXT_DIV()); }},
         {"pllin#", [&] { return QString::number(w.model->GetPllInPutValue(), 'f', 3); }},
+        {"ms#", [&] { return QString::number(w.model->Get_PLL_MS()); }},
+        {"ns#", [&] { return QString::number(w.model->Get_PLL_NS()); }},
+        {"fr#", [&] { return QString::number(w.model->Get_PLL_FR()); }},
+        {"pllrc#", [&] { return QString::number(w.model->Get_PLLRC()); }},
+        {"pin#", [&] { return QString::number(w.model->Get_CLKOUT_PinSelect()); }},
+        {"apb3div#", [&] { return QString::number(w.model->Get_APB3DIV()); }},
+        {"rtcdiv#", [&] { return QString::number(w.model->Get_RTC_DIV()); }},
+        {"can#", [&] { return QString::number(w.model->Get_can1_Clock_Source()); }},
+        {"canswitch#", [&] { return QString::number(w.model->Get_CAN1_Switch()); }},
+        {"hextinuse#", [&] { return QString(w.model->hext_isEnable() ? "yes" : "no"); }},
     };
     return values.contains(name) ? values.value(name)() : QString("<no model value %1>").arg(name);
 }
@@ -282,6 +292,49 @@ QStringList Snapshot(QWidget* page)
     return shown;
 }
 
+namespace
+{
+using Expect = std::function<void(const QString& what, const QString& shown, const QString& held)>;
+
+// MS and NS (their number after the prefix, unless typed and not applied), FR and the register value.
+void ShownFlexiblePllAgainstModel(const PageWidgets& w, const Expect& expect)
+{
+    if (!w.pllMs)
+        return;
+    const KV58ConfigCLK* m = w.model;
+    const auto pending = [](QLineEdit* entry) { return entry->styleSheet().contains("rgb(255, 255, 225)"); };
+    if (!pending(w.pllMs))
+        expect("ms", QString::number(w.pllMs->text().mid(1).toInt()), QString::number(m->Get_PLL_MS()));
+    if (!pending(w.pllNs))
+        expect("ns", QString::number(w.pllNs->text().mid(1).toInt()), QString::number(m->Get_PLL_NS()));
+    expect("fr", w.pllFr->currentText().mid(3), QString::number(m->Get_PLL_FR()));
+    if (w.pllRegister->isEnabled()) {
+        const quint32 code = QVector<int>{1, 2, 4, 8, 16, 32}.indexOf(m->Get_PLL_FR());
+        const quint32 word = quint32(m->Get_PLL_MS()) | quint32(m->Get_PLL_NS()) << 6 | code << 16 |
+                             (m->Get_PLLRC() == PLLRC_HEXT ? 1u << 22 : 0u);
+        expect("CRM_PLLCFG", w.pllRegister->text(), QString("0x%1").arg(word, 8, 16, QChar('0')));
+    }
+}
+
+// The CAN switch and source, and the CAN clock: the crystal, the system clock or APB1 while on, 0 while off.
+void ShownCanAgainstModel(const PageWidgets& w, const Expect& expect)
+{
+    const KV58ConfigCLK* m = w.model;
+    expect("can switch", QString::number(w.canSwitch->currentIndex()), QString::number(m->Get_CAN1_Switch()));
+    int source = -1;
+    for (auto it = w.canSource.begin(); it != w.canSource.end(); ++it) {
+        if (it.value()->isChecked())
+            source = it.key();
+    }
+    expect("can source", QString::number(source), QString::number(m->Get_can1_Clock_Source()));
+    const QMap<int, double> clocks = {{CAN_CLOCK_SOURCE_HEXT, m->Get_Hext_Input_Value()},
+                                      {CAN_CLOCK_SOURCE_PLL, m->Get_SYSCLKValue()},
+                                      {CAN_CLOCK_SOURCE_PCLK, m->Get_APB1CLKValue()}};
+    expect("can clock", w.can->text(),
+           m->Get_CAN1_Switch() ? QString::number(clocks.value(source), 'f', 3) : QString("0"));
+}
+} // namespace
+
 QStringList ShownAgainstModel(const PageWidgets& w)
 {
     const KV58ConfigCLK* m = w.model;
@@ -338,13 +391,22 @@ QStringList ShownAgainstModel(const PageWidgets& w)
         expect("usb clock", w.usbClock->text(), f3(m->Get_USBCLKValue()) + " MHz");
     if (w.pllClock && w.pllClock->isEnabled())
         expect("pll clock", w.pllClock->text(), f3(m->Get_PLLCLKValue()) + "MHz");
-    if (w.hextDiv) {
-        expect("pre-divider", divider(w.hextDiv), QString::number(m->Get_HEXT_DIV()));
+    if (w.hextDiv)
+        expect("crystal divider", divider(w.hextDiv), QString::number(m->Get_HEXT_DIV()));
+    if (w.hextDiv && w.pllDiv)
         expect("pre-divider in use", w.hextDiv->isEnabled() ? "yes" : "no",
                m->hextdiv_isEnable() ? "yes" : "no");
-    }
     if (w.emac)
         expect("emac", w.emac->text(), f3(m->Get_AHBCLKValue()));
+    if (w.dma)
+        expect("dma", w.dma->text(), f3(m->Get_AHBCLKValue()));
+    ShownFlexiblePllAgainstModel(w, expect);
+    if (w.apb3) {
+        expect("apb3", w.apb3->text(), f3(m->Get_APB3CLKValue()));
+        expect("apb3 divider", divider(w.apb3Div), QString::number(m->Get_APB3DIV()));
+    }
+    if (w.can)
+        ShownCanAgainstModel(w, expect);
     return differences;
 }
 } // namespace PageScript
