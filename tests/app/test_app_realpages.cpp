@@ -1,6 +1,6 @@
 // The shell with the real workspace and the pages of KV58F726 and of the series
-// built on its design: a new design saved, opened again, generated and
-// previewed, through the dialog layer.
+// built on its design, and of KV58M835 and KV58M839: a new design saved, opened
+// again, generated and previewed, through the dialog layer.
 #include "ClockTreePages.h"
 #include "DeviceDialogAnswer.h"
 #include "Dialogs.h"
@@ -76,7 +76,7 @@ void TestRealPages::NewDesign(FormConfiguration& window, const QString& series)
 void TestRealPages::saveAndOpenAgain_data()
 {
     QTest::addColumn<QString>("series");
-    for (const char* series : {"KV58F726", "KV58F712A", "KV58F719", "KV58A712A"})
+    for (const char* series : {"KV58F726", "KV58F712A", "KV58F719", "KV58A712A", "KV58M835", "KV58M839"})
         QTest::newRow(series) << QString(series);
 }
 
@@ -110,6 +110,10 @@ void TestRealPages::previewShowsWhatGenerationWrote_data()
                               << "kv58f712a_719";
     QTest::newRow("KV58A712A") << "KV58A712A"
                                << "kv58a712a";
+    QTest::newRow("KV58M835") << "KV58M835"
+                              << "kv58m835_839";
+    QTest::newRow("KV58M839") << "KV58M839"
+                              << "kv58m835_839";
 }
 
 void TestRealPages::previewShowsWhatGenerationWrote()

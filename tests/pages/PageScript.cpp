@@ -1,11 +1,14 @@
 #include "PageScript.h"
 
 #include "KV58Series.h"
+#include "KV58SeriesTraits.h"
 #include "kv58resources.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
 
 #include <functional>
 
@@ -168,6 +171,26 @@ QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+QByteArray WithChanges(QByteArray design, const QString& changes)
+{
+    for (const QString& change : changes.split(';', Qt::SkipEmptyParts)) {
+        const QString name = change.section('=', 0, 0).trimmed();
+        const QString text = change.section('=', 1);
+        const QRegularExpression element("\n *<" + name + ">[^<]*</" + name + ">");
+        QString content = QString::fromUtf8(design);
+        content.replace(element, text == "-" ? QString() : "\n    <" + name + ">" + text + "</" + name + ">");
+        design = content.toUtf8();
+    }
+    return design;
 }
 
 QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path)
@@ -408,5 +431,59 @@ QStringList ShownAgainstModel(const PageWidgets& w)
     if (w.can)
         ShownCanAgainstModel(w, expect);
     return differences;
+}
+QStringList EditFailures(KV58MCUSERIALS series, const QString& steps, const QString& checks,
+                         const QStringList& messages)
+{
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(series);
+    Run(probed.w, steps);
+    if (QTest::currentTestFailed())
+        return {"a step could not be made"};
+    QStringList failures = Failures(probed.w, checks);
+    if (dialogs.MessageTexts() != messages)
+        failures.append("boxes shown: " + dialogs.MessageTexts().join(" | ") +
+                        "; expected: " + messages.join(" | "));
+    return failures + ShownAgainstModel(probed.w);
+}
+
+QStringList GenerateCodeFailures(ClockTreePage* page, YesDialogs& dialogs, const QString& folder,
+                                 QMessageBox::StandardButton answer, const QStringList& expected)
+{
+    dialogs.messages.clear();
+    dialogs.dialogCaptions.clear();
+    dialogs.openedUrls.clear();
+    dialogs.pathAnswers.enqueue(folder);
+    dialogs.messageAnswers.enqueue(answer);
+    page->Set_GenerateCodeMode(MODE_USER_BUTTON);
+    if (!page->GenerateCode())
+        return {"no code generated: " + dialogs.MessageTexts().join(" | ")};
+    QStringList failures;
+    const auto expect = [&failures](bool holds, const QString& failure) {
+        if (!holds)
+            failures.append(failure);
+    };
+    const QString prefix = QString::fromLatin1(KV58Traits(page->ClockModel().Get_MCUType()).templatePrefix);
+    const QStringList files = {"src/main.c", "src/" + prefix + "_clock.c", "inc/" + prefix + "_clock.h",
+                               "inc/" + prefix + "_conf.h"};
+    expect(dialogs.dialogCaptions == QStringList{"Select directory"}, "no folder dialog");
+    const QString listed = "Generate code finished!  Files:\n\n" + files.join('\n') + '\n';
+    expect(dialogs.messages.size() == 1 && dialogs.messages.first().title == "Information" &&
+               dialogs.messages.first().text == listed &&
+               ScriptedDialogs::buttonCaptions(dialogs.messages.first()) ==
+                   QStringList{" Open Folder  ", "OK"},
+           "boxes shown: " + dialogs.MessageTexts().join(" | "));
+    const QList<QUrl> opened =
+        answer == QMessageBox::Open ? QList<QUrl>{QUrl::fromLocalFile(folder)} : QList<QUrl>();
+    expect(dialogs.openedUrls == opened, "the folder opened or not as answered");
+    for (const QString& file : files)
+        expect(!ReadFile(folder + "/" + file).isEmpty(), file + " was not written");
+    for (const QString& expectation : expected) {
+        const bool absent = expectation.startsWith('!');
+        const QString file = expectation.section(':', 0, 0).mid(absent ? 1 : 0);
+        expect(ReadFile(folder + "/" + file).contains(expectation.section(':', 1).toUtf8()) != absent,
+               expectation);
+    }
+    return failures;
 }
 } // namespace PageScript

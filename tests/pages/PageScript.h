@@ -37,8 +37,22 @@ QStringList Snapshot(QWidget* page);
 // the differences, empty when they agree.
 QStringList ShownAgainstModel(const PageWidgets& w);
 
+// A new page of `series` after the user's `steps`: what fails of `checks`, of the
+// boxes shown against `messages` and of the page against its model.
+QStringList EditFailures(KV58MCUSERIALS series, const QString& steps, const QString& checks,
+                         const QStringList& messages);
+// The "Generate code" command of `page` into `folder`, its final box answered
+// with `answer`: what fails of the folder dialog, the final box and the folder
+// opened, and of `expected` ("file:text": the code file holds the text,
+// "!file:text": it does not).
+QStringList GenerateCodeFailures(ClockTreePage* page, YesDialogs& dialogs, const QString& folder,
+                                 QMessageBox::StandardButton answer, const QStringList& expected);
+
 // The whole content of a file; empty when it can't be read.
 QByteArray ReadFile(const QString& path);
+void WriteFile(const QString& path, const QByteArray& content);
+// A design file with its elements changed: "name=text" sets an element's text, "name=-" removes the element.
+QByteArray WithChanges(QByteArray design, const QString& changes);
 // Saves the page to `path` answering the save dialog; the file's content, empty when nothing was written.
 QByteArray Save(ClockTreePage* page, KV58MCUSERIALS series, ScriptedDialogs& dialogs, const QString& path);
 

@@ -238,16 +238,8 @@ void TestPagesBehaviour::edits()
     QFETCH(QString, steps);
     QFETCH(QString, checks);
     QFETCH(QStringList, messages);
-    YesDialogs dialogs;
-    const ProbedPage probed = MakePage(series);
-    PageScript::Run(probed.w, steps);
-    if (QTest::currentTestFailed())
-        return;
-    const QStringList failures = PageScript::Failures(probed.w, checks);
+    const QStringList failures = PageScript::EditFailures(series, steps, checks, messages);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
-    QCOMPARE(dialogs.MessageTexts(), messages);
-    const QStringList differences = PageScript::ShownAgainstModel(probed.w);
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
 }
 
 void TestPagesBehaviour::resetGivesTheNewDesign_data()

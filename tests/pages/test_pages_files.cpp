@@ -31,40 +31,10 @@ QString SeriesName(KV58MCUSERIALS series)
     return KV58SeriesName(series);
 }
 
-QString TemplatePrefix(KV58MCUSERIALS series)
-{
-    switch (series) {
-    case KV58F712A:
-    case KV58F719:
-        return "kv58f712a_719";
-    default:
-        return SeriesName(series).toLower();
-    }
-}
-
 using PageScript::ReadFile;
 using PageScript::Save;
-
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-// "name=text" sets an element's text, "name=-" removes the element.
-QByteArray WithChanges(QByteArray design, const QString& changes)
-{
-    for (const QString& change : changes.split(';', Qt::SkipEmptyParts)) {
-        const QString name = change.section('=', 0, 0).trimmed();
-        const QString text = change.section('=', 1);
-        const QRegularExpression element("\n *<" + name + ">[^<]*</" + name + ">");
-        QString content = QString::fromUtf8(design);
-        content.replace(element, text == "-" ? QString() : "\n    <" + name + ">" + text + "</" + name + ">");
-        design = content.toUtf8();
-    }
-    return design;
-}
+using PageScript::WithChanges;
+using PageScript::WriteFile;
 } // namespace
 
 class TestPagesFiles : public QObject
@@ -432,31 +402,9 @@ void TestPagesFiles::generateCode()
     PageScript::Run(probed.w, steps);
     const QString folder = m_dir.filePath(QTest::currentDataTag());
     QVERIFY(QDir().mkpath(folder));
-    dialogs.messages.clear();
-    dialogs.pathAnswers.enqueue(folder);
-    dialogs.messageAnswers.enqueue(QMessageBox::Ok);
-    probed.page->Set_GenerateCodeMode(MODE_USER_BUTTON);
-    QVERIFY(probed.page->GenerateCode());
-
-    const QString prefix = TemplatePrefix(series);
-    QCOMPARE(dialogs.dialogCaptions, QStringList{"Select directory"});
-    QCOMPARE(dialogs.messages.size(), 1);
-    const MessageBoxRequest& box = dialogs.messages.first();
-    QCOMPARE(box.title, QString("Information"));
-    QCOMPARE(box.text,
-             QString("Generate code finished!  Files:\n\nsrc/main.c\nsrc/%1_clock.c\ninc/%1_clock.h\n"
-                     "inc/%1_conf.h\n")
-                 .arg(prefix));
-    QCOMPARE(ScriptedDialogs::buttonCaptions(box), (QStringList{" Open Folder  ", "OK"}));
-    QVERIFY(dialogs.openedUrls.isEmpty());
-    // "file:text" the file holds the text, "!file:text" it does not.
-    for (const QString& expectation : expected) {
-        const bool absent = expectation.startsWith('!');
-        const QString file = expectation.section(':', 0, 0).mid(absent ? 1 : 0);
-        const QByteArray content = ReadFile(folder + "/" + file);
-        QVERIFY2(!content.isEmpty(), qPrintable(file + " was not written"));
-        QVERIFY2(content.contains(expectation.section(':', 1).toUtf8()) != absent, qPrintable(expectation));
-    }
+    const QStringList failures =
+        PageScript::GenerateCodeFailures(probed.page, dialogs, folder, QMessageBox::Ok, expected);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 void TestPagesFiles::generateCodeFolders()
