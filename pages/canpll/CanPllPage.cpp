@@ -473,6 +473,9 @@ bool CanPllPage::TextBox_Input_Valid_Check()
         if (!TakeCrystalEntry())
             return false;
         hext_LineEdit_textChanged(m_hext_lineEdit->text());
+        // The ERTC clock follows a crystal typed without Enter and taken here.
+        if (RtcFromCrystal())
+            UpdateRTCParam();
     }
     return !PllUsed() || m_pll.CheckEntries();
 }

@@ -197,6 +197,9 @@ void TestCanPllBehaviour::edits_data()
     QTest::newRow("ERTC from the crystal through /4")
         << KV58M835 << "rtc:1; click rtchext; m_rtcdiv_ComboBox:2"
         << "rtcclk=2000.000; rtcdiv#=4" << none;
+    QTest::newRow("ERTC follows a typed crystal taken by a recalculation")
+        << KV58M835 << "rtc:1; click rtchext; hext~10; m_apb2div_ComboBox:2"
+        << "hext#=10; rtcclk=5000.000" << none;
     QTest::newRow("ERTC from LEXT") << KV58M835 << "rtc:1; click rtclext"
                                     << "rtcclk=32.768@green; m_rtcdiv_ComboBox.off" << none;
     QTest::newRow("ERTC switched off") << KV58M835 << "rtc:1; click rtchext; rtc:0"

@@ -165,10 +165,16 @@ void TestPagesRoundTrip::savedDesignOpensToTheSameDesign()
                     QString("%1\nwidget %2: %3 | %4").arg(context).arg(i).arg(before.at(i), after.value(i))));
 
         if (sequence % 8 == 0) {
+            dialogs.messages.clear();
             const QByteArray code = GeneratedCode(original.page, dialogs, dir.filePath("code1"));
-            QVERIFY2(!code.isEmpty(), qPrintable(context));
+            const QStringList boxes = dialogs.MessageTexts();
+            // A check of the code generation may refuse a saved design (a clock that only the
+            // generation limits), but never without a box saying so.
+            QVERIFY2(!code.isEmpty() || !boxes.isEmpty(), qPrintable(context));
+            dialogs.messages.clear();
             QVERIFY2(code == GeneratedCode(reopened.page, dialogs, dir.filePath("code2")),
                      qPrintable(context));
+            QVERIFY2(dialogs.MessageTexts() == boxes, qPrintable(context + "\n" + boxes.join('\n')));
         }
     }
     QVERIFY2(saved > kSequences / 2, qPrintable(QString("only %1 designs saved").arg(saved)));
