@@ -21,6 +21,8 @@
 #include "KV58F763PLL.h"
 #include "KV58L608PLL.h"
 #include "KV58F752PLL.h"
+#include "KV58M835PLL.h"
+#include "KV58M839PLL.h"
 #include "KV58PageRegistry.h"
 #include "KV58WB731PLL.h"
 
@@ -49,4 +51,6 @@ void RegisterClockTreePages()
     Register<KV58F763PLL>(KV58F763);
     Register<KV58F752PLL>(KV58F752);
     Register<KV58A752PLL>(KV58A752);
+    Register<KV58M835PLL>(KV58M835);
+    Register<KV58M839PLL>(KV58M839);
 }

@@ -3,7 +3,8 @@
 // lasts from the widget's signal until the drawing view has repainted the
 // results; each page runs the edits it has: another AHB divider, a wanted
 // system clock, another system-clock source, the USB clock switched, a crystal,
-// the other PLL mode, the clock output switched on a pin, a peripheral's clock switched.
+// the other PLL mode, the clock output switched on a pin, a peripheral's clock
+// switched, the PLL's NS, the CAN clock switched and its source.
 #include "ClockTreePage.h"
 #include "ClockTreePages.h"
 #include "CustomQControl.h"
@@ -141,6 +142,20 @@ const QVector<EditKind>& EditKinds()
         {"peripheral clock switch", "m_usart1switch_ComboBox",
          [](QWidget* page, bool forth) {
              page->findChild<QComboBox*>("m_usart1switch_ComboBox")->setCurrentIndex(forth ? 1 : 0);
+         }},
+        {"pll ns", "m_pllns_lineEdit",
+         [](QWidget* page, bool forth) {
+             TypeAndEnter(page->findChild<QLineEdit*>("m_pllns_lineEdit"), forth ? "*100" : "*90");
+         }},
+        {"can switch", "m_canswitch_ComboBox",
+         [](QWidget* page, bool forth) {
+             page->findChild<QComboBox*>("m_canswitch_ComboBox")->setCurrentIndex(forth ? 1 : 0);
+         }},
+        {"can source", "m_canclocksel_pll_RadioButton",
+         [](QWidget* page, bool forth) {
+             page->findChild<QRadioButton*>(forth ? "m_canclocksel_pll_RadioButton"
+                                                  : "m_canclocksel_hext_RadioButton")
+                 ->setChecked(true);
          }},
     };
     return kinds;

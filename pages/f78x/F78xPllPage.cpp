@@ -858,10 +858,11 @@ bool F78xPllPage::ApplyPendingEntries()
     return UpdateCalculateResult();
 }
 
+// Code generation checks the APB3 clock first, then what a save checks.
 bool F78xPllPage::PassGenerationLimitChecks()
 {
     if (!PageKit::AboveLimit(m_KV58ClockConf->Get_APB3CLKValue(), Traits().apb3Max))
-        return true;
+        return PassPageLimitChecks();
     ShowError(Text("apb3div input error!"));
     return false;
 }

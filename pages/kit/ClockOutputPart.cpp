@@ -50,8 +50,7 @@ CustomComboBox1* ClockOutputPart::NewPin(ClockTreePage& page, const QString& out
 }
 
 void ClockOutputPart::NewSources(ClockTreePage& page, const QString& output,
-                                 const QVector<ClockOutSource>& sources, const QString& title,
-                                 bool firstHasValue)
+                                 const QVector<ClockOutSource>& sources, const QString& title)
 {
     const auto name = [&output](const ClockOutSource& source, const char* suffix) {
         return output + "_" + source.key + suffix;

@@ -81,7 +81,7 @@ public:
     // The radio buttons and their group, then the name and frequency labels row
     // by row (Arial 10), then the title.
     void NewSources(ClockTreePage& page, const QString& output, const QVector<ClockOutSource>& sources,
-                    const QString& title, bool firstHasValue = false);
+                    const QString& title);
 
     const QVector<ClockOutRow>& Rows() const { return m_rows; }
     QButtonGroup* Group() const { return m_group; }

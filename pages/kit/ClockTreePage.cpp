@@ -231,8 +231,7 @@ void ClockTreePage::OpenFromFile(QString filePath)
 
 bool ClockTreePage::GenerateCode()
 {
-    if (!GenerateCodeCheck() || !ApplyPendingEntries() || !PassGenerationLimitChecks() ||
-        !PassPageLimitChecks())
+    if (!GenerateCodeCheck() || !ApplyPendingEntries() || !PassGenerationLimitChecks())
         return false;
     return WriteCodeFiles();
 }

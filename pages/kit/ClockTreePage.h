@@ -107,9 +107,9 @@ protected:
     virtual bool PassPageLimitChecks() = 0;
     // The entry checks that a code generation runs first.
     virtual bool GenerateCodeCheck();
-    // Limits only a code generation checks, once the pending entries are applied,
-    // before the limits and warnings a save checks too.
-    virtual bool PassGenerationLimitChecks() { return true; }
+    // The limits and warnings before a code generation, once the pending entries
+    // are applied: those of a save, unless the design checks other clocks there.
+    virtual bool PassGenerationLimitChecks() { return PassPageLimitChecks(); }
 
     // The control of the setting `element` into the model.
     void Store(const QString& element);

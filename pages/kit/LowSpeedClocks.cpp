@@ -58,6 +58,33 @@ QVector<PageSetting> LowSpeedClocks::Settings(KV58ConfigCLK& model)
     };
 }
 
+void LowSpeedClocks::BuildRtcDivider(ClockTreePage& page)
+{
+    m_rtcdiv_Label = page.NewLabel("m_rtcdiv_Label", "ertcdiv", 10, 0);
+    m_rtcdiv_ComboBox = page.NewCombo("m_rtcdiv_ComboBox", PageKit::ValueItems("  /", RtcDividers()));
+}
+
+PageSetting LowSpeedClocks::RtcDividerSetting(KV58ConfigCLK& model)
+{
+    KV58ConfigCLK* m = &model;
+    return PageSettings::Combo(
+               "rtcdiv", m_rtcdiv_ComboBox, RtcDividers(), 2, 0, [m] { return m->Get_RTC_DIV(); },
+               [m](int v) { m->Set_RTC_DIV(v); })
+        .EditedBy(SLOT(rtcdiv_ComboBox_currentIndexChanged(int)));
+}
+
+void LowSpeedClocks::ShowRtcDivider(bool on)
+{
+    m_rtcdiv_Label->setEnabled(on);
+    m_rtcdiv_ComboBox->setEnabledStatus(on);
+}
+
+const QVector<int>& LowSpeedClocks::RtcDividers()
+{
+    static const QVector<int> values = PageKit::Range(2, 31);
+    return values;
+}
+
 bool LowSpeedClocks::RtcOn() const
 {
     return m_tortc_ComboBox->currentIndex() != 0;

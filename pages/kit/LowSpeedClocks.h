@@ -25,6 +25,13 @@ public:
     // lextbypass, rtcsel and rtcswitch, in this order.
     QVector<PageSetting> Settings(KV58ConfigCLK& model);
 
+    // The divider of the crystal on its way to the ERTC ("  /2" to "  /31"), on the designs that have one.
+    void BuildRtcDivider(ClockTreePage& page);
+    // rtcdiv: a divider the list does not offer reads as 2.
+    PageSetting RtcDividerSetting(KV58ConfigCLK& model);
+    // The divider in use (the RTC on and fed by the crystal) or greyed.
+    void ShowRtcDivider(bool on);
+
     bool RtcOn() const;
     bool FromLick() const;
     bool FromLext() const;
@@ -56,4 +63,9 @@ public:
     QRadioButton* m_rtcsel_lick_RadioButton = nullptr;
     QRadioButton* m_rtcsel_lext_RadioButton = nullptr;
     QRadioButton* m_rtcsel_hext_RadioButton = nullptr;
+    QLabel* m_rtcdiv_Label = nullptr;
+    CustomComboBox1* m_rtcdiv_ComboBox = nullptr;
+
+private:
+    static const QVector<int>& RtcDividers();
 };

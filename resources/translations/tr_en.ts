@@ -2650,6 +2650,104 @@ The following condition must be met:
         <source>Config file (*.QCFG)</source>
         <translation>Config file (*.QCFG)</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Can not support sclk greater than</source>
+        <translation>Can not support sclk greater than</translation>
+    </message>
+    <message>
+        <source>Can not support apb1clk greater than</source>
+        <translation>Can not support apb1clk greater than</translation>
+    </message>
+    <message>
+        <source>Can not support apb2clk greater than</source>
+        <translation>Can not support apb2clk greater than</translation>
+    </message>
+    <message>
+        <source>Can not support apb3clk greater than</source>
+        <translation>Can not support apb3clk greater than</translation>
+    </message>
+    <message>
+        <source>Can not support pll clock greater than</source>
+        <translation>Can not support pll clock greater than</translation>
+    </message>
+    <message>
+        <source>hext input error!</source>
+        <translation>hext input error!</translation>
+    </message>
+    <message>
+        <source>sclk input error!</source>
+        <translation>sclk input error!</translation>
+    </message>
+    <message>
+        <source>pll_ms input error!</source>
+        <translation>pll_ms input error!</translation>
+    </message>
+    <message>
+        <source>pll_ns input error!</source>
+        <translation>pll_ns input error!</translation>
+    </message>
+    <message>
+        <source>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+        <translation>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+    </message>
+    <message>
+        <source>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</source>
+        <translation>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</translation>
+    </message>
+    <message>
+        <source>apb3div input error!</source>
+        <translation>apb3div input error!</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Select directory</translation>
+    </message>
+    <message>
+        <source>Creating &quot;inc&quot; folder error!</source>
+        <translation>Creating &quot;inc&quot; folder error!</translation>
+    </message>
+    <message>
+        <source>Creating &quot;src&quot; folder error!</source>
+        <translation>Creating &quot;src&quot; folder error!</translation>
+    </message>
+    <message>
+        <source>Generate code failed!</source>
+        <translation>Generate code failed!</translation>
+    </message>
+    <message>
+        <source>Generate code finished!  Files:</source>
+        <translation>Generate code finished!  Files:</translation>
+    </message>
+    <message>
+        <source> Open Folder  </source>
+        <translation> Open Folder  </translation>
+    </message>
 </context>
 <context>
     <name>KV58M839PLL</name>
@@ -2680,6 +2778,104 @@ The following condition must be met:
     <message>
         <source>Config file (*.QCFG)</source>
         <translation>Config file (*.QCFG)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Can not support sclk greater than</source>
+        <translation>Can not support sclk greater than</translation>
+    </message>
+    <message>
+        <source>Can not support apb1clk greater than</source>
+        <translation>Can not support apb1clk greater than</translation>
+    </message>
+    <message>
+        <source>Can not support apb2clk greater than</source>
+        <translation>Can not support apb2clk greater than</translation>
+    </message>
+    <message>
+        <source>Can not support apb3clk greater than</source>
+        <translation>Can not support apb3clk greater than</translation>
+    </message>
+    <message>
+        <source>Can not support pll clock greater than</source>
+        <translation>Can not support pll clock greater than</translation>
+    </message>
+    <message>
+        <source>hext input error!</source>
+        <translation>hext input error!</translation>
+    </message>
+    <message>
+        <source>sclk input error!</source>
+        <translation>sclk input error!</translation>
+    </message>
+    <message>
+        <source>pll_ms input error!</source>
+        <translation>pll_ms input error!</translation>
+    </message>
+    <message>
+        <source>pll_ns input error!</source>
+        <translation>pll_ns input error!</translation>
+    </message>
+    <message>
+        <source>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+        <translation>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+    </message>
+    <message>
+        <source>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</source>
+        <translation>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</translation>
+    </message>
+    <message>
+        <source>apb3div input error!</source>
+        <translation>apb3div input error!</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Select directory</translation>
+    </message>
+    <message>
+        <source>Creating &quot;inc&quot; folder error!</source>
+        <translation>Creating &quot;inc&quot; folder error!</translation>
+    </message>
+    <message>
+        <source>Creating &quot;src&quot; folder error!</source>
+        <translation>Creating &quot;src&quot; folder error!</translation>
+    </message>
+    <message>
+        <source>Generate code failed!</source>
+        <translation>Generate code failed!</translation>
+    </message>
+    <message>
+        <source>Generate code finished!  Files:</source>
+        <translation>Generate code finished!  Files:</translation>
+    </message>
+    <message>
+        <source> Open Folder  </source>
+        <translation> Open Folder  </translation>
     </message>
 </context>
 <context>

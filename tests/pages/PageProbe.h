@@ -79,6 +79,12 @@ inline PageWidgets FindWidgets(ClockTreePage* page)
     find(w.apb1mul, "m_toapb1tmr_mul");
     find(w.apb2mul, "m_toapb2tmr_mul");
     find(w.emac, "m_toemac_lineEdit");
+    find(w.pllMs, "m_pllms_lineEdit");
+    find(w.pllNs, "m_pllns_lineEdit");
+    find(w.pllRegister, "m_pllCFG_Value_lineEdit");
+    find(w.pllFr, "m_pllfr_ComboBox");
+    find(w.apb3, "m_toapb3peripheral_lineEdit");
+    find(w.apb3Div, "m_apb3div_ComboBox");
     find(w.rtcSwitch, "m_tortc_ComboBox");
     find(w.lextBypass, "m_lextbypass_ComboBox");
     find(w.hextBypass, "m_hextbypass_ComboBox");

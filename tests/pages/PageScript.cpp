@@ -1,6 +1,7 @@
 #include "PageScript.h"
 
 #include "KV58Series.h"
+#include "KV58SeriesTraits.h"
 #include "kv58resources.h"
 
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
 
 #include <functional>
 
@@ -129,6 +131,10 @@ QString ModelValue(const PageWidgets& w, const QString& name)
         {"pllrc#", [&] { return QString::number(w.model->Get_PLLRC()); }},
         {"sclksel#", [&] { return QString::number(w.model->Get_SYSCLKSelect()); }},
         {"pll#", [&] { return QString::number(w.model->Get_PLLCLKValue(), 'f', 3); }},
+        {"apb3div#", [&] { return QString::number(w.model->Get_APB3DIV()); }},
+        {"can#", [&] { return QString::number(w.model->Get_can1_Clock_Source()); }},
+        {"canswitch#", [&] { return QString::number(w.model->Get_CAN1_Switch()); }},
+        {"hextinuse#", [&] { return QString(w.model->hext_isEnable() ? "yes" : "no"); }},
     };
     return values.contains(name) ? values.value(name)() : QString("<no model value %1>").arg(name);
 }
@@ -538,7 +544,14 @@ QStringList PeripheralClocksAgainstModel(const PageWidgets& w)
          m->Get_ToADC_Switch(),
          {{"hclk"}, {"pllclk"}},
          {{"hclk", m->Get_AHBCLKValue()}, {"pllclk", m->Get_PLLCLKValue()}}},
-        {"can", m->Get_can1_Clock_Source(), m->Get_CAN1_Switch(), {{"hext"}, {"pll"}, {"pclk"}}, {}},
+        // CAN from the crystal, from the "pll" input, which carries the system clock, or from APB1.
+        {"can",
+         m->Get_can1_Clock_Source(),
+         m->Get_CAN1_Switch(),
+         {{"hext"}, {"pll"}, {"pclk"}},
+         {{"hext", m->Get_Hext_Input_Value()},
+          {"pll", m->Get_SYSCLKValue()},
+          {"pclk", m->Get_APB1CLKValue()}}},
         {"can1", m->Get_can1_Clock_Source(), m->Get_CAN1_Switch(), can, {}},
         {"can2", m->Get_can2_Clock_Source(), m->Get_CAN2_Switch(), can, {}},
         {"can3", m->Get_can3_Clock_Source(), m->Get_CAN3_Switch(), can, {}},
@@ -690,6 +703,8 @@ QStringList ShownAgainstModel(const PageWidgets& w)
                m->hextdiv_isEnable() ? "yes" : "no");
     if (w.emac)
         expect("emac", w.emac->text(), f3(m->Get_AHBCLKValue()));
+    if (w.dma)
+        expect("dma", w.dma->text(), f3(m->Get_AHBCLKValue()));
     if (w.usbFromPll)
         expect("usb source", w.usbFromPll->isChecked() ? "0" : "1", QString::number(m->Get_HICK_TO_USB()));
     if (w.hickDiv6)
@@ -714,5 +729,40 @@ QStringList ShownAgainstModel(const PageWidgets& w)
     differences += PeripheralClocksAgainstModel(w);
     differences += ClockOutputsAgainstModel(w);
     return differences;
+}
+
+QStringList GenerateCodeFailures(ClockTreePage* page, YesDialogs& dialogs, const QString& folder,
+                                 QMessageBox::StandardButton answer, const QStringList& expected)
+{
+    dialogs.messages.clear();
+    dialogs.dialogCaptions.clear();
+    dialogs.openedUrls.clear();
+    dialogs.pathAnswers.enqueue(folder);
+    dialogs.messageAnswers.enqueue(answer);
+    page->Set_GenerateCodeMode(MODE_USER_BUTTON);
+    if (!page->GenerateCode())
+        return {"no code generated: " + dialogs.MessageTexts().join(" | ")};
+    QStringList failures;
+    const auto expect = [&failures](bool holds, const QString& failure) {
+        if (!holds)
+            failures.append(failure);
+    };
+    const QString prefix = QString::fromLatin1(KV58Traits(page->ClockModel().Get_MCUType()).templatePrefix);
+    const QStringList files = {"src/main.c", "src/" + prefix + "_clock.c", "inc/" + prefix + "_clock.h",
+                               "inc/" + prefix + "_conf.h"};
+    expect(dialogs.dialogCaptions == QStringList{"Select directory"}, "no folder dialog");
+    const QString listed = "Generate code finished!  Files:\n\n" + files.join('\n') + '\n';
+    expect(dialogs.messages.size() == 1 && dialogs.messages.first().title == "Information" &&
+               dialogs.messages.first().text == listed &&
+               ScriptedDialogs::buttonCaptions(dialogs.messages.first()) ==
+                   QStringList{" Open Folder  ", "OK"},
+           "boxes shown: " + dialogs.MessageTexts().join(" | "));
+    const QList<QUrl> opened =
+        answer == QMessageBox::Open ? QList<QUrl>{QUrl::fromLocalFile(folder)} : QList<QUrl>();
+    expect(dialogs.openedUrls == opened, "the folder opened or not as answered");
+    for (const QString& file : files)
+        expect(!ReadFile(folder + "/" + file).isEmpty(), file + " was not written");
+    failures += CodeFailures(folder, expected);
+    return failures;
 }
 } // namespace PageScript

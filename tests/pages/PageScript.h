@@ -41,6 +41,13 @@ QStringList Snapshot(QWidget* page, QWidget* leftOut = nullptr);
 // the differences, empty when they agree.
 QStringList ShownAgainstModel(const PageWidgets& w);
 
+// The "Generate code" command of `page` into `folder`, its final box answered
+// with `answer`: what fails of the folder dialog, the final box and the folder
+// opened, and of `expected` ("file:text": the code file holds the text,
+// "!file:text": it does not).
+QStringList GenerateCodeFailures(ClockTreePage* page, YesDialogs& dialogs, const QString& folder,
+                                 QMessageBox::StandardButton answer, const QStringList& expected);
+
 // The whole content of a file; empty when it can't be read.
 QByteArray ReadFile(const QString& path);
 void WriteFile(const QString& path, const QByteArray& content);

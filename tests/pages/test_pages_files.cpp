@@ -30,17 +30,6 @@ QString SeriesName(KV58MCUSERIALS series)
     return KV58SeriesName(series);
 }
 
-QString TemplatePrefix(KV58MCUSERIALS series)
-{
-    switch (series) {
-    case KV58F712A:
-    case KV58F719:
-        return "kv58f712a_719";
-    default:
-        return SeriesName(series).toLower();
-    }
-}
-
 using PageScript::ReadFile;
 using PageScript::Save;
 using PageScript::WithChanges;
@@ -377,24 +366,8 @@ void TestPagesFiles::generateCode()
     PageScript::Run(probed.w, steps);
     const QString folder = m_dir.filePath(QTest::currentDataTag());
     QVERIFY(QDir().mkpath(folder));
-    dialogs.messages.clear();
-    dialogs.pathAnswers.enqueue(folder);
-    dialogs.messageAnswers.enqueue(QMessageBox::Ok);
-    probed.page->Set_GenerateCodeMode(MODE_USER_BUTTON);
-    QVERIFY(probed.page->GenerateCode());
-
-    const QString prefix = TemplatePrefix(series);
-    QCOMPARE(dialogs.dialogCaptions, QStringList{"Select directory"});
-    QCOMPARE(dialogs.messages.size(), 1);
-    const MessageBoxRequest& box = dialogs.messages.first();
-    QCOMPARE(box.title, QString("Information"));
-    QCOMPARE(box.text,
-             QString("Generate code finished!  Files:\n\nsrc/main.c\nsrc/%1_clock.c\ninc/%1_clock.h\n"
-                     "inc/%1_conf.h\n")
-                 .arg(prefix));
-    QCOMPARE(ScriptedDialogs::buttonCaptions(box), (QStringList{" Open Folder  ", "OK"}));
-    QVERIFY(dialogs.openedUrls.isEmpty());
-    const QStringList failures = PageScript::CodeFailures(folder, expected);
+    const QStringList failures =
+        PageScript::GenerateCodeFailures(probed.page, dialogs, folder, QMessageBox::Ok, expected);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
