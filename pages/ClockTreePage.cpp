@@ -53,10 +53,10 @@ void ClockTreePage::SaveDesign(const QString& MCUName, const QVector<DesignSetti
     SaveDesignFile(MCUName, elements);
 }
 
-void ClockTreePage::ReadDesign(const QString& filePath, const QVector<DesignSetting>& settings)
+void ClockTreePage::ReadDesign(const KV58DesignFile& design, const QVector<DesignSetting>& settings)
 {
     for (const DesignSetting& setting : settings)
-        setting.read(GetXMLElementString(filePath, setting.name));
+        setting.read(design.Element(setting.name));
 }
 
 bool ClockTreePage::WriteCodeFiles(const QString& prefix)

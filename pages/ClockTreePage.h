@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesignSettings.h"
+#include "KV58DesignFile.h"
 #include "KV58MCUPLL.h"
 #include "PeripheralLists.h"
 
@@ -45,8 +46,8 @@ protected:
 
     // The design file of the series `MCUName` with the page's settings.
     void SaveDesign(const QString& MCUName, const QVector<DesignSetting>& settings);
-    // Reads every setting of the file into the page's controls and model.
-    static void ReadDesign(const QString& filePath, const QVector<DesignSetting>& settings);
+    // Reads every setting of the design into the page's controls and model.
+    static void ReadDesign(const KV58DesignFile& design, const QVector<DesignSetting>& settings);
     // The four code files from the templates of `prefix`, into a folder the user
     // picks or into the preview folder; true when all four were written.
     bool WriteCodeFiles(const QString& prefix);

@@ -1398,10 +1398,15 @@ void MultiplierPllPage::SaveToFile(QString MCUName)
 
 void MultiplierPllPage::OpenFromFile(QString filePath)
 {
+    OpenFromFile(KV58DesignFile::Read(filePath));
+}
+
+void MultiplierPllPage::OpenFromFile(const KV58DesignFile& design)
+{
     InitAllControl();
     {
         PageKit::InputSignalsBlocked blocked(this);
-        ReadDesign(filePath, DesignSettings());
+        ReadDesign(design, DesignSettings());
         ShowSclkEntryState();
     }
     UI_Display();

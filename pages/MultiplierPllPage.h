@@ -30,6 +30,8 @@ public:
     void InitAllControl();
     void SaveToFile(QString MCUName);
     void OpenFromFile(QString filePath);
+    // The same with the design already read from its file.
+    void OpenFromFile(const KV58DesignFile& design);
     bool GenerateCodeCheck();
     bool GenerateCode();
 
