@@ -188,6 +188,8 @@ void TestWorkspaceStates::rejectedFileChangesNothing_data()
     QTest::newRow("unknown series") << QByteArray("<MCU>KV58F999</MCU>");
     QTest::newRow("empty") << QByteArray("<MCU></MCU>");
     QTest::newRow("missing") << QByteArray("<Series>KV58F726</Series>");
+    QTest::newRow("nested 80,000 deep") << "<MCU>" + QByteArray("<b>").repeated(80000) + "KV58F726" +
+                                               QByteArray("</b>").repeated(80000) + "</MCU>";
 }
 
 void TestWorkspaceStates::rejectedFileChangesNothing()

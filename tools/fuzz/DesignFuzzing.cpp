@@ -1,0 +1,219 @@
+#include "DesignFuzzing.h"
+
+#include "KV58DesignFile.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QFile>
+#include <QSet>
+#include <QVector>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace DesignFuzzing
+{
+namespace
+{
+// What the reader before the design file was parsed once made of a document:
+// whether it read it, and the text of the first root child of each name.
+struct EarlierDesign {
+    bool readable = false;
+    QVector<QPair<QString, QString>> elements;
+};
+
+// That reader: a stream reader's check for well-formed XML without a document
+// type declaration, then a DOM parse. The DOM recurses on nesting, so this is
+// safe on shallow documents only.
+EarlierDesign ReadAsEarlier(const QByteArray& bytes)
+{
+    EarlierDesign design;
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::DTD)
+            return design;
+    }
+    QDomDocument document;
+    if (reader.hasError() || !document.setContent(bytes, false))
+        return design;
+    design.readable = true;
+    QSet<QString> seen;
+    for (QDomNode node = document.documentElement().firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isElement() && !seen.contains(node.nodeName())) {
+            seen.insert(node.nodeName());
+            design.elements.append({node.nodeName(), node.toElement().text()});
+        }
+    }
+    return design;
+}
+
+// How deep the elements of `bytes` nest, counted up to `cap`.
+int NestingDepth(const QByteArray& bytes, int cap)
+{
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    int deepest = 0;
+    while (!reader.atEnd() && deepest < cap) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement)
+            deepest = std::max(deepest, ++depth);
+        else if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return deepest;
+}
+
+QString WithXmlLineEnds(QString text)
+{
+    return text.replace("\r\n", "\n").replace('\r', '\n');
+}
+
+// Equal texts; a document with literal carriage returns may differ in them.
+bool SameText(const QString& text, const QString& earlier, bool literalCarriageReturns)
+{
+    return text == earlier || (literalCarriageReturns && WithXmlLineEnds(text) == WithXmlLineEnds(earlier));
+}
+
+QString Shown(const QString& text)
+{
+    return QString::fromLatin1(text.toUtf8().toPercentEncoding(" <>/=\"'.:"));
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A handle on a page that another handle owns. Before a design is opened the
+// page is set back to the series defaults, as a new page would hold them.
+class BorrowedPageHandle : public KV58PageHandle
+{
+public:
+    explicit BorrowedPageHandle(KV58PageHandle& owner) : m_owner(owner) {}
+
+    KV58MCUPLL* Page() const override { return m_owner.Page(); }
+    void InitAllControl() override { m_owner.InitAllControl(); }
+    void SaveToFile(const QString& MCUName) override { m_owner.SaveToFile(MCUName); }
+    void OpenFromFile(const KV58DesignFile& design) override
+    {
+        m_owner.InitAllControl();
+        m_owner.OpenFromFile(design);
+    }
+    bool GenerateCode() override { return m_owner.GenerateCode(); }
+
+private:
+    KV58PageHandle& m_owner;
+};
+} // namespace
+
+QString CheckReader(const QByteArray& bytes)
+{
+    const KV58DesignFile design = KV58DesignFile::Parse(bytes);
+    if (bytes.size() > KV58DesignFile::MaxFileSize ||
+        NestingDepth(bytes, KV58DesignFile::MaxDepth + 1) > KV58DesignFile::MaxDepth)
+        return design.IsReadable() ? "a document beyond the limits was read" : QString();
+
+    const EarlierDesign earlier = ReadAsEarlier(bytes);
+    if (design.IsReadable() != earlier.readable)
+        return QString("read as readable %1, earlier %2").arg(design.IsReadable()).arg(earlier.readable);
+    const bool literalCarriageReturns = bytes.contains('\r');
+    for (const auto& element : earlier.elements) {
+        const QString text = design.Element(element.first);
+        if (!SameText(text, element.second, literalCarriageReturns))
+            return QString("element %1 reads \"%2\", earlier \"%3\"")
+                .arg(Shown(element.first), Shown(text), Shown(element.second));
+    }
+    return QString();
+}
+
+AnsweringDialogs::AnsweringDialogs(const QString& savePath) : m_savePath(savePath)
+{
+    Dialogs::setInstance(this);
+}
+
+AnsweringDialogs::~AnsweringDialogs()
+{
+    Dialogs::setInstance(nullptr);
+}
+
+QMessageBox::StandardButton AnsweringDialogs::message(const MessageBoxRequest& request)
+{
+    const bool hasYes = std::any_of(request.buttons.begin(), request.buttons.end(),
+                                    [](const auto& button) { return button.first == QMessageBox::Yes; });
+    if (hasYes)
+        return QMessageBox::Yes;
+    return request.buttons.isEmpty() ? QMessageBox::NoButton : request.buttons.first().first;
+}
+
+QString AnsweringDialogs::saveFileName(QWidget*, const QString&, const QString&, const QString&)
+{
+    return m_savePath;
+}
+
+QString AnsweringDialogs::openFileName(QWidget*, const QString&, const QString&, const QString&)
+{
+    return QString();
+}
+
+QString AnsweringDialogs::existingDirectory(QWidget*, const QString&, const QString&)
+{
+    return QString();
+}
+
+bool AnsweringDialogs::openUrl(const QUrl&)
+{
+    return false;
+}
+
+std::unique_ptr<KV58PageHandle> ReusingWorkspace::CreatePage(KV58MCUSERIALS MCUSerial)
+{
+    std::unique_ptr<KV58PageHandle>& page = m_pages[MCUSerial];
+    if (!page)
+        page = KV58PLLConfig::CreatePage(MCUSerial);
+    return page ? std::make_unique<BorrowedPageHandle>(*page) : nullptr;
+}
+
+WorkspaceOpener::WorkspaceOpener() : m_dialogs(SavedPath()) {}
+
+QString WorkspaceOpener::CheckOpen(const QByteArray& bytes)
+{
+    const QString path = m_dir.filePath("design.QCFG");
+    if (!WriteFile(path, bytes))
+        return "the design file could not be written";
+    const QString series = Open(path);
+    const QByteArray first = series.isEmpty() ? QByteArray() : Save();
+    QString failure;
+    if (!first.isEmpty()) {
+        const QString saved = m_dir.filePath("first.QCFG");
+        WriteFile(saved, first);
+        if (Open(saved) != series)
+            failure = "the saved design opens as another series";
+        else if (Save() != first)
+            failure = "the reopened design saves differently:\n" + first;
+    }
+    // The pages are never shown, but what they post must not pile up.
+    QCoreApplication::sendPostedEvents();
+    return failure;
+}
+
+QString WorkspaceOpener::Open(const QString& path)
+{
+    QString series;
+    m_workspace.OpenFromFile(path, series);
+    return series;
+}
+
+QByteArray WorkspaceOpener::Save()
+{
+    QFile::remove(SavedPath());
+    m_workspace.SaveToFile();
+    return ReadFile(SavedPath());
+}
+} // namespace DesignFuzzing
