@@ -62,7 +62,7 @@ public:
             case QXmlStreamReader::DTD:
                 return false;
             case QXmlStreamReader::StartElement:
-                if (++m_depth > KV58DesignFile::MaxDepth)
+                if (++m_depth > KV58DesignFile::MaxDepth || ++m_elementCount > KV58DesignFile::MaxElements)
                     return false;
                 StartElement(elements);
                 break;
@@ -124,6 +124,7 @@ private:
 
     QXmlStreamReader m_reader;
     int m_depth = 0;
+    int m_elementCount = 0;
     // Inside the first root child of its name, whose text is being gathered.
     bool m_collecting = false;
     QString m_name;

@@ -10,8 +10,9 @@
 // regular file of at most 1 MiB (a FIFO, a device, a folder or a socket is
 // refused before it is opened, so that nothing can block), and it refuses a
 // document that is not well-formed XML, that has a document type declaration
-// (nothing is ever expanded or fetched) or that nests elements deeper than a
-// design file can. A refused file reads as a design without elements.
+// (nothing is ever expanded or fetched), or that nests elements deeper or
+// holds more of them than a design file can. A refused file reads as a design
+// without elements.
 //
 // The parser streams through the document once, counting its depth, and keeps
 // the text of the first direct child element of the root of each name: the
@@ -25,6 +26,9 @@ public:
     // The deepest element nesting read: the root is level 1, its text elements
     // level 2; anything deeper than this is refused.
     static constexpr int MaxDepth = 16;
+    // The most elements read, the root included: a design file holds a few
+    // dozen. Stopping there bounds the time a file of any shape takes to read.
+    static constexpr int MaxElements = 4096;
 
     // The design in the file `filePath`; an empty design when it is refused.
     static KV58DesignFile Read(const QString& filePath);

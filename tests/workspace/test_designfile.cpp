@@ -112,8 +112,8 @@ private slots:
     void savedDesignReadsElementByElement();
     void readerRefusesWhatIsNoRegularFile_data();
     void readerRefusesWhatIsNoRegularFile();
-    void readerRefusesDeepNesting_data();
-    void readerRefusesDeepNesting();
+    void readerRefusesDocumentBeyondLimits_data();
+    void readerRefusesDocumentBeyondLimits();
     void readerRefusesOversizedFile();
     void readerRefusesEntityBombAtOnce();
 
@@ -394,7 +394,7 @@ void TestDesignFile::readerRefusesWhatIsNoRegularFile()
     QCOMPARE(design.Element("MCU"), QString());
 }
 
-void TestDesignFile::readerRefusesDeepNesting_data()
+void TestDesignFile::readerRefusesDocumentBeyondLimits_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("readable");
@@ -417,9 +417,18 @@ void TestDesignFile::readerRefusesDeepNesting_data()
                                   << true;
     QTest::newRow("one level deeper")
         << design(series + "<pllmult>" + Nested(deepestInElement + 1, "a", "12") + "</pllmult>") << false;
+    // The root, MCU and pllmult besides the empty elements.
+    const int mostEmptyElements = KV58DesignFile::MaxElements - 3;
+    QTest::newRow("most elements read")
+        << design(series + "<pllmult>12</pllmult>" + QByteArray("<a/>").repeated(mostEmptyElements)) << true;
+    QTest::newRow("one element more")
+        << design(series + "<pllmult>12</pllmult>" + QByteArray("<a/>").repeated(mostEmptyElements + 1))
+        << false;
+    QTest::newRow("250,000 empty elements")
+        << design(series + "<pllmult>12</pllmult>" + QByteArray("<a/>").repeated(250000)) << false;
 }
 
-void TestDesignFile::readerRefusesDeepNesting()
+void TestDesignFile::readerRefusesDocumentBeyondLimits()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, readable);

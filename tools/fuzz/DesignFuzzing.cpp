@@ -47,20 +47,24 @@ EarlierDesign ReadAsEarlier(const QByteArray& bytes)
     return design;
 }
 
-// How deep the elements of `bytes` nest, counted up to `cap`.
-int NestingDepth(const QByteArray& bytes, int cap)
+// True when `bytes` hold more than a design file can: more bytes, deeper
+// nesting or more elements.
+bool BeyondLimits(const QByteArray& bytes)
 {
+    if (bytes.size() > KV58DesignFile::MaxFileSize)
+        return true;
     QXmlStreamReader reader(bytes);
     int depth = 0;
-    int deepest = 0;
-    while (!reader.atEnd() && deepest < cap) {
+    int elements = 0;
+    while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement)
-            deepest = std::max(deepest, ++depth);
-        else if (token == QXmlStreamReader::EndElement)
+        if (token == QXmlStreamReader::StartElement &&
+            (++depth > KV58DesignFile::MaxDepth || ++elements > KV58DesignFile::MaxElements))
+            return true;
+        if (token == QXmlStreamReader::EndElement)
             --depth;
     }
-    return deepest;
+    return false;
 }
 
 QString WithXmlLineEnds(QString text)
@@ -116,8 +120,7 @@ private:
 QString CheckReader(const QByteArray& bytes)
 {
     const KV58DesignFile design = KV58DesignFile::Parse(bytes);
-    if (bytes.size() > KV58DesignFile::MaxFileSize ||
-        NestingDepth(bytes, KV58DesignFile::MaxDepth + 1) > KV58DesignFile::MaxDepth)
+    if (BeyondLimits(bytes))
         return design.IsReadable() ? "a document beyond the limits was read" : QString();
 
     const EarlierDesign earlier = ReadAsEarlier(bytes);

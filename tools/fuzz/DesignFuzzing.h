@@ -15,8 +15,9 @@
 // otherwise what went wrong.
 namespace DesignFuzzing
 {
-// The reader over `bytes`: a document nested deeper than a design file can be
-// is refused; any other document reads as the reader before the design file
+// The reader over `bytes`: a document larger, nested deeper or with more
+// elements than a design file can have is refused; any other document reads
+// as the reader before the design file
 // was parsed once read it (readable or not, the same text for every direct
 // child of the root), except that line ends in element texts are read as
 // XML has them (CR LF and CR as LF).
