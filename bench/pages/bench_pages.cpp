@@ -2,6 +2,7 @@
 // once more, as the workspace does. An edit picks another AHB divider in its
 // combo box and lasts until the drawing view has repainted the results.
 #include "CustomQControl.h"
+#include "GuiBench.h"
 #include "KV58F712PLL.h"
 #include "KV58F719PLL.h"
 #include "KV58F726PLL.h"
@@ -13,12 +14,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace
 {
-const int kMaxEventPasses = 100;
+using GuiBench::Configure;
+using GuiBench::PaintCounter;
+using GuiBench::ProcessUntilPainted;
 
 // The page with the two widgets the benchmark drives and watches.
 template <class Page> class BenchPage : public Page
@@ -28,30 +30,6 @@ public:
     CustomComboBox1* AhbDivider() const { return this->m_ahbdiv_ComboBox; }
     QWidget* DrawingViewport() const { return this->m_GraphicsView->viewport(); }
 };
-
-// Counts the paint events of one widget.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-// Runs the event loop until `counter` has seen a paint; false when none came.
-bool ProcessUntilPainted(const PaintCounter& counter)
-{
-    const int before = counter.paints;
-    for (int pass = 0; pass < kMaxEventPasses && counter.paints == before; ++pass)
-        QCoreApplication::processEvents();
-    return counter.paints != before;
-}
 
 template <class Page> void BM_NewDesign(benchmark::State& state)
 {
@@ -100,19 +78,6 @@ template <class Page> void BM_Edit(benchmark::State& state)
     }
 }
 
-void Configure(benchmark::internal::Benchmark* b)
-{
-    b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-}
-
-QtMessageHandler standardMessageHandler = nullptr;
-
-// The offscreen platform's notice for every embedded dialog would drown the figures.
-void DropSizeHintNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (!message.contains("propagateSizeHints"))
-        standardMessageHandler(type, context, message);
-}
 } // namespace
 
 BENCHMARK_TEMPLATE(BM_NewDesign, KV58F712PLL)->Apply(Configure);
@@ -127,9 +92,7 @@ BENCHMARK_TEMPLATE(BM_Edit, KV58F719PLL)->Apply(Configure);
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    standardMessageHandler = qInstallMessageHandler(DropSizeHintNotices);
+    GuiBench::PrepareGuiBenchmarks();
     kv58InitResources();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -6,6 +6,7 @@
 // through. Files beyond a limit are refused: the workspace keeps its page and
 // says so. The reading alone is measured apart.
 #include "Dialogs.h"
+#include "GuiBench.h"
 #include "KV58DesignFile.h"
 #include "KV58PLLConfig.h"
 #include "kv58resources.h"
@@ -17,12 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace
 {
-const int kMaxEventPasses = 100;
 const int kWorkspaceWidth = 1408;
 const int kWorkspaceHeight = 900;
 
@@ -107,21 +106,6 @@ const Shape kRefusedShapes[] = {
     {"1 MiB and 1 byte", [] { return Filled("", " ", "") + ' '; }},
 };
 
-// Counts the paint events of one widget.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // Runs the event loop until the drawing view of the workspace's page has
 // painted; false when it did not.
 bool ProcessUntilPagePainted(KV58PLLConfig& workspace)
@@ -129,12 +113,11 @@ bool ProcessUntilPagePainted(KV58PLLConfig& workspace)
     auto* view = workspace.findChild<PinGraphicsView*>();
     if (!view)
         return false;
-    PaintCounter counter;
+    GuiBench::PaintCounter counter;
     view->viewport()->installEventFilter(&counter);
-    for (int pass = 0; pass < kMaxEventPasses && counter.paints == 0; ++pass)
-        QCoreApplication::processEvents();
+    const bool painted = GuiBench::ProcessUntilPainted(counter);
     view->viewport()->removeEventFilter(&counter);
-    return counter.paints != 0;
+    return painted;
 }
 
 // Any box of the workspace would wait for a user; none is expected.
@@ -234,42 +217,27 @@ void ReadDesign(benchmark::State& state, const Shape& shape, bool readable)
     }
 }
 
-void Configure(benchmark::internal::Benchmark* b)
-{
-    b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-}
-
 void RegisterBenchmarks()
 {
     for (const Shape& shape : kOpenedShapes) {
-        Configure(benchmark::RegisterBenchmark((std::string("OpenToRepaint/") + shape.name).c_str(),
-                                               OpenToRepaint, shape));
-        Configure(benchmark::RegisterBenchmark((std::string("ReadDesign/") + shape.name).c_str(), ReadDesign,
-                                               shape, true));
+        GuiBench::Configure(benchmark::RegisterBenchmark((std::string("OpenToRepaint/") + shape.name).c_str(),
+                                                         OpenToRepaint, shape));
+        GuiBench::Configure(benchmark::RegisterBenchmark((std::string("ReadDesign/") + shape.name).c_str(),
+                                                         ReadDesign, shape, true));
     }
     for (const Shape& shape : kRefusedShapes) {
-        Configure(benchmark::RegisterBenchmark((std::string("OpenRefused/") + shape.name).c_str(),
-                                               OpenRefused, shape));
-        Configure(benchmark::RegisterBenchmark((std::string("ReadDesign/") + shape.name).c_str(), ReadDesign,
-                                               shape, false));
+        GuiBench::Configure(benchmark::RegisterBenchmark((std::string("OpenRefused/") + shape.name).c_str(),
+                                                         OpenRefused, shape));
+        GuiBench::Configure(benchmark::RegisterBenchmark((std::string("ReadDesign/") + shape.name).c_str(),
+                                                         ReadDesign, shape, false));
     }
 }
 
-QtMessageHandler standardMessageHandler = nullptr;
-
-// The offscreen platform's notice for every embedded dialog would drown the figures.
-void DropSizeHintNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (!message.contains("propagateSizeHints"))
-        standardMessageHandler(type, context, message);
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    standardMessageHandler = qInstallMessageHandler(DropSizeHintNotices);
+    GuiBench::PrepareGuiBenchmarks();
     kv58InitResources();
     QApplication app(argc, argv);
     RegisterBenchmarks();
