@@ -45,6 +45,37 @@ bool IsBlank(const QString& text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
+// Names of elements, attributes, namespace prefixes and processing
+// instructions as design files have always been held to, which the stream
+// reader does not check itself: a letter, '_' or ':' first, then also digits,
+// marks, '.' and '-'; outside ASCII by the Unicode category of each UTF-16
+// unit.
+bool IsNameStart(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
+    const QChar::Category category = c.category();
+    return (category >= QChar::Letter_Uppercase && category <= QChar::Letter_Other) ||
+           category == QChar::Number_Letter;
+}
+
+bool IsNameChar(QChar c)
+{
+    if (IsNameStart(c))
+        return true;
+    if (c.unicode() < 0x80)
+        return (c >= '0' && c <= '9') || c == '.' || c == '-';
+    const QChar::Category category = c.category();
+    return (category >= QChar::Number_DecimalDigit && category <= QChar::Number_Other) ||
+           (category >= QChar::Mark_NonSpacing && category <= QChar::Mark_Enclosing);
+}
+
+bool IsName(const QStringRef& name)
+{
+    return !name.isEmpty() && IsNameStart(name.at(0)) &&
+           std::all_of(name.begin() + 1, name.end(), IsNameChar);
+}
+
 // One pass of a stream reader over a design document that keeps the text of
 // the first root child of each name. Character data comes in runs between
 // pieces of markup; a run that is nothing but white space is dropped, a CDATA
@@ -62,7 +93,8 @@ public:
             case QXmlStreamReader::DTD:
                 return false;
             case QXmlStreamReader::StartElement:
-                if (++m_depth > KV58DesignFile::MaxDepth || ++m_elementCount > KV58DesignFile::MaxElements)
+                if (++m_depth > KV58DesignFile::MaxDepth || ++m_elementCount > KV58DesignFile::MaxElements ||
+                    !HasValidNames())
                     return false;
                 StartElement(elements);
                 break;
@@ -72,6 +104,11 @@ public:
                 break;
             case QXmlStreamReader::Characters:
                 Characters();
+                break;
+            case QXmlStreamReader::ProcessingInstruction:
+                if (!IsName(m_reader.processingInstructionTarget()))
+                    return false;
+                EndRun();
                 break;
             default:
                 EndRun();
@@ -83,6 +120,25 @@ public:
 
 private:
     static constexpr int kRootChildDepth = 2;
+
+    // The names of the element that starts, of its attributes and of the
+    // namespace prefixes it declares.
+    bool HasValidNames() const
+    {
+        if (!IsName(m_reader.qualifiedName()))
+            return false;
+        for (const QXmlStreamAttribute& attribute : m_reader.attributes()) {
+            if (!IsName(attribute.qualifiedName()))
+                return false;
+        }
+        // A declaration's attribute name is "xmlns:" and the prefix.
+        for (const QXmlStreamNamespaceDeclaration& declaration : m_reader.namespaceDeclarations()) {
+            const QStringRef prefix = declaration.prefix();
+            if (!std::all_of(prefix.begin(), prefix.end(), IsNameChar))
+                return false;
+        }
+        return true;
+    }
 
     void StartElement(const QHash<QString, QString>& elements)
     {

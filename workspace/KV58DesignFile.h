@@ -9,15 +9,18 @@
 // Design files come from anywhere, so the reader trusts none: it reads only a
 // regular file of at most 1 MiB (a FIFO, a device, a folder or a socket is
 // refused before it is opened, so that nothing can block), and it refuses a
-// document that is not well-formed XML, that has a document type declaration
+// document that is not well-formed XML (its names held to the rules design
+// files have always been read with), that has a document type declaration
 // (nothing is ever expanded or fetched), or that nests elements deeper or
 // holds more of them than a design file can. A refused file reads as a design
 // without elements.
 //
-// The parser streams through the document once, counting its depth, and keeps
-// the text of the first direct child element of the root of each name: the
-// text of all character data inside it, where a run of character data between
-// two pieces of markup that is nothing but white space counts for nothing.
+// The parser streams through the document once, counting its depth and its
+// elements, and keeps the text of the first direct child element of the root
+// of each name: the text of all character data inside it, where a run of
+// character data between two pieces of markup that is nothing but white space
+// (a no-break space included) counts for nothing, while CDATA always counts.
+// Line ends are read as XML has them: CR LF and a lone CR become LF.
 class KV58DesignFile
 {
 public:

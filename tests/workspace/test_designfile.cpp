@@ -320,6 +320,13 @@ void TestDesignFile::readerFindsElement_data()
     QTest::newRow("prefixed name")
         << QByteArray("<Configuration xmlns:k=\"urn:k\"><k:MCU>KV58F712</k:MCU></Configuration>") << "k:MCU"
         << "KV58F712";
+    QTest::newRow("attribute name not a name")
+        << QByteArray("<Configuration xmlns:k$=\"urn:k\"><MCU a$=\"1\">KV58F712</MCU></Configuration>")
+        << "MCU"
+        << "";
+    QTest::newRow("middle dot in a name")
+        << QByteArray("<Configuration><MCU a\xc2\xb7" "b=\"1\">KV58F712</MCU></Configuration>") << "MCU"
+        << "";
     QTest::newRow("undeclared prefix")
         << QByteArray("<Configuration><k:MCU>KV58F712</k:MCU></Configuration>") << "k:MCU"
         << "";

@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     kv58InitResources();
     application = new QApplication(*argc, *argv);
     opener = new DesignFuzzing::WorkspaceOpener();
+    // The opener's temporary folder goes with it.
+    std::atexit([] { delete opener; });
     OpenEverySeries();
     return 0;
 }
