@@ -320,13 +320,17 @@ void TestDesignFile::readerFindsElement_data()
     QTest::newRow("prefixed name")
         << QByteArray("<Configuration xmlns:k=\"urn:k\"><k:MCU>KV58F712</k:MCU></Configuration>") << "k:MCU"
         << "KV58F712";
+    QTest::newRow("only the declaration names the encoding")
+        << QByteArray("<?xmle encoding=\"ISO-8859-1\"?><Configuration><MCU>\xc3\xa9</MCU></Configuration>")
+        << "MCU" << QString::fromUtf8("\xc3\xa9");
     QTest::newRow("attribute name not a name")
         << QByteArray("<Configuration xmlns:k$=\"urn:k\"><MCU a$=\"1\">KV58F712</MCU></Configuration>")
         << "MCU"
         << "";
-    QTest::newRow("middle dot in a name")
-        << QByteArray("<Configuration><MCU a\xc2\xb7" "b=\"1\">KV58F712</MCU></Configuration>") << "MCU"
-        << "";
+    QTest::newRow("middle dot in a name") << QByteArray("<Configuration><MCU a\xc2\xb7"
+                                                        "b=\"1\">KV58F712</MCU></Configuration>")
+                                          << "MCU"
+                                          << "";
     QTest::newRow("undeclared prefix")
         << QByteArray("<Configuration><k:MCU>KV58F712</k:MCU></Configuration>") << "k:MCU"
         << "";

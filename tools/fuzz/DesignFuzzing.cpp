@@ -84,6 +84,21 @@ bool HasLaxCharacterReference(const QByteArray& bytes)
     return false;
 }
 
+// A processing instruction whose target begins with "xml" where the XML
+// declaration would be: the earlier reader took an encoding named in it for
+// the document's, the stream reader rightly does not, so the earlier reading
+// is no reference.
+bool BeginsWithXmlLikeInstruction(const QByteArray& bytes)
+{
+    const QByteArray byteOrderMark = "\xEF\xBB\xBF";
+    const QByteArray start = bytes.startsWith(byteOrderMark) ? bytes.mid(byteOrderMark.size()) : bytes;
+    const QByteArray declaration = "<?xml";
+    if (!start.startsWith(declaration) || start.size() == declaration.size())
+        return false;
+    const char next = start.at(declaration.size());
+    return !QChar::isSpace(uchar(next)) && next != '?';
+}
+
 QString WithXmlLineEnds(QString text)
 {
     return text.replace("\r\n", "\n").replace('\r', '\n');
@@ -140,6 +155,8 @@ QString CheckReader(const QByteArray& bytes)
     if (BeyondLimits(bytes))
         return design.IsReadable() ? "a document beyond the limits was read" : QString();
 
+    if (BeginsWithXmlLikeInstruction(bytes))
+        return QString();
     const EarlierDesign earlier = ReadAsEarlier(bytes);
     if (design.IsReadable() && !earlier.readable && HasLaxCharacterReference(bytes))
         return QString();

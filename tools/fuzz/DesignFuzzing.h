@@ -19,8 +19,9 @@ namespace DesignFuzzing
 // elements than a design file can have is refused; any other document reads
 // as the reader before the design file was parsed once read it (readable or
 // not, the same text for every direct child of the root), except that line
-// ends in element texts are read as XML has them (CR LF and CR as LF) and that
-// a character reference with white space beyond ASCII in it is taken.
+// ends in element texts are read as XML has them (CR LF and CR as LF), that
+// a character reference with white space beyond ASCII in it is taken, and
+// that only the XML declaration names the encoding.
 QString CheckReader(const QByteArray& bytes);
 
 // Answers every box with Yes where it has Yes, otherwise with its first
