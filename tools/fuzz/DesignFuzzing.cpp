@@ -99,15 +99,19 @@ bool BeginsWithXmlLikeInstruction(const QByteArray& bytes)
     return !QChar::isSpace(uchar(next)) && next != '?';
 }
 
-QString WithXmlLineEnds(QString text)
+// Line breaks left out: a carriage return read as a line feed may make one
+// of CR LF, or stay one of its own where CR and LF fall into two runs of
+// character data.
+QString WithoutLineBreaks(QString text)
 {
-    return text.replace("\r\n", "\n").replace('\r', '\n');
+    return text.remove('\r').remove('\n');
 }
 
 // Equal texts; a document with literal carriage returns may differ in them.
 bool SameText(const QString& text, const QString& earlier, bool literalCarriageReturns)
 {
-    return text == earlier || (literalCarriageReturns && WithXmlLineEnds(text) == WithXmlLineEnds(earlier));
+    return text == earlier ||
+           (literalCarriageReturns && WithoutLineBreaks(text) == WithoutLineBreaks(earlier));
 }
 
 QString Shown(const QString& text)
