@@ -75,7 +75,8 @@ bool HasLaxCharacterReference(const QByteArray& bytes)
 {
     static const QRegularExpression reference("&#x?[0-9A-Fa-f\\s]*;",
                                               QRegularExpression::UseUnicodePropertiesOption);
-    QRegularExpressionMatchIterator matches = reference.globalMatch(QString::fromUtf8(bytes));
+    QRegularExpressionMatchIterator matches =
+        reference.globalMatch(QString::fromUtf8(bytes.constData(), bytes.size()));
     while (matches.hasNext()) {
         const QString text = matches.next().captured();
         if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x80; }))
