@@ -320,6 +320,9 @@ void TestDesignFile::readerFindsElement_data()
     QTest::newRow("prefixed name")
         << QByteArray("<Configuration xmlns:k=\"urn:k\"><k:MCU>KV58F712</k:MCU></Configuration>") << "k:MCU"
         << "KV58F712";
+    QTest::newRow("character beyond U+FFFF")
+        << QByteArray("<Configuration><MCU>&#x1F600;</MCU></Configuration>") << "MCU"
+        << QString::fromUtf8("\xf0\x9f\x98\x80");
     QTest::newRow("only the declaration names the encoding")
         << QByteArray("<?xmle encoding=\"ISO-8859-1\"?><Configuration><MCU>\xc3\xa9</MCU></Configuration>")
         << "MCU" << QString::fromUtf8("\xc3\xa9");

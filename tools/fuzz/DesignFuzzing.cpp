@@ -68,27 +68,44 @@ bool BeyondLimits(const QByteArray& bytes)
     return false;
 }
 
-// The stream reader takes a character reference with white space beyond
-// ASCII in it ("&#13" U+00A0 ";"), which the earlier reader refused: such a
-// document may be read now.
-bool HasLaxCharacterReference(const QByteArray& bytes)
+// The character references of `bytes` as written, with any white space in
+// them ("&#13" U+00A0 ";").
+QStringList CharacterReferences(const QByteArray& bytes)
 {
     static const QRegularExpression reference("&#x?[0-9A-Fa-f\\s]*;",
                                               QRegularExpression::UseUnicodePropertiesOption);
+    QStringList references;
     QRegularExpressionMatchIterator matches =
         reference.globalMatch(QString::fromUtf8(bytes.constData(), bytes.size()));
-    while (matches.hasNext()) {
-        const QString text = matches.next().captured();
-        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x80; }))
-            return true;
-    }
-    return false;
+    while (matches.hasNext())
+        references.append(matches.next().captured());
+    return references;
+}
+
+// The stream reader takes a character reference with white space beyond
+// ASCII in it, which the earlier reader refused: such a document may be read
+// now.
+bool HasLaxCharacterReference(const QStringList& references)
+{
+    return std::any_of(references.begin(), references.end(), [](const QString& reference) {
+        return std::any_of(reference.begin(), reference.end(), [](QChar c) { return c.unicode() >= 0x80; });
+    });
+}
+
+// The earlier reader cut a character reference beyond U+FFFF to 16 bits.
+bool HasReferenceBeyond16Bits(const QStringList& references)
+{
+    return std::any_of(references.begin(), references.end(), [](const QString& reference) {
+        const bool hexadecimal = reference.startsWith("&#x");
+        const QString digits = reference.mid(hexadecimal ? 3 : 2).chopped(1);
+        bool ok = false;
+        return digits.toUInt(&ok, hexadecimal ? 16 : 10) > 0xFFFF && ok;
+    });
 }
 
 // A processing instruction whose target begins with "xml" where the XML
 // declaration would be: the earlier reader took an encoding named in it for
-// the document's, the stream reader rightly does not, so the earlier reading
-// is no reference.
+// the document's, the stream reader rightly does not.
 bool BeginsWithXmlLikeInstruction(const QByteArray& bytes)
 {
     const QByteArray byteOrderMark = "\xEF\xBB\xBF";
@@ -160,10 +177,12 @@ QString CheckReader(const QByteArray& bytes)
     if (BeyondLimits(bytes))
         return design.IsReadable() ? "a document beyond the limits was read" : QString();
 
-    if (BeginsWithXmlLikeInstruction(bytes))
+    // Documents the earlier reader read wrongly are no reference.
+    const QStringList references = CharacterReferences(bytes);
+    if (BeginsWithXmlLikeInstruction(bytes) || HasReferenceBeyond16Bits(references))
         return QString();
     const EarlierDesign earlier = ReadAsEarlier(bytes);
-    if (design.IsReadable() && !earlier.readable && HasLaxCharacterReference(bytes))
+    if (design.IsReadable() && !earlier.readable && HasLaxCharacterReference(references))
         return QString();
     if (design.IsReadable() != earlier.readable)
         return QString("read as readable %1, earlier %2").arg(design.IsReadable()).arg(earlier.readable);

@@ -20,8 +20,9 @@ namespace DesignFuzzing
 // as the reader before the design file was parsed once read it (readable or
 // not, the same text for every direct child of the root), except that line
 // ends in element texts are read as XML has them (CR LF and CR as LF), that
-// a character reference with white space beyond ASCII in it is taken, and
-// that only the XML declaration names the encoding.
+// a character reference with white space beyond ASCII in it is taken, that
+// only the XML declaration names the encoding and that a character beyond
+// U+FFFF is kept whole.
 QString CheckReader(const QByteArray& bytes);
 
 // Answers every box with Yes where it has Yes, otherwise with its first
