@@ -7,6 +7,9 @@ packages=(build-essential cmake qtbase5-dev qttools5-dev qttools5-dev-tools libq
 if [ "${WITH_BENCH:-0}" = 1 ]; then
     packages+=(libbenchmark-dev)
 fi
+if [ "${WITH_FUZZ:-0}" = 1 ]; then
+    packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

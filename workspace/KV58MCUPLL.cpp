@@ -4,14 +4,13 @@
 #include "Dialogs.h"
 #include "KV58ConfigCLK.h"
 #include "KV58SeriesTraits.h"
+#include "KV58DesignFile.h"
 #include "kv58resources.h"
 #include "pingraphicsview.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDomDocument>
-#include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -23,12 +22,10 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 namespace
 {
-const qint64 kMaxDesignFileSize = 1024 * 1024;
 const qreal kListGroupZValue = 2.0;
 
 const char* const kViewSheet = "background-color: rgb(255, 255, 255); border: none;";
@@ -47,37 +44,6 @@ const char* const kListGroupSheet = "background: rgb(153, 217, 234); border-styl
 QFont ArialFont(int pointSize, int weight)
 {
     return QFont("Arial", pointSize, weight);
-}
-
-// Reads the whole file when it is not larger than the design-file limit.
-bool ReadBoundedFile(const QString& filePath, QByteArray& content)
-{
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDesignFileSize)
-        return false;
-    content = file.read(kMaxDesignFileSize + 1);
-    return content.size() <= kMaxDesignFileSize;
-}
-
-// Well-formed XML without a document type declaration: no entity of any kind
-// can be declared, so nothing is expanded and nothing is fetched.
-bool IsPlainWellFormedXml(const QByteArray& content)
-{
-    QXmlStreamReader reader(content);
-    while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::DTD)
-            return false;
-    }
-    return !reader.hasError();
-}
-
-QString FirstChildElementText(const QDomDocument& document, const QString& name)
-{
-    for (QDomNode node = document.documentElement().firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (node.isElement() && node.nodeName() == name)
-            return node.toElement().text();
-    }
-    return QString();
 }
 } // namespace
 
@@ -175,13 +141,7 @@ QString KV58MCUPLL::DrawingResource(KV58MCUSERIALS MCUSerials)
 
 QString KV58MCUPLL::GetXMLElementString(QString filePath, QString name)
 {
-    QByteArray content;
-    if (!ReadBoundedFile(filePath, content) || !IsPlainWellFormedXml(content))
-        return QString();
-    QDomDocument document;
-    if (!document.setContent(content, false))
-        return QString();
-    return FirstChildElementText(document, name);
+    return KV58DesignFile::Read(filePath).Element(name);
 }
 
 QString KV58MCUPLL::PageText(const char* sourceText) const

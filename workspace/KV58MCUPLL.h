@@ -47,8 +47,9 @@ public:
     void Set_GenerateCodeMode(GENERATE_CODE_MODE mode);
 
     // Text of the first direct child element of the root named `name`; empty
-    // when the file can't be read, is larger than 1 MiB, isn't well-formed
-    // XML, has a document type declaration or lacks the element.
+    // when the design file is refused (see KV58DesignFile) or lacks the
+    // element. Reads the whole file: a reader of several elements reads the
+    // file once through KV58DesignFile.
     static QString GetXMLElementString(QString filePath, QString name);
 
     // Resource name of the drawing of a series (":/image/712PLL.bmp" ...), or an

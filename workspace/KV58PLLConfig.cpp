@@ -104,7 +104,8 @@ void KV58PLLConfig::AllConfigFormClose()
 
 void KV58PLLConfig::OpenFromFile(QString filePath, QString& MCUName)
 {
-    m_MCUName = KV58MCUPLL::GetXMLElementString(filePath, "MCU");
+    const KV58DesignFile design = KV58DesignFile::Read(filePath);
+    m_MCUName = design.Element("MCU");
     KV58MCUSERIALS series;
     if (!KV58SeriesFromName(m_MCUName, series)) {
         m_MCUName.clear();
@@ -116,7 +117,7 @@ void KV58PLLConfig::OpenFromFile(QString filePath, QString& MCUName)
     m_toolBarGroupBox->show();
     NewMCUConfig(series);
     if (m_page)
-        m_page->OpenFromFile(filePath);
+        m_page->OpenFromFile(design);
     ZoomReset();
     MCUName = m_MCUName;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KV58DesignFile.h"
 #include "KV58MCUPLL.h"
 
 #include <QPointer>
@@ -9,7 +10,9 @@
 
 // The open clock-tree page as the workspace drives it. The five page
 // operations are plain members of each page class; a handle made for the
-// page's own type calls them on that type. The handle owns the page.
+// page's own type calls them on that type. A design file is opened from the
+// design the workspace has already read from it, so the file is read and
+// parsed once per open. The handle owns the page.
 class KV58PageHandle
 {
 public:
@@ -18,7 +21,7 @@ public:
     virtual KV58MCUPLL* Page() const = 0;
     virtual void InitAllControl() = 0;
     virtual void SaveToFile(const QString& MCUName) = 0;
-    virtual void OpenFromFile(const QString& filePath) = 0;
+    virtual void OpenFromFile(const KV58DesignFile& design) = 0;
     virtual bool GenerateCode() = 0;
 
     // Constructs a page of class PageClass with `parent` and its handle.
@@ -34,7 +37,7 @@ public:
     KV58MCUPLL* Page() const override { return m_page; }
     void InitAllControl() override { m_page->InitAllControl(); }
     void SaveToFile(const QString& MCUName) override { m_page->SaveToFile(MCUName); }
-    void OpenFromFile(const QString& filePath) override { m_page->OpenFromFile(filePath); }
+    void OpenFromFile(const KV58DesignFile& design) override { m_page->OpenFromFile(design); }
     bool GenerateCode() override { return m_page->GenerateCode(); }
 
 private:

@@ -9,6 +9,7 @@
 #include "ClockTreePages.h"
 #include "CustomQControl.h"
 #include "Dialogs.h"
+#include "GuiBench.h"
 #include "KV58PageRegistry.h"
 #include "KV58Series.h"
 #include "kv58resources.h"
@@ -21,38 +22,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
 namespace
 {
-const int kMaxEventPasses = 100;
-
-// Counts the paint events of one widget.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-// Runs the event loop until `counter` has seen a paint; false when none came.
-bool ProcessUntilPainted(const PaintCounter& counter)
-{
-    const int before = counter.paints;
-    for (int pass = 0; pass < kMaxEventPasses && counter.paints == before; ++pass)
-        QCoreApplication::processEvents();
-    return counter.paints != before;
-}
-
 QWidget* DrawingViewport(QWidget* page)
 {
     return page->findChild<PinGraphicsView*>()->viewport();
@@ -74,11 +48,11 @@ void FirstPaint(benchmark::State& state, KV58MCUSERIALS series)
     for (auto _ : state) {
         std::unique_ptr<KV58PageHandle> page = KV58PageRegistry::Create(series, nullptr);
         page->InitAllControl();
-        PaintCounter counter;
+        GuiBench::PaintCounter counter;
         DrawingViewport(page->Page())->installEventFilter(&counter);
         page->Page()->resize(1408, 830);
         page->Page()->show();
-        if (!ProcessUntilPainted(counter))
+        if (!GuiBench::ProcessUntilPainted(counter))
             state.SkipWithError("the page was not painted");
         state.PauseTiming();
         page.reset();
@@ -166,40 +140,35 @@ void RunEdit(benchmark::State& state, KV58MCUSERIALS series, const Edit& edit)
     std::unique_ptr<KV58PageHandle> handle = KV58PageRegistry::Create(series, nullptr);
     QWidget* page = handle->Page();
     handle->InitAllControl();
-    PaintCounter counter;
+    GuiBench::PaintCounter counter;
     DrawingViewport(page)->installEventFilter(&counter);
     page->resize(1408, 830);
     page->show();
-    ProcessUntilPainted(counter);
+    GuiBench::ProcessUntilPainted(counter);
     bool forth = true;
     for (auto _ : state) {
         edit(page, forth);
         forth = !forth;
-        if (!ProcessUntilPainted(counter)) {
+        if (!GuiBench::ProcessUntilPainted(counter)) {
             state.SkipWithError("the edit was not repainted");
             break;
         }
     }
 }
 
-void Configure(benchmark::internal::Benchmark* b)
-{
-    b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-}
-
 void RegisterPageBenchmarks()
 {
     for (KV58MCUSERIALS series : KV58PageRegistry::Series()) {
         const std::string name = KV58SeriesName(series).toStdString();
-        Configure(benchmark::RegisterBenchmark(("NewDesign/" + name).c_str(), NewDesign, series));
-        Configure(benchmark::RegisterBenchmark(("FirstPaint/" + name).c_str(), FirstPaint, series));
+        GuiBench::Configure(benchmark::RegisterBenchmark(("NewDesign/" + name).c_str(), NewDesign, series));
+        GuiBench::Configure(benchmark::RegisterBenchmark(("FirstPaint/" + name).c_str(), FirstPaint, series));
         std::unique_ptr<KV58PageHandle> probe = KV58PageRegistry::Create(series, nullptr);
         for (const EditKind& kind : EditKinds()) {
             const bool crystal = QString(kind.name) == "crystal";
             if (crystal ? !Crystal(probe->Page()) : !probe->Page()->findChild<QWidget*>(kind.widget))
                 continue;
-            Configure(benchmark::RegisterBenchmark(("Edit/" + name + "/" + kind.name).c_str(), RunEdit,
-                                                   series, kind.edit));
+            GuiBench::Configure(benchmark::RegisterBenchmark(("Edit/" + name + "/" + kind.name).c_str(),
+                                                             RunEdit, series, kind.edit));
         }
     }
 }
@@ -216,21 +185,11 @@ public:
     }
 };
 
-QtMessageHandler standardMessageHandler = nullptr;
-
-// The offscreen platform's notice for every embedded dialog would drown the figures.
-void DropSizeHintNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (!message.contains("propagateSizeHints"))
-        standardMessageHandler(type, context, message);
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    standardMessageHandler = qInstallMessageHandler(DropSizeHintNotices);
+    GuiBench::PrepareGuiBenchmarks();
     kv58InitResources();
     QApplication app(argc, argv);
     RegisterClockTreePages();

@@ -219,10 +219,15 @@ void ClockTreePage::SaveToFile(QString MCUName)
 
 void ClockTreePage::OpenFromFile(QString filePath)
 {
+    OpenFromFile(KV58DesignFile::Read(filePath));
+}
+
+void ClockTreePage::OpenFromFile(const KV58DesignFile& design)
+{
     InitAllControl();
     {
         PageKit::InputSignalsBlocked blocked(this);
-        ReadDesign(filePath);
+        ReadDesign(design);
         DesignFileRead();
         ValuesSet();
     }
@@ -254,7 +259,7 @@ DesignFileElements ClockTreePage::DesignElements() const
     return elements;
 }
 
-void ClockTreePage::ReadDesign(const QString& filePath)
+void ClockTreePage::ReadDesign(const KV58DesignFile& design)
 {
     QStringList order = ReadOrder();
     if (order.isEmpty()) {
@@ -263,7 +268,7 @@ void ClockTreePage::ReadDesign(const QString& filePath)
     }
     for (const QString& element : order) {
         if (PageSetting* setting = PageSettings::Find(m_settings, element); setting && !element.isEmpty())
-            setting->read(GetXMLElementString(filePath, element));
+            setting->read(design.Element(element));
     }
 }
 

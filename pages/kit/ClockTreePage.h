@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KV58DesignFile.h"
 #include "KV58MCUPLL.h"
 #include "KV58Places.h"
 #include "PageSettings.h"
@@ -34,6 +35,8 @@ public:
     void InitAllControl();
     void SaveToFile(QString MCUName);
     void OpenFromFile(QString filePath);
+    // The same with the design already read from its file.
+    void OpenFromFile(const KV58DesignFile& design);
     bool GenerateCode();
 
     // The design-file elements the page would save now, in order.
@@ -165,7 +168,7 @@ private:
     void ConnectSettings();
     void ConnectPeripheralLists();
     void TogglePeripheralList(int which);
-    void ReadDesign(const QString& filePath);
+    void ReadDesign(const KV58DesignFile& design);
     // The four code files from the series' templates, into a folder the user
     // picks or into the preview folder; true when all four were written.
     bool WriteCodeFiles();

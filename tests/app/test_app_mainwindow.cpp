@@ -496,7 +496,7 @@ void TestMainWindow::openDesign()
         QCOMPARE(m_dialogs->filters, QStringList{"Config file (*.QCFG)"});
     QCOMPARE(Button("ClockConfig_PushButton")->text(), caption);
     if (caption.endsWith("KV58F726"))
-        QCOMPARE(m_workspace->page()->openedFiles, QStringList{path});
+        QCOMPARE(m_workspace->page()->openedSeries, QStringList{"KV58F726"});
     else if (designOpen)
         QCOMPARE(m_workspace->page()->series, KV58F774);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KV58ConfigCLK.h"
+#include "KV58DesignFile.h"
 #include "KV58MCUPLL.h"
 #include "pingraphicsview.h"
 
@@ -26,7 +27,7 @@ public:
         savedNames.append(MCUName);
         SaveDesignFile(MCUName, elements);
     }
-    void OpenFromFile(QString filePath) { openedFiles.append(filePath); }
+    void OpenFromFile(const KV58DesignFile& design) { openedSeries.append(design.Element("MCU")); }
     bool GenerateCode()
     {
         modeAtGenerate = m_KV58ClockConf->Get_GenerateCodeMode();
@@ -50,7 +51,8 @@ public:
     KV58MCUSERIALS series;
     int initCount = 0;
     QStringList savedNames;
-    QStringList openedFiles;
+    // The MCU element of each design opened.
+    QStringList openedSeries;
     GENERATE_CODE_MODE modeAtGenerate = MODE_USER_BUTTON;
     DesignFileElements elements;
 };

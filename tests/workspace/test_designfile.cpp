@@ -1,4 +1,5 @@
 // The design file: the envelope every page writes and the one element reader.
+#include "KV58DesignFile.h"
 #include "ScriptedDialogs.h"
 #include "TestPage.h"
 
@@ -9,9 +10,16 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <future>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace
 {
@@ -51,6 +59,29 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
+// `levels` elements named `name`, each inside the one before, around `text`.
+QByteArray Nested(int levels, const QByteArray& name, const QByteArray& text)
+{
+    return ("<" + name + ">").repeated(levels) + text + ("</" + name + ">").repeated(levels);
+}
+
+// A Unix socket bound at `path`; its handle, -1 when it could not be made.
+int BindSocket(const QString& path)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= int(sizeof(address.sun_path)))
+        return -1;
+    qstrcpy(address.sun_path, name.constData());
+    const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (handle >= 0 && ::bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(handle);
+        return -1;
+    }
+    return handle;
+}
+
 // Translates the envelope's texts in the context of the test page only.
 class PageTranslator : public QTranslator
 {
@@ -78,7 +109,11 @@ private slots:
     void envelopeTextsUsePageContext();
     void readerFindsElement_data();
     void readerFindsElement();
-    void readerOfMissingFileIsEmpty();
+    void savedDesignReadsElementByElement();
+    void readerRefusesWhatIsNoRegularFile_data();
+    void readerRefusesWhatIsNoRegularFile();
+    void readerRefusesDocumentBeyondLimits_data();
+    void readerRefusesDocumentBeyondLimits();
     void readerRefusesOversizedFile();
     void readerRefusesEntityBombAtOnce();
 
@@ -270,6 +305,38 @@ void TestDesignFile::readerFindsElement_data()
                                      << "";
     QTest::newRow("undeclared entity") << QByteArray("<Configuration><MCU>&x;</MCU></Configuration>") << "MCU"
                                        << "";
+    QTest::newRow("white space between markup dropped")
+        << QByteArray("<Configuration><MCU>\n  <!-- series -->\n  KV58F712\n</MCU></Configuration>") << "MCU"
+        << "\n  KV58F712\n";
+    QTest::newRow("no-break space counts as white space")
+        << QByteArray("<Configuration><MCU>&#160;</MCU></Configuration>") << "MCU"
+        << "";
+    QTest::newRow("white space of CDATA kept")
+        << QByteArray("<Configuration><MCU><![CDATA[ ]]></MCU></Configuration>") << "MCU"
+        << " ";
+    QTest::newRow("line ends as XML reads them")
+        << QByteArray("<Configuration><MCU>a\r\nb\rc&#13;</MCU></Configuration>") << "MCU"
+        << "a\nb\nc\r";
+    QTest::newRow("prefixed name")
+        << QByteArray("<Configuration xmlns:k=\"urn:k\"><k:MCU>KV58F712</k:MCU></Configuration>") << "k:MCU"
+        << "KV58F712";
+    QTest::newRow("character beyond U+FFFF")
+        << QByteArray("<Configuration><MCU>&#x1F600;</MCU></Configuration>") << "MCU"
+        << QString::fromUtf8("\xf0\x9f\x98\x80");
+    QTest::newRow("only the declaration names the encoding")
+        << QByteArray("<?xmle encoding=\"ISO-8859-1\"?><Configuration><MCU>\xc3\xa9</MCU></Configuration>")
+        << "MCU" << QString::fromUtf8("\xc3\xa9");
+    QTest::newRow("attribute name not a name")
+        << QByteArray("<Configuration xmlns:k$=\"urn:k\"><MCU a$=\"1\">KV58F712</MCU></Configuration>")
+        << "MCU"
+        << "";
+    QTest::newRow("middle dot in a name") << QByteArray("<Configuration><MCU a\xc2\xb7"
+                                                        "b=\"1\">KV58F712</MCU></Configuration>")
+                                          << "MCU"
+                                          << "";
+    QTest::newRow("undeclared prefix")
+        << QByteArray("<Configuration><k:MCU>KV58F712</k:MCU></Configuration>") << "k:MCU"
+        << "";
 }
 
 void TestDesignFile::readerFindsElement()
@@ -280,10 +347,111 @@ void TestDesignFile::readerFindsElement()
     QCOMPARE(KV58MCUPLL::GetXMLElementString(WriteFixture(content), name), expected);
 }
 
-void TestDesignFile::readerOfMissingFileIsEmpty()
+void TestDesignFile::savedDesignReadsElementByElement()
 {
-    QCOMPARE(KV58MCUPLL::GetXMLElementString(m_dir->filePath("absent.QCFG"), "MCU"), QString());
-    QCOMPARE(KV58MCUPLL::GetXMLElementString(m_dir->path(), "MCU"), QString());
+    ScriptedDialogs dialogs;
+    const QString path = m_dir->filePath("saved.QCFG");
+    dialogs.pathAnswers.enqueue(path);
+    TestPage page;
+    page.elements = {{"lextbypass", "0"}, {"rtcsel", "1"},         {"hext", "10.250000"}, {"pllmult", "24"},
+                     {"usbdiv", "2.5"},   {"sclkselect", "2"},     {"ahbdiv", "16"},      {"clkout", "8"},
+                     {"empty", ""},       {"note", "a<b> & \"c\""}};
+    page.SaveToFile("KV58F726");
+
+    const KV58DesignFile design = KV58DesignFile::Read(path);
+    QVERIFY(design.IsReadable());
+    QCOMPARE(design.Element("MCU"), QString("KV58F726"));
+    for (const auto& element : page.elements) {
+        QCOMPARE(design.Element(element.first), element.second);
+        QCOMPARE(KV58MCUPLL::GetXMLElementString(path, element.first), element.second);
+    }
+    QCOMPARE(design.Element("Configuration"), QString());
+}
+
+void TestDesignFile::readerRefusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("FIFO x.QCFG") << "fifo";
+    QTest::newRow("link to a FIFO") << "link to fifo";
+    QTest::newRow("socket") << "socket";
+    QTest::newRow("/dev/null") << "/dev/null";
+    QTest::newRow("/dev/zero") << "/dev/zero";
+}
+
+void TestDesignFile::readerRefusesWhatIsNoRegularFile()
+{
+    QFETCH(QString, kind);
+    const QString fifo = m_dir->filePath("x.QCFG");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QVERIFY(QFile::link(fifo, m_dir->filePath("link.QCFG")));
+    const int socket = BindSocket(m_dir->filePath("socket.QCFG"));
+    QVERIFY(socket >= 0);
+    const QMap<QString, QString> paths = {{"missing", m_dir->filePath("absent.QCFG")},
+                                          {"folder", m_dir->path()},
+                                          {"fifo", fifo},
+                                          {"link to fifo", m_dir->filePath("link.QCFG")},
+                                          {"socket", m_dir->filePath("socket.QCFG")}};
+    const QString path = paths.value(kind, kind);
+
+    // A reader that waits for a writer is let go by one, so that the test fails rather than hangs.
+    auto reading = std::async(std::launch::async, [path] { return KV58DesignFile::Read(path); });
+    const bool returned = reading.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    if (!returned)
+        ::close(::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK));
+    const KV58DesignFile design = reading.get();
+    ::close(socket);
+
+    QVERIFY2(returned, "the reader waited");
+    QVERIFY(!design.IsReadable());
+    QCOMPARE(design.Element("MCU"), QString());
+}
+
+void TestDesignFile::readerRefusesDocumentBeyondLimits_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("readable");
+    const QByteArray series = "<MCU>KV58F712</MCU>";
+    const auto design = [](const QByteArray& elements) {
+        return "<Configuration>" + elements + "</Configuration>";
+    };
+    // The root is the first level, its text elements the second.
+    const int deepestInElement = KV58DesignFile::MaxDepth - 2;
+
+    QTest::newRow("25,000 levels in pllmult")
+        << design(series + "<pllmult>" + Nested(25000, "a", "12") + "</pllmult>") << false;
+    QTest::newRow("80,000 levels in pllmult")
+        << design(series + "<pllmult>" + Nested(80000, "a", "12") + "</pllmult>") << false;
+    QTest::newRow("80,000 levels in MCU")
+        << design("<MCU>" + Nested(80000, "b", "KV58F712") + "</MCU>") << false;
+    QTest::newRow("80,000 levels from the root") << Nested(80000, "C", series) << false;
+    QTest::newRow("deepest read") << design(series + "<pllmult>" + Nested(deepestInElement, "a", "12") +
+                                            "</pllmult>")
+                                  << true;
+    QTest::newRow("one level deeper")
+        << design(series + "<pllmult>" + Nested(deepestInElement + 1, "a", "12") + "</pllmult>") << false;
+    // The root, MCU and pllmult besides the empty elements.
+    const int mostEmptyElements = KV58DesignFile::MaxElements - 3;
+    QTest::newRow("most elements read")
+        << design(series + "<pllmult>12</pllmult>" + QByteArray("<a/>").repeated(mostEmptyElements)) << true;
+    QTest::newRow("one element more")
+        << design(series + "<pllmult>12</pllmult>" + QByteArray("<a/>").repeated(mostEmptyElements + 1))
+        << false;
+    QTest::newRow("250,000 empty elements")
+        << design(series + "<pllmult>12</pllmult>" + QByteArray("<a/>").repeated(250000)) << false;
+}
+
+void TestDesignFile::readerRefusesDocumentBeyondLimits()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, readable);
+
+    const KV58DesignFile design = KV58DesignFile::Read(WriteFixture(content));
+
+    QCOMPARE(design.IsReadable(), readable);
+    QCOMPARE(design.Element("MCU"), readable ? QString("KV58F712") : QString());
+    QCOMPARE(design.Element("pllmult"), readable ? QString("12") : QString());
 }
 
 void TestDesignFile::readerRefusesOversizedFile()

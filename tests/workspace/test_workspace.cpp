@@ -171,7 +171,7 @@ void TestWorkspaceStates::openReplacesPageAndReportsSeries()
     QCOMPARE(name, QString("KV58F726"));
     QCOMPARE(TestPage::live, 1);
     QCOMPARE(workspace.page()->series, KV58F726);
-    QCOMPARE(workspace.page()->openedFiles, QStringList{path});
+    QCOMPARE(workspace.page()->openedSeries, QStringList{"KV58F726"});
     QCOMPARE(Zoom(workspace.page()), 1.0);
     QVERIFY(dialogs.messages.isEmpty());
     workspace.SaveToFile();
@@ -186,6 +186,8 @@ void TestWorkspaceStates::rejectedFileChangesNothing_data()
     QTest::newRow("unknown series") << QByteArray("<MCU>KV58F999</MCU>");
     QTest::newRow("empty") << QByteArray("<MCU></MCU>");
     QTest::newRow("missing") << QByteArray("<Series>KV58F726</Series>");
+    QTest::newRow("nested 80,000 deep") << "<MCU>" + QByteArray("<b>").repeated(80000) + "KV58F726" +
+                                               QByteArray("</b>").repeated(80000) + "</MCU>";
 }
 
 void TestWorkspaceStates::rejectedFileChangesNothing()
@@ -204,7 +206,7 @@ void TestWorkspaceStates::rejectedFileChangesNothing()
     QCOMPARE(workspace.page(), page);
     QCOMPARE(TestPage::live, 1);
     QCOMPARE(Zoom(page), zoom);
-    QVERIFY(page->openedFiles.isEmpty());
+    QVERIFY(page->openedSeries.isEmpty());
     QCOMPARE(page->initCount, 2);
     QCOMPARE(name, QString("caller's"));
     QCOMPARE(dialogs.messages.size(), 1);
