@@ -18,16 +18,34 @@ QPair<QString, QString> splitAtFirstDot(const QString& text)
     return {text.left(dot), text.mid(dot + 1)};
 }
 
-bool declaresDocumentType(const QByteArray& xmlContent)
+// A manifest is a few levels deep; text with some markup inside a field is
+// still far from this. Deeper documents are refused before a document tree is
+// built, whose reading and freeing recurse once per level.
+const int kMaxManifestDepth = 64;
+
+// No document type declaration (nothing can be declared, expanded or fetched)
+// and no deeper nesting than kMaxManifestDepth; malformed XML is left to the
+// document reader to refuse.
+bool plainShallowXml(const QByteArray& xmlContent)
 {
     QXmlStreamReader reader(xmlContent);
+    int depth = 0;
     while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::DTD)
-            return true;
-        if (reader.isStartElement())
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
             return false;
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxManifestDepth)
+                return false;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
     }
-    return false;
+    return true;
 }
 
 QDomElement firstChildElementTagged(const QDomElement& parent, const QString& tag)
@@ -71,7 +89,7 @@ QString GetURLDownloadXMLElement(const QByteArray& xmlContent, const QString& st
                                  const QString& strNode2, const QString& strNode3)
 {
     QDomDocument document;
-    if (declaresDocumentType(xmlContent) || !document.setContent(xmlContent))
+    if (!plainShallowXml(xmlContent) || !document.setContent(xmlContent))
         return {};
     const QDomElement group = firstChildElementTagged(document.documentElement(), strNode1);
     for (QDomElement item = group.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {

@@ -94,6 +94,13 @@ void TestUpdateManifest::manifestFields_data()
                       "<Version>&v;</Version></I></QuorvaneTool></R>")
         << "Version"
         << "";
+    // Nesting this deep would exhaust the stack of a recursive reader.
+    const int depth = 200000;
+    QTest::newRow("nesting far deeper than a manifest's refused")
+        << "<R><QuorvaneTool><I><N>KV58 Clockwright Linux</N><Version>" + QByteArray("<b>").repeated(depth) +
+               "3.0.18" + QByteArray("</b>").repeated(depth) + "</Version></I></QuorvaneTool></R>"
+        << "Version"
+        << "";
 }
 
 void TestUpdateManifest::manifestFields()
