@@ -14,8 +14,6 @@ const char* const kComboNormalRule =
     "176, 240);color:black;border-radius:2px;padding:1px 2px;}";
 const char* const kComboFocusRule = "QComboBox{border-style: outset; border-width: 1px; border-color: rgb(0, "
                                     "176, 240);color:rgb(51,51,51);border-radius:2px;padding:1px 2px;}";
-const char* const kComboDisabledRule = "QComboBox{border-style: outset; border-width: 1px; border-color: "
-                                       "gray;color:gray;border-radius:2px;padding:1px 2px;}";
 const char* const kComboDropDownRule =
     "QComboBox::drop-down{border-left-width: 1px;border-left-color: blue;border-left-style: none; "
     "border-top-right-radius: 3px;border-bottom-right-radius: 3px;subcontrol-origin: "
@@ -38,6 +36,17 @@ const QString kComboCommonRules =
 QString ComboSheet(const char* firstRule)
 {
     return QString::fromLatin1(firstRule) + kComboCommonRules;
+}
+
+// The look of a box the page switches on or off: the focus rule while on, the
+// disabled rule's grey while off. Both states in one text, so that switching
+// only changes the state: a new sheet would be parsed again, its arrow image
+// decoded again, on every edit of a page.
+const QString& SwitchedComboSheet()
+{
+    static const QString sheet =
+        ComboSheet(kComboFocusRule) + "QComboBox:disabled{border-color: gray;color:gray;}";
+    return sheet;
 }
 
 // The framed combo boxes of the kit: state rule, drop-down and arrow only.
@@ -173,10 +182,8 @@ CustomComboBox1::CustomComboBox1(QWidget* parent) : QComboBox(parent)
 void CustomComboBox1::setEnabledStatus(bool flag)
 {
     setEnabled(flag);
-    // A style sheet set again repolishes the box for nothing: the pages switch their boxes on every edit.
-    const QString sheet = ComboSheet(flag ? kComboFocusRule : kComboDisabledRule);
-    if (styleSheet() != sheet)
-        setStyleSheet(sheet);
+    if (styleSheet() != SwitchedComboSheet())
+        setStyleSheet(SwitchedComboSheet());
 }
 
 void CustomComboBox1::mousePressEvent(QMouseEvent* event)
