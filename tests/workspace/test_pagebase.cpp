@@ -290,9 +290,19 @@ void TestPageBase::comboSheets()
 
     combo.setEnabledStatus(false);
     QVERIFY(!combo.isEnabled());
-    QVERIFY(combo.styleSheet().startsWith(kDisabledFirstRule));
-    QCOMPARE(combo.styleSheet().mid(int(strlen(kDisabledFirstRule))),
-             normal.mid(int(strlen(kNormalFirstRule))));
+    // Switched off, the box looks as the grey disabled sheet draws it, and
+    // switching it on and off again keeps one sheet.
+    CustomComboBox1 greySheet;
+    greySheet.setStyleSheet(kDisabledFirstRule + normal.mid(int(strlen(kNormalFirstRule))));
+    greySheet.setEnabled(false);
+    for (CustomComboBox1* box : {&combo, &greySheet}) {
+        box->addItem("disable");
+        box->resize(80, 20);
+    }
+    QCOMPARE(combo.grab().toImage(), greySheet.grab().toImage());
+    const QString switchedSheet = combo.styleSheet();
+    combo.setEnabledStatus(true);
+    QVERIFY(combo.styleSheet() == switchedSheet && combo.isEnabled());
 }
 
 void TestPageBase::comboClickedOnLeftPressOnly()
