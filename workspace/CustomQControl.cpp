@@ -6,6 +6,10 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QtPlugin>
+
+// The combo boxes' arrow images are drawn from one decoded image (SharedArrowIcons.h).
+Q_IMPORT_PLUGIN(SharedArrowIconPlugin)
 
 namespace
 {

@@ -1,8 +1,10 @@
 // The kit's further widgets: framed entries and the lists driven by
 // semaphores and pin signals.
 #include "CustomQControl.h"
+#include "SharedArrowIcons.h"
 
 #include <QAbstractItemView>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -39,6 +41,8 @@ private slots:
     void proComboChoosesItemOfPinSignals();
     void proCheckBoxFollowsSemaphoresAndSignals();
     void comboListShowsCurrentEntry();
+    void arrowIconsDrawAsQtDraws_data();
+    void arrowIconsDrawAsQtDraws();
 };
 
 void TestWidgetKit::lineEditSheets_data()
@@ -232,4 +236,41 @@ void TestWidgetKit::comboListShowsCurrentEntry()
 }
 
 QTEST_MAIN(TestWidgetKit)
+
+// The combo boxes' arrows come from one decoded image, drawn exactly as Qt's
+// own icon engine draws that image; other images keep Qt's engine.
+void TestWidgetKit::arrowIconsDrawAsQtDraws_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("combo arrow, as a page draws it")
+        << ":/image/downArrow4.png" << QSize(10, 20) << int(QIcon::Normal);
+    QTest::newRow("combo arrow, larger") << ":/image/downArrow4.png" << QSize(64, 40) << int(QIcon::Normal);
+    QTest::newRow("combo arrow, disabled")
+        << ":/image/downArrow4.png" << QSize(12, 24) << int(QIcon::Disabled);
+    QTest::newRow("framed combo arrow") << ":/image/downArrow2.png" << QSize(12, 24) << int(QIcon::Selected);
+}
+
+void TestWidgetKit::arrowIconsDrawAsQtDraws()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QFETCH(int, mode);
+    const QIcon shared(file);
+    const QIcon qtOwn(QPixmap{file});
+    QVERIFY(!QPixmap(file).isNull());
+    const auto drawn = [&](const QIcon& icon) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        icon.paint(&painter, image.rect(), Qt::AlignCenter, QIcon::Mode(mode));
+        return image;
+    };
+    QCOMPARE(drawn(shared), drawn(qtOwn));
+    QCOMPARE(shared.actualSize(size), qtOwn.actualSize(size));
+    QVERIFY(SharedArrowIconEngine::Serves(file));
+    QVERIFY(!SharedArrowIconEngine::Serves(":/image/btn_down_slider_hover.png"));
+}
+
 #include "test_widgetkit.moc"
