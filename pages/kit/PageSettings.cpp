@@ -119,7 +119,9 @@ PageSetting Frequency(const QString& element, QLineEdit* entry, double lowest, d
     };
     setting.store = [entry, set] { set(PageKit::EntryNumber(entry->text())); };
     setting.write = [get] { return QString::number(get(), 'f', 6); };
-    setting.read = [entry, lowest, highest, fallback, set](const QString& text) {
+    setting.read = [entry, lowest, highest, fallback, set](const QString& read) {
+        // The entry shows no more than its length: the model takes the number it shows.
+        const QString text = read.left(entry->maxLength());
         double value = 0.0;
         if (PageKit::FiniteNumber(text, value) && value >= lowest && value <= highest) {
             entry->setText(text);
