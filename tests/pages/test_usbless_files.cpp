@@ -543,6 +543,7 @@ void TestUsbLessFiles::generateCodeChecksTheApb3Clock_data()
     const QStringList apb3Error{"apb3div input error!"};
     const QStringList folder{"Select directory"};
     QTest::newRow("748 APB3 of 100 MHz") << KV58F748 << "apb3:1" << apb3Error << QStringList();
+    QTest::newRow("763 APB3 of 100 MHz") << KV58F763 << "apb3:1" << apb3Error << QStringList();
     QTest::newRow("763 APB3 of 90 MHz") << KV58F763 << "hext:12; sclk:180; apb3:1" << QStringList() << folder;
     QTest::newRow("748 system clock entry first")
         << KV58F748 << "apb3:1; sclk~250" << QStringList{"sclk input error!"} << QStringList();
