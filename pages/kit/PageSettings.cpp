@@ -107,6 +107,18 @@ PageSetting DecimalCombo(const QString& element, QComboBox* combo, const QVector
     return setting;
 }
 
+namespace
+{
+// `text`, the number `value`, as it fits into `length` characters.
+QString FittedNumber(const QString& text, double value, int length)
+{
+    if (text.size() <= length)
+        return text;
+    const int integerDigits = QString::number(qAbs(value), 'f', 0).size() + (value < 0 ? 1 : 0);
+    return QString::number(value, 'f', qMax(0, length - integerDigits - 1));
+}
+} // namespace
+
 PageSetting Frequency(const QString& element, QLineEdit* entry, double lowest, double highest,
                       double defaultValue, double fallback, std::function<double()> get,
                       std::function<void(double value)> set)
@@ -119,12 +131,14 @@ PageSetting Frequency(const QString& element, QLineEdit* entry, double lowest, d
     };
     setting.store = [entry, set] { set(PageKit::EntryNumber(entry->text())); };
     setting.write = [get] { return QString::number(get(), 'f', 6); };
-    setting.read = [entry, lowest, highest, fallback, set](const QString& read) {
-        // The entry shows no more than its length: the model takes the number it shows.
-        const QString text = read.left(entry->maxLength());
+    setting.read = [entry, lowest, highest, fallback, set](const QString& text) {
         double value = 0.0;
         if (PageKit::FiniteNumber(text, value) && value >= lowest && value <= highest) {
-            entry->setText(text);
+            // The entry shows no more characters than its length: a longer number is
+            // rounded to the places that fit, and the model takes the number shown.
+            const QString shown = FittedNumber(text, value, entry->maxLength());
+            entry->setText(shown);
+            value = shown.toDouble();
         } else {
             value = fallback;
             entry->setText(QString::number(fallback));

@@ -2250,7 +2250,7 @@ The following condition must be met:
     </message>
     <message>
         <source>pll_ms input error!</source>
-        <translation>pll_ms 输入错误！</translation>
+        <translation>pll_ms输入错误！</translation>
     </message>
     <message>
         <source>pll_ns input error!</source>
@@ -2261,7 +2261,8 @@ The following condition must be met:
 The following condition must be met: 
 2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
         <translation>pll_ms 输入错误，是否自动调整？
-必须满足以下条件：
+
+必须满足如下条件: 
 2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
     </message>
     <message>
@@ -2271,12 +2272,12 @@ The following condition must be met:
 500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</source>
         <translation>pll_ns 输入错误，是否自动调整？
 
-必须满足以下条件：
+必须满足如下条件: 
 500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</translation>
     </message>
     <message>
         <source>apb3div input error!</source>
-        <translation>apb3div 输入错误！</translation>
+        <translation>apb3div选择错误!</translation>
     </message>
     <message>
         <source>Actual value</source>
@@ -2379,7 +2380,7 @@ The following condition must be met:
     </message>
     <message>
         <source>pll_ms input error!</source>
-        <translation>pll_ms 输入错误！</translation>
+        <translation>pll_ms输入错误！</translation>
     </message>
     <message>
         <source>pll_ns input error!</source>
@@ -2390,7 +2391,8 @@ The following condition must be met:
 The following condition must be met: 
 2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
         <translation>pll_ms 输入错误，是否自动调整？
-必须满足以下条件：
+
+必须满足如下条件: 
 2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
     </message>
     <message>
@@ -2400,12 +2402,12 @@ The following condition must be met:
 500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</source>
         <translation>pll_ns 输入错误，是否自动调整？
 
-必须满足以下条件：
+必须满足如下条件: 
 500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</translation>
     </message>
     <message>
         <source>apb3div input error!</source>
-        <translation>apb3div 输入错误！</translation>
+        <translation>apb3div选择错误!</translation>
     </message>
     <message>
         <source>Actual value</source>
@@ -2508,7 +2510,7 @@ The following condition must be met:
     </message>
     <message>
         <source>pll_ms input error!</source>
-        <translation>pll_ms 输入错误！</translation>
+        <translation>pll_ms输入错误！</translation>
     </message>
     <message>
         <source>pll_ns input error!</source>
@@ -2519,7 +2521,8 @@ The following condition must be met:
 The following condition must be met: 
 2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
         <translation>pll_ms 输入错误，是否自动调整？
-必须满足以下条件：
+
+必须满足如下条件: 
 2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
     </message>
     <message>
@@ -2529,12 +2532,12 @@ The following condition must be met:
 500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</source>
         <translation>pll_ns 输入错误，是否自动调整？
 
-必须满足以下条件：
+必须满足如下条件: 
 500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</translation>
     </message>
     <message>
         <source>apb3div input error!</source>
-        <translation>apb3div 输入错误！</translation>
+        <translation>apb3div选择错误!</translation>
     </message>
     <message>
         <source>Actual value</source>

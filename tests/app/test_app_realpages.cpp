@@ -1,6 +1,7 @@
-// The shell with the real workspace and every real page the device dialog
-// offers: a new design saved, opened again, generated and previewed, through the
-// dialog layer.
+// The shell with the real workspace and every real page, through the dialog
+// layer: for each series the device dialog offers, a new design saved, opened
+// again, generated and previewed; each series it does not offer reached
+// through a design file.
 #include "ClockTreePages.h"
 #include "DeviceDialogAnswer.h"
 #include "Dialogs.h"
@@ -31,24 +32,41 @@ QAction* Entry(const FormConfiguration& window, int menu, int entry)
     return window.findChild<QMenuBar*>()->actions().at(menu)->menu()->actions().at(entry);
 }
 
-// The series that have a page and that the device dialog offers (KV58F712,
-// KV58F803, KV58F748 and KV58F763 are reached through design files only).
-QStringList SeriesOfferedWithPage()
+// The series that have a page, with the prefix of their code templates, that
+// the device dialog offers (`offered`) or not: those are reached through
+// design files only.
+QMap<QString, QString> SeriesWithPage(bool offered)
 {
     RegisterClockTreePages();
-    const QList<KV58MCUSERIALS> fileOnly = {KV58F712, KV58F803, KV58F748, KV58F763};
-    QStringList series;
+    const QStringList inDialog = MCUSelect_Form().GetAllDevicesName();
+    QMap<QString, QString> series;
     for (KV58MCUSERIALS value : KV58PageRegistry::Series()) {
-        if (!fileOnly.contains(value))
-            series.append(KV58SeriesName(value));
+        if (inDialog.contains(KV58SeriesName(value)) == offered)
+            series.insert(KV58SeriesName(value), QString(KV58Traits(value).templatePrefix));
     }
     return series;
+}
+
+void AddSeriesWithPage(bool offered)
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("prefix");
+    const QMap<QString, QString> series = SeriesWithPage(offered);
+    for (auto it = series.begin(); it != series.end(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
 }
 
 QString ReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void WriteFile(const QString& path, const QString& text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    file.write(text.toUtf8());
 }
 } // namespace
 
@@ -59,14 +77,17 @@ class TestRealPages : public QObject
 private slots:
     void initTestCase();
     void init();
-    void saveAndOpenAgain_data();
+    void saveAndOpenAgain_data() { AddSeriesWithPage(true); }
     void saveAndOpenAgain();
-    void previewShowsWhatGenerationWrote_data();
+    void previewShowsWhatGenerationWrote_data() { AddSeriesWithPage(true); }
     void previewShowsWhatGenerationWrote();
+    void opensSeriesTheDialogDoesNotOffer_data() { AddSeriesWithPage(false); }
     void opensSeriesTheDialogDoesNotOffer();
 
 private:
     void NewDesign(FormConfiguration& window, const QString& series);
+    // The code view of `window` shows the four files the generation wrote, named with `prefix`.
+    void ExpectPreviewOfWrittenCode(FormConfiguration& window, const QString& prefix);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
@@ -93,13 +114,6 @@ void TestRealPages::NewDesign(FormConfiguration& window, const QString& series)
     QVERIFY(answer.shown);
 }
 
-void TestRealPages::saveAndOpenAgain_data()
-{
-    QTest::addColumn<QString>("series");
-    for (const QString& series : SeriesOfferedWithPage())
-        QTest::newRow(qPrintable(series)) << series;
-}
-
 void TestRealPages::saveAndOpenAgain()
 {
     QFETCH(QString, series);
@@ -120,24 +134,17 @@ void TestRealPages::saveAndOpenAgain()
              "Clock Configuration---" + series);
 }
 
-void TestRealPages::previewShowsWhatGenerationWrote_data()
-{
-    QTest::addColumn<QString>("series");
-    QTest::addColumn<QString>("prefix");
-    for (const QString& series : SeriesOfferedWithPage()) {
-        KV58MCUSERIALS value;
-        KV58SeriesFromName(series, value);
-        QTest::newRow(qPrintable(series)) << series << QString(KV58Traits(value).templatePrefix);
-    }
-}
-
 void TestRealPages::previewShowsWhatGenerationWrote()
 {
     QFETCH(QString, series);
     QFETCH(QString, prefix);
     FormConfiguration window;
     NewDesign(window, series);
+    ExpectPreviewOfWrittenCode(window, prefix);
+}
 
+void TestRealPages::ExpectPreviewOfWrittenCode(FormConfiguration& window, const QString& prefix)
+{
     window.findChild<QPushButton*>("CodeView_PushButton")->click();
 
     auto* tabs = window.findChild<FormCodeView*>()->findChild<QTabWidget*>();
@@ -154,29 +161,35 @@ void TestRealPages::previewShowsWhatGenerationWrote()
     }
 }
 
-// KV58F803 is reached only through a design file: it opens, shows its page and saves again.
+// A series reached only through a design file: a design its page wrote, with the
+// LEXT bypass on, opens in the main window on the page of the series, saves
+// again to the same file, and the code view shows the code written for it.
 void TestRealPages::opensSeriesTheDialogDoesNotOffer()
 {
-    const QString design = m_dir->filePath("kv58f803.QCFG");
-    QFile file(design);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Configuration>\n    <MCU>KV58F803</MCU>\n"
-               "    <pllns>100</pllns>\n</Configuration>");
-    file.close();
+    QFETCH(QString, series);
+    QFETCH(QString, prefix);
+    KV58MCUSERIALS value = KV58F712;
+    QVERIFY(KV58SeriesFromName(series, value));
+    const QString design = m_dir->filePath("design.QCFG");
+    m_dialogs->pathAnswers.enqueue(design);
+    KV58PageRegistry::Create(value, nullptr)->SaveToFile(series);
+    const QString bypassed =
+        ReadFile(design).replace("<lextbypass>0</lextbypass>", "<lextbypass>1</lextbypass>");
+    QVERIFY(bypassed.contains("<lextbypass>1</lextbypass>"));
+    WriteFile(design, bypassed);
+
     FormConfiguration window;
     m_dialogs->pathAnswers.enqueue(design);
     Entry(window, 0, 1)->trigger();
     QCOMPARE(window.findChild<QPushButton*>("ClockConfig_PushButton")->text(),
-             QString("Clock Configuration---KV58F803"));
-    QCOMPARE(QString(window.findChild<KV58MCUPLL*>()->metaObject()->className()), QString("KV58F803PLL"));
+             "Clock Configuration---" + series);
+    QCOMPARE(QString(window.findChild<KV58MCUPLL*>()->metaObject()->className()), series + "PLL");
 
-    // The elements missing read as their fallbacks: USB on from the PLL, not at 48 MHz.
     const QString saved = m_dir->filePath("saved.QCFG");
-    m_dialogs->messageAnswers.enqueue(QMessageBox::Yes);
     m_dialogs->pathAnswers.enqueue(saved);
     Entry(window, 0, 2)->trigger();
-    QCOMPARE(KV58MCUPLL::GetXMLElementString(saved, "MCU"), QString("KV58F803"));
-    QCOMPARE(KV58MCUPLL::GetXMLElementString(saved, "pllns"), QString("100"));
+    QCOMPARE(ReadFile(saved), bypassed);
+    ExpectPreviewOfWrittenCode(window, prefix);
 }
 
 QTEST_MAIN(TestRealPages)

@@ -253,18 +253,20 @@ void TestCanPllFiles::openFallbacks()
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
 }
 
-// A design whose PLL setting is not the one a search finds opens as it was saved.
+// A design whose PLL setting is not the one a search finds opens as it was saved: the search
+// for its 100 MHz takes MS 3, NS 200 (see saveAppliesPendingEntries), the one for the 180 MHz
+// of a new page other settings again.
 void TestCanPllFiles::openRunsNoSearch()
 {
     YesDialogs dialogs;
     const QString path = m_dir.filePath("kept.QCFG");
     const QByteArray design = PageScript::WithChanges(DefaultDesign("KV58M839"),
-                                                      "hext=12.000000;pllms=3;pllns=200;pllfr=8;canswitch=1");
+                                                      "hext=12.000000;pllms=6;pllns=400;pllfr=8;canswitch=1");
     PageScript::WriteFile(path, design);
     const ProbedPage opened = MakePage(KV58M839);
     opened.page->OpenFromFile(path);
     const QStringList failures = PageScript::Failures(
-        opened.w, "sclk=100.000@green; m_pllms_lineEdit=/3; m_pllns_lineEdit=*200; m_pllfr_ComboBox=  /8; "
+        opened.w, "sclk=100.000@green; m_pllms_lineEdit=/6; m_pllns_lineEdit=*400; m_pllfr_ComboBox=  /8; "
                   "m_tocan_lineEdit=12.000@green");
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     QCOMPARE(Save(opened.page, KV58M839, dialogs, m_dir.filePath("again.QCFG")), design);

@@ -129,6 +129,14 @@ void TestDualModeBehaviour::edits_data()
                                        << "sclk=96.000@green; mult#=12" << none;
     QTest::newRow("757 wanted clock above 96 MHz") << KV58F757 << "sclk:96.5"
                                                    << "sclk=96.5@red" << QStringList{"sclk input error!"};
+    // The model takes the wanted clock before the crystal text refuses the search.
+    QTest::newRow("731 wanted clock kept while a bad crystal text stops its search")
+        << KV58F731 << "hext~30; sclk:100"
+        << "sysclk#=100.000; mult#=18; hext#=8; hext=30@red; sclk=100; sclk.pending"
+        << QStringList{"hext input error!"};
+    QTest::newRow("757 flexible wanted clock kept while a bad crystal text stops its search")
+        << KV58F757 << flexible + "hext~3; sclk:90"
+        << "sysclk#=90.000; ns#=96; fr#=8; hext#=8; sclk.pending" << QStringList{"hext input error!"};
     QTest::newRow("731 back to the multiplier searches the wanted clock")
         << KV58F731 << flexible + "sclk:100; m_pllmode_ComboBox:0"
         << "mult=  * 13; mult#=13; sclk=104.000@green; m_pllmode_ComboBox=normal" << none;

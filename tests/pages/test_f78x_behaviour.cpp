@@ -251,6 +251,9 @@ void TestF78xBehaviour::edits_data()
                                           << "m_toapb3peripheral_lineEdit=96.000@red" << none;
     QTest::newRow("APB3 of exactly 90 MHz") << KV58F781 << "sclk:180; m_apb3div_ComboBox:1"
                                             << "m_toapb3peripheral_lineEdit=90.000@green" << none;
+    QTest::newRow("APB3 a hair above 90 MHz")
+        << KV58F782 << "hext:8.000008; m_pllns_lineEdit:135; m_apb3div_ComboBox:1"
+        << "sclk=180.000@green; m_toapb3peripheral_lineEdit=90.000@red" << none;
     QTest::newRow("APB1 /16 and its timers") << KV58F781 << "apb1:4"
                                              << "apb1clk=12.000; apb1mul=* 2; apb1tmr=24.000" << none;
     QTest::newRow("AHB /64") << KV58F781 << "ahb:5"

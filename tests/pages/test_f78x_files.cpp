@@ -317,6 +317,8 @@ void TestF78xFiles::generateCodeChecks_data()
                                        << "" << QStringList{"apb3div input error!"} << false;
     QTest::newRow("APB3 of exactly 90 MHz") << "sclk:180; m_apb3div_ComboBox:1"
                                             << "" << QStringList{finished} << true;
+    QTest::newRow("APB3 a hair above 90 MHz") << "hext:8.000008; m_pllns_lineEdit:135; m_apb3div_ComboBox:1"
+                                              << "" << QStringList{"apb3div input error!"} << false;
     QTest::newRow("APB3 within 90 MHz once a typed system clock is applied")
         << "m_apb3div_ComboBox:1; sclk~96"
         << "" << QStringList{finished} << true;
@@ -367,10 +369,12 @@ void TestF78xFiles::chineseBoxes()
     QCoreApplication::installTranslator(&chinese);
     YesDialogs dialogs;
     const ProbedPage probed = MakePage(series);
-    PageScript::Run(probed.w,
-                    "hext:30; hext:8; m_pllms_lineEdit:16; m_pllms_lineEdit:1; m_pllns_lineEdit:160; usb:0; "
-                    "m_pll_fu_ComboBox:6; m_apb3div_ComboBox:1; m_i2sf5switch_ComboBox:1; "
-                    "click m_i2sf5clocksel_external_RadioButton");
+    PageScript::Run(probed.w, "hext:30; hext:8; m_pllms_lineEdit:16");
+    dialogs.messageAnswers.enqueue(QMessageBox::Cancel);
+    PageScript::Run(probed.w, "m_pllms_lineEdit:5");
+    PageScript::Run(probed.w, "m_pllms_lineEdit:1; m_pllns_lineEdit:160; usb:0; m_pll_fu_ComboBox:6; "
+                              "m_apb3div_ComboBox:1; m_i2sf5switch_ComboBox:1; "
+                              "click m_i2sf5clocksel_external_RadioButton");
     const bool saved = !Save(probed.page, series, dialogs, m_dir.filePath("chinese.QCFG")).isEmpty();
     const bool generated = Generate(probed.page, dialogs, m_dir.filePath("chinese"));
     const QString external = probed.page->findChild<QLineEdit*>("m_toi2sf5_lineEdit")->text();
@@ -382,15 +386,17 @@ void TestF78xFiles::chineseBoxes()
     QStringList shown;
     for (const MessageBoxRequest& box : dialogs.messages)
         shown << box.title + " | " + box.text + " | " + ScriptedDialogs::buttonCaptions(box).join(", ");
+    // The wording of the other pages for the same texts.
     const QStringList expected = {
         "错误 | hext 输入错误！ | 确定",
-        "错误 | pll_ms 输入错误！ | 确定",
-        "警告 | pll_ns 输入错误，是否自动调整？\n\n必须满足以下条件：\n500MHz <= pll_input * pll_ns / pll_ms "
-        "<= 1200MHz "
-        "| 确定, 取消",
+        "错误 | pll_ms输入错误！ | 确定",
+        "警告 | pll_ms 输入错误，是否自动调整？\n\n必须满足如下条件: \n"
+        "2MHz <= pll_input / pll_ms <= 16MHz | 确定, 取消",
+        "警告 | pll_ns 输入错误，是否自动调整？\n\n必须满足如下条件: \n500MHz <= pll_input * pll_ns / pll_ms "
+        "<= 1200MHz | 确定, 取消",
         "警告 | USB 时钟必须为48MHz，当前配置的USB时钟错误。请确认是否继续？ | 确定, 取消",
         "信息 | 文件保存成功! | 确定",
-        "错误 | apb3div 输入错误！ | 确定"};
+        "错误 | apb3div选择错误! | 确定"};
     QCOMPARE(shown, expected);
 }
 

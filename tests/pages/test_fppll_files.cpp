@@ -55,6 +55,8 @@ private slots:
     void openKeepsThePllSettingsRead_data();
     void openKeepsThePllSettingsRead();
     void openUnreadableFile();
+    void phyClockOfACrystalReadNear12_data();
+    void phyClockOfACrystalReadNear12();
     void generateCode_data();
     void generateCode();
     void chineseBoxes_data();
@@ -343,6 +345,30 @@ void TestFpPllFiles::openUnreadableFile()
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     const QStringList differences = PageScript::ShownAgainstModel(opened.w);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+}
+
+// A crystal read from a file a hair off 12 MHz gives the USB-HS PHY its 12 MHz:
+// the box is green and a save warns of nothing. The entry holds eight places, so
+// the crystal is rounded to them, shown and taken as 12 MHz.
+void TestFpPllFiles::phyClockOfACrystalReadNear12_data()
+{
+    QTest::addColumn<QString>("crystal");
+    QTest::newRow("above") << "12.0000001";
+    QTest::newRow("below") << "11.9999999";
+}
+
+void TestFpPllFiles::phyClockOfACrystalReadNear12()
+{
+    QFETCH(QString, crystal);
+    YesDialogs dialogs;
+    const ProbedPage opened =
+        OpenChangedDefaultDesign(KV58F718, "sclkselect=2;pllrcs=1;hext=" + crystal, dialogs);
+    const QStringList failures = PageScript::Failures(
+        opened.w, "hext.off; hext=12.00000; hext#=12; m_tousbhsphy_lineEdit=12.000@green");
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    dialogs.messages.clear();
+    QVERIFY(!Save(opened.page, KV58F718, dialogs, m_dir.filePath("near12.QCFG")).isEmpty());
+    QCOMPARE(dialogs.MessageTexts(), QStringList{kSaved});
 }
 
 void TestFpPllFiles::generateCode_data()

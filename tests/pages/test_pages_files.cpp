@@ -224,9 +224,11 @@ void TestPagesFiles::openFallbacks_data()
                                   << "hext=12.500000";
     for (const char* text : {"nan", "inf", "30", "3.99", "-", ""})
         QTest::addRow("crystal '%s'", text) << KV58F712 << QString("hext=") + text << "hext=8.000000";
-    // The entry holds eight characters: the page shows, and the model takes, the crystal cut to them.
+    // The entry holds eight characters: the page shows, and the model takes, the crystal rounded to them.
     QTest::newRow("crystal longer than its entry") << KV58F712 << "hext=11.9999999"
-                                                   << "hext=11.999990";
+                                                   << "hext=12.000000";
+    QTest::newRow("crystal longer than its entry, rounded down") << KV58F712 << "hext=4.123456789"
+                                                                 << "hext=4.123457";
     QTest::newRow("crystal of a megabyte of digits")
         << KV58F712 << "hext=12.5" + QString(1 << 19, '0') << "hext=12.500000";
     QTest::newRow("USB source 2") << KV58F726 << "hicktousb=2"

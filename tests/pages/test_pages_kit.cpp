@@ -1,6 +1,7 @@
 // What every page the registry knows shares: the workspace opens it for its
-// series, and each of its widgets carries a name and sits at the place its
-// drawing's table gives that name, so page, drawing and tests agree.
+// series, each of its widgets carries a name and sits at the place its
+// drawing's table gives that name, so page, drawing and tests agree, and a
+// crystal that is no number in a design file reaches the code as its fallback.
 #include "KV58PLLConfig.h"
 #include "KV58Places.h"
 #include "KV58Series.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
@@ -80,6 +82,8 @@ private slots:
     void everyWidgetSitsAtItsNamedPlace();
     void limitComparisons_data();
     void limitComparisons();
+    void crystalNoNumberReachesTheCodeAsItsFallback_data();
+    void crystalNoNumberReachesTheCodeAsItsFallback();
 };
 
 void TestPagesKit::workspaceOpensThePageOfEachSeries_data()
@@ -167,6 +171,59 @@ void TestPagesKit::limitComparisons()
     QCOMPARE(PageKit::AboveLimit(value, limit), above);
     QCOMPARE(PageKit::AtTarget(value, limit), atTarget);
     QCOMPARE(PageKit::LimitColour(value, limit), above ? QColor(Qt::red) : QColor(Qt::darkGreen));
+}
+
+// A design file whose crystal is "nan" or "inf" generates the code of the same
+// design with the crystal's fallback, down to its HEXT_VALUE; also where the
+// crystal is out of use and no entry of the page takes it again.
+void TestPagesKit::crystalNoNumberReachesTheCodeAsItsFallback_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<QString>("changes"); // %1: the crystal's text
+    QTest::addColumn<QString>("crystal");
+    QTest::addColumn<double>("fallback");
+    // A series of each page design, and those whose fallback or template crystal is 12 MHz.
+    for (KV58MCUSERIALS series : {KV58F712, KV58F731, KV58F745, KV58F748, KV58F766, KV58F752, KV58M835,
+                                  KV58F716, KV58F718, KV58F803, KV58F781})
+        QTest::addRow("%s nan", qPrintable(KV58SeriesName(series)))
+            << series << "hext=%1"
+            << "nan" << (series == KV58F718 ? 12.0 : 8.0);
+    QTest::newRow("KV58F731 inf") << KV58F731 << "hext=%1"
+                                  << "inf" << 8.0;
+    // The templates of these two hold 12 MHz, their fallback is 8 MHz.
+    for (KV58MCUSERIALS series : {KV58F716, KV58F803})
+        QTest::addRow("%s nan, crystal out of use", qPrintable(KV58SeriesName(series)))
+            << series << "hext=%1;sclkselect=2"
+            << "nan" << 8.0;
+}
+
+void TestPagesKit::crystalNoNumberReachesTheCodeAsItsFallback()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(QString, changes);
+    QFETCH(QString, crystal);
+    QFETCH(double, fallback);
+    QTemporaryDir dir;
+    YesDialogs dialogs;
+    const QString prefix = QString::fromLatin1(KV58Traits(series).templatePrefix);
+    const QStringList files = {"src/main.c", "src/" + prefix + "_clock.c", "inc/" + prefix + "_clock.h",
+                               "inc/" + prefix + "_conf.h"};
+    const ProbedPage opened =
+        PageScript::OpenChangedDefaultDesign(series, changes.arg(crystal), dialogs, dir.path());
+    const QString hextValue =
+        QString("#define HEXT_VALUE               ((uint32_t)%1)").arg(qRound(fallback * 1e6));
+    QStringList failures = PageScript::GenerateCodeFailures(
+        opened.page, dialogs, dir.filePath("opened"), QMessageBox::Ok, {files.last() + ":" + hextValue});
+    const ProbedPage stated =
+        PageScript::OpenChangedDefaultDesign(series, changes.arg(fallback), dialogs, dir.path());
+    failures +=
+        PageScript::GenerateCodeFailures(stated.page, dialogs, dir.filePath("stated"), QMessageBox::Ok, {});
+    for (const QString& file : files) {
+        if (PageScript::ReadFile(dir.filePath("opened/" + file)) !=
+            PageScript::ReadFile(dir.filePath("stated/" + file)))
+            failures.append(file + " differs from the code of the fallback crystal");
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 QTEST_MAIN(TestPagesKit)

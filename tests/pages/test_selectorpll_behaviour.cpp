@@ -109,6 +109,10 @@ void TestSelectorPllBehaviour::edits_data()
     QTest::newRow("wanted clock that is no number refused")
         << KV58F752 << "sclk:."
         << "sclk=.@red; sysclk#=150.000; ns#=75; fr#=2" << sclkError;
+    // The entry's validator holds Enter back on an empty text; the PLL source change and a save refuse it.
+    QTest::newRow("wanted clock emptied: Enter does nothing")
+        << KV58F752 << "sclk:"
+        << "sclk=; sclk.pending; sysclk#=150.000; ns#=75" << none;
     QTest::newRow("wanted 0 MHz refused") << KV58A752 << "sclk:0"
                                           << "sysclk#=150.000; ns#=75" << sclkError;
     QTest::newRow("wanted 2 MHz gets the slowest PLL") << KV58F752 << "sclk:2"
@@ -135,7 +139,7 @@ void TestSelectorPllBehaviour::edits_data()
     QTest::newRow("PLL from HICK keeps 150 MHz") << KV58F752 << "click pllhick"
                                                  << "pllin#=8.000; sclk=150.000; cfg=0x000112c1" << none;
     QTest::newRow("PLL source change with an empty wanted clock keeps the PLL")
-        << KV58F752 << "hext:12; sclk~.; click pllhick"
+        << KV58F752 << "hext:12; sclk~; click pllhick"
         << "ns#=75; ms#=1; pllin#=8.000; sclk=150.000@green" << sclkError;
 
     // HEXT and HICK into the system clock.
@@ -254,6 +258,10 @@ void TestSelectorPllBehaviour::edits_data()
     QTest::newRow("ADC from pllclk keeps the PLL and crystal in use")
         << KV58F752 << "click sclkhick; m_adcswitch_ComboBox:1; click m_adcclocksel_pllclk_RadioButton"
         << "ms.on; hext.on; adcbox=300.000@green; pll=300.000MHz" << none;
+    QTest::newRow("ADC from pllclk alone has a bad crystal text refused")
+        << KV58F752
+        << "click sclkhick; m_adcswitch_ComboBox:1; click m_adcclocksel_pllclk_RadioButton; hext~30; ahb:1"
+        << "hext=30@red; hext#=8; adcbox=300.000; pll=300.000MHz" << QStringList{"hext input error!"};
     QTest::newRow("ADC back to hclk greys the PLL")
         << KV58F752
         << "click sclkhick; m_adcswitch_ComboBox:1; click m_adcclocksel_pllclk_RadioButton; "

@@ -132,6 +132,11 @@ void TestSelectorPllFiles::saveChecks_data()
                                                    << "" << QStringList{kSaved} << true;
     QTest::newRow("typed crystal out of range") << KV58F752 << "hext~30"
                                                 << "" << QStringList{"hext input error!"} << false;
+    QTest::newRow("NS typed without Enter")
+        << KV58F752 << "m_pllns_lineEdit~100"
+        << "" << QStringList{"Can not support sclk greater than 150MHz"} << false;
+    QTest::newRow("typed wanted clock that is empty") << KV58A752 << "sclk~"
+                                                      << "" << QStringList{"sclk input error!"} << false;
     QTest::newRow("typed wanted clock that is no number") << KV58F752 << "sclk~."
                                                           << "" << QStringList{"sclk input error!"} << false;
 }

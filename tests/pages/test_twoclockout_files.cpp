@@ -54,6 +54,8 @@ private slots:
     void generateCode_data();
     void generateCode();
     void generateCodeStopsOnChecks();
+    void generateCodeChecksRecalculatedFrequencies_data();
+    void generateCodeChecksRecalculatedFrequencies();
     void chineseBoxes_data();
     void chineseBoxes();
 
@@ -429,6 +431,36 @@ void TestTwoClockOutFiles::generateCodeStopsOnChecks()
     dialogs.messages.clear();
     QVERIFY2(!probed.page->GenerateCode(), "the preview checks the limits too");
     QCOMPARE(dialogs.MessageTexts(), QStringList{"Can not support pll clock greater than 288MHz"});
+}
+
+// As a save, the generation recalculates before its limit checks: an entry typed
+// without Enter, or settings a cancelled question left unsolved, do not pass on old frequencies.
+void TestTwoClockOutFiles::generateCodeChecksRecalculatedFrequencies_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QStringList>("messages");
+    const QString sclkLimit = "Can not support sclk greater than 288MHz";
+    QTest::newRow("NS typed without Enter") << "m_pllns_lineEdit~150"
+                                            << "" << QStringList{sclkLimit};
+    QTest::newRow("crystal of 16 MHz, NS adjusted at the generation")
+        << "hext:16"
+        << "cancel,yes" << QStringList{kNsQuestion, kNsQuestion, sclkLimit};
+}
+
+void TestTwoClockOutFiles::generateCodeChecksRecalculatedFrequencies()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, answers);
+    QFETCH(QStringList, messages);
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(KV58F766);
+    dialogs.Answer(answers);
+    PageScript::Run(probed.w, steps);
+    probed.page->Set_GenerateCodeMode(MODE_USER_BUTTON);
+    QVERIFY(!probed.page->GenerateCode());
+    QCOMPARE(dialogs.MessageTexts(), messages);
+    QVERIFY2(dialogs.dialogCaptions.isEmpty(), "no folder is asked for after a failed check");
 }
 
 void TestTwoClockOutFiles::chineseBoxes_data()

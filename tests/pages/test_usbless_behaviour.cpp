@@ -2,10 +2,13 @@
 // the defaults, the searches in both PLL modes, the MS and NS entries with
 // their checks, the results with their limit colours, the greying of the
 // paths not in use, the ERTC, the clock output, the peripheral clock selectors
-// of KV58L608 and the APB3 bus and CAN selector of KV58F748 and KV58F763.
+// of KV58L608, the APB3 bus and CAN selector of KV58F748 and KV58F763, and the
+// four peripheral lists.
+#include "KV58Series.h"
 #include "PageScript.h"
 
 #include <QGraphicsProxyWidget>
+#include <QLabel>
 #include <QTest>
 
 Q_DECLARE_METATYPE(KV58MCUSERIALS)
@@ -43,6 +46,8 @@ private slots:
     void pllModeSwapsTheParameterWidgets();
     void resetGivesTheNewDesign_data();
     void resetGivesTheNewDesign();
+    void peripheralLists_data();
+    void peripheralLists();
 };
 
 void TestUsbLessBehaviour::defaults_data()
@@ -79,6 +84,7 @@ void TestUsbLessBehaviour::defaults_data()
         common + "; mult=  * 25; mult#=25; ns#=75; fr#=4; fr=  /4; adcdiv= /6; sclk=200.000@green; "
                  "apb2clk=200.000@green; pll=200.000MHz@green; m_sclkrange_Label=(4 - 200); "
                  "m_pllCFG_Value_lineEdit=0x004212c1; apb3=  /4; apb3clk=50.000@green; apb3.on; "
+                 "m_apb3div_Label=apb3div; m_apb3max_Label=90MHz max; "
                  "m_tocan_lineEdit=0@gray; m_tocan_Label.off; m_canswitch_ComboBox=disable; "
                  "m_canclocksel_hext_RadioButton=checked; m_canclocksel_pll_RadioButton.off; "
                  "m_canclocksel_pclk_Label.off";
@@ -428,6 +434,50 @@ void TestUsbLessBehaviour::resetGivesTheNewDesign()
     QCOMPARE(edited.page->DesignElements(), fresh.page->DesignElements());
     QCOMPARE(edited.w.model->Get_SYSCLKValue(), fresh.w.model->Get_SYSCLKValue());
     QCOMPARE(ScenePosition(edited.w.pllMode), ScenePosition(fresh.w.pllMode));
+}
+
+void TestUsbLessBehaviour::peripheralLists_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<QStringList>("apb1");
+    QTest::addColumn<QStringList>("apb1Timers");
+    QTest::addColumn<QStringList>("apb2");
+    QTest::addColumn<QStringList>("apb2Timers");
+    const QStringList apb2Timers = {"TMR1", "TMR15", "TMR16", "TMR17"};
+    QTest::newRow("KV58F745") << KV58F745 << QStringList{"SPI2", "USART2", "I2C1", "I2C2"}
+                              << QStringList{"TMR3", "TMR6", "TMR14"}
+                              << QStringList{"SPI1", "USART1", "SCFG", "CMP"} << apb2Timers;
+    QTest::newRow("KV58L608") << KV58L608 << QStringList{"SPI2", "USART3", "USART4", "I2C2", "CAN1"}
+                              << QStringList{"TMR3", "TMR6", "TMR14"} << QStringList{"SCFG", "ADC1", "SPI1"}
+                              << apb2Timers;
+    for (KV58MCUSERIALS series : {KV58F748, KV58F763})
+        QTest::newRow(qPrintable(KV58SeriesName(series)))
+            << series << QStringList{"SPI2", "USART2", "I2C1", "I2C2", "CAN1"}
+            << QStringList{"TMR3", "TMR4", "TMR6"} << QStringList{"SPI1", "USART1", "SCFG", "CMP"}
+            << apb2Timers;
+}
+
+// Each list opens from its button and names its peripherals, top to bottom; the one opened before folds.
+void TestUsbLessBehaviour::peripheralLists()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(QStringList, apb1);
+    QFETCH(QStringList, apb1Timers);
+    QFETCH(QStringList, apb2);
+    QFETCH(QStringList, apb2Timers);
+    const ProbedPage probed = MakePage(series);
+    const PageWidgets& w = probed.w;
+    const QStringList expected[4] = {apb1, apb1Timers, apb2, apb2Timers};
+    for (int i = 0; i < 4; ++i) {
+        w.listButtons[i]->click();
+        QVERIFY(!w.lists[i]->isHidden());
+        QStringList items;
+        for (const QLabel* item : w.lists[i]->findChildren<QLabel*>())
+            items.append(item->text());
+        QCOMPARE(items, expected[i]);
+        if (i > 0)
+            QVERIFY2(w.lists[i - 1]->isHidden(), "one list open at a time");
+    }
 }
 
 QTEST_MAIN(TestUsbLessBehaviour)

@@ -285,6 +285,20 @@ void TestUsbLessFiles::openFallbacks_data()
         << KV58F745 << "pllmode=1;pllms=2;pllns=150;pllfr=8"
         << "pllmode=1;pllms=2;pllns=150;pllfr=8"
         << "ms=/2; ns=*150; fr=  /8; sclk=75.000; m_pllCFG_Value_lineEdit=0x00432582";
+    // Flexible designs read with the system clock from the PLL: no search replaces what the file holds,
+    // neither one for the clock the page showed before nor one for the clock read (which takes MS 1).
+    QTest::newRow("608 flexible design read with the system clock from the PLL")
+        << KV58L608 << "pllmode=1;pllms=4;pllns=250;pllfr=8;sclkselect=1"
+        << "pllmode=1;pllms=4;pllns=250;pllfr=8"
+        << "ms=/4; ns=*250; fr=  /8; sclk=62.500@green";
+    QTest::newRow("748 flexible design from the halved crystal")
+        << KV58F748 << "pllmode=1;pllhextdiv=1;pllms=2;pllns=300;pllfr=4;sclkselect=1"
+        << "pllhextdiv=1;pllms=2;pllns=300;pllfr=4"
+        << "pllin#=4.000; ms=/2; ns=*300; fr=  /4; sclk=150.000@green";
+    QTest::newRow("763 flexible design from HICK")
+        << KV58F763 << "pllmode=1;pllrcs=1;pllms=2;pllns=400;pllfr=4;sclkselect=1"
+        << "pllrcs=1;pllms=2;pllns=400;pllfr=4"
+        << "pllin#=4.000; ms=/2; ns=*400; fr=  /4; sclk=200.000@green";
     QTest::newRow("mode 2") << KV58F745 << "pllmode=2"
                             << "pllmode=0"
                             << "mode=normal";
@@ -529,6 +543,7 @@ void TestUsbLessFiles::generateCodeChecksTheApb3Clock_data()
     const QStringList apb3Error{"apb3div input error!"};
     const QStringList folder{"Select directory"};
     QTest::newRow("748 APB3 of 100 MHz") << KV58F748 << "apb3:1" << apb3Error << QStringList();
+    QTest::newRow("763 APB3 of 100 MHz") << KV58F763 << "apb3:1" << apb3Error << QStringList();
     QTest::newRow("763 APB3 of 90 MHz") << KV58F763 << "hext:12; sclk:180; apb3:1" << QStringList() << folder;
     QTest::newRow("748 system clock entry first")
         << KV58F748 << "apb3:1; sclk~250" << QStringList{"sclk input error!"} << QStringList();
