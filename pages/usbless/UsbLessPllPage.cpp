@@ -110,11 +110,12 @@ void UsbLessPllPage::NewAllControl()
     m_sclk.BuildSwitch(*this);
     m_bus.Build(*this);
     if (HasApb3())
-        m_apb3.BuildDivider(*this);
+        m_apb3.BuildDivider(*this, Traits().apb3Max);
     m_hick.BuildToSclk(*this);
     m_hick.Build(*this, Traits().hickMHz);
     New_clockout();
-    m_sclk_lineEdit = m_sclk.BuildEntry(*this, m_hext_lineEdit->validator(), Traits().sysclkMax);
+    m_sclk_lineEdit = m_sclk.BuildEntry(*this, "sclk(MHz)", m_hext_lineEdit->validator());
+    m_sclk.BuildRange(*this, Traits().sysclkMax);
     New_toperipheral();
     m_bus.BuildFactors(*this);
     m_adc.Build(*this, m_design.adcDividers);
