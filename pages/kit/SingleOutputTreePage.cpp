@@ -74,11 +74,7 @@ void SingleOutputTreePage::New_clockout()
         m_clockout.NewDivider(*this, "m_clockoutdiv", "clockoutdiv", PageKit::AhbDividers());
         m_clockout.NewValueLabel(*this, "m_clockout");
     }
-    QStringList pins;
-    for (int pin : m_tree.clockOutPins)
-        pins.append(pin == CLKOUTPIN_NONE ? QString("none")
-                                          : KV58ConfigCLK::GetCLKOUTPINTextFromEnum(CLKOUTPIN(pin)));
-    m_clockout.NewPin(*this, "m_clockout", pins);
+    m_clockout.NewPin(*this, "m_clockout", ClockOutPinItems(m_tree.clockOutPins));
     if (!m_tree.clockOutDivider)
         m_clockout.NewValueLabel(*this, "m_clockout");
     m_clockout.NewSources(*this, "m_clockout", m_tree.clockOutSources, "clkout");

@@ -47,6 +47,24 @@ void SystemClockPage::New_sclkEntry(const QString& caption)
     m_sclk_lineEdit = m_sclk.BuildEntry(*this, caption, m_hext_lineEdit->validator());
 }
 
+void SystemClockPage::New_twoDividerClockOut(const QVector<ClockOutSource>& sources, const QVector<int>& pins)
+{
+    m_clockout.NewDivider(*this, "m_clockoutdiv1", "clockoutdiv1", PageKit::Range(1, 5));
+    m_clockout.NewDivider(*this, "m_clockoutdiv2", "clockoutdiv2", PageKit::AhbDividers());
+    m_clockout.NewValueLabel(*this, "m_clockout", 10);
+    m_clockout.NewPin(*this, "m_clockout", ClockOutPinItems(pins));
+    m_clockout.NewSources(*this, "m_clockout", sources, "clkout");
+}
+
+QStringList SystemClockPage::ClockOutPinItems(const QVector<int>& pins)
+{
+    QStringList items;
+    for (int pin : pins)
+        items.append(pin == CLKOUTPIN_NONE ? QString("none")
+                                           : KV58ConfigCLK::GetCLKOUTPINTextFromEnum(CLKOUTPIN(pin)));
+    return items;
+}
+
 // ---- Settings ------------------------------------------------------------------
 
 PageSetting SystemClockPage::UsbDividerSetting(const QVector<double>& dividers, double defaultDivider)
@@ -82,6 +100,30 @@ PageSetting SystemClockPage::UsbSwitchSetting()
                TO_USB_SWITCH_DISABLE, 0, [m] { return int(m->Get_TO_USB_Switch()); },
                [m](int v) { m->Set_TO_USB_Switch(v); })
         .EditedBy(SLOT(usbswitch_ComboBox_currentIndexChanged(int)));
+}
+
+QVector<PageSetting> SystemClockPage::TwoDividerClockOutSettings(const QVector<int>& pins)
+{
+    using PageSettings::Combo;
+    KV58ConfigCLK* m = m_KV58ClockConf;
+    return {
+        m_clockout
+            .SourceSetting(
+                "clkout", CLKOUT_SCLK, [m] { return int(m->Get_CLKOUT()); }, [m](int v) { m->Set_CLKOUT(v); })
+            .EditedBy(SLOT(clkout_RadioButton_checkSlot(bool))),
+        Combo(
+            "clkoutdiv1", m_clockout.Divider(0), PageKit::Range(1, 5), 1, 0,
+            [m] { return m->Get_CLKOUT_Div1(); }, [m](int v) { m->Set_CLKOUT_Div1(v); })
+            .EditedBy(SLOT(clockoutdiv1_ComboBox_currentIndexChanged(int))),
+        Combo(
+            "clkoutdiv2", m_clockout.Divider(1), PageKit::AhbDividers(), 1, 0,
+            [m] { return m->Get_CLKOUT_Div2(); }, [m](int v) { m->Set_CLKOUT_Div2(v); })
+            .EditedBy(SLOT(clockoutdiv2_ComboBox_currentIndexChanged(int))),
+        Combo(
+            "clkoutpinselect", m_clockout.Pin(), pins, CLKOUTPIN_NONE, 0,
+            [m] { return int(m->Get_CLKOUT_PinSelect()); }, [m](int v) { m->Set_CLKOUT_PinSelect(v); })
+            .EditedBy(SLOT(clockoutPinSelectComboBox_currentIndexChanged(int))),
+    };
 }
 
 void SystemClockPage::ValuesSet()
@@ -338,6 +380,13 @@ void SystemClockPage::ClockOutSourceEdited(const QString& element, bool checked)
 }
 
 void SystemClockPage::ClockOutPinEdited(const QString& element)
+{
+    UI_Display();
+    Store(element);
+    UpdateCalculateResult();
+}
+
+void SystemClockPage::ClockSelectorEdited(const QString& element)
 {
     UI_Display();
     Store(element);
@@ -726,4 +775,30 @@ void SystemClockPage::clockoutdiv2_ComboBox_currentIndexChanged(int)
 void SystemClockPage::clockoutPinSelectComboBox_currentIndexChanged(int)
 {
     ClockOutPinEdited("clkoutpinselect");
+}
+
+void SystemClockPage::canclocksel_RadioButton_checkSlot(bool)
+{
+    ClockSelectorEdited("canclocksel");
+}
+
+void SystemClockPage::canswitch_ComboBox_currentIndexChanged(int)
+{
+    Store("canswitch");
+    UI_Display();
+    // The source is taken again from the radios with the switch now set.
+    ClockSelectorEdited("canclocksel");
+}
+
+void SystemClockPage::i2sf5clocksel_RadioButton_checkSlot(bool checked)
+{
+    if (checked || !m_roads.radiosActWhenChecked)
+        ClockSelectorEdited("i2sf5clocksel");
+}
+
+void SystemClockPage::i2sf5switch_ComboBox_currentIndexChanged(int)
+{
+    // Stored first: whether the PLL is in use depends on the model's switch.
+    Store("i2sf5switch");
+    ClockSelectorEdited("i2sf5clocksel");
 }

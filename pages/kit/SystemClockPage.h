@@ -111,10 +111,18 @@ protected:
     void New_usb(const QStringList& dividerItems, bool sourceChoice, int usbClockPointSize);
     // The system clock's entry: its caption and the entry, with the crystal entry's validator.
     void New_sclkEntry(const QString& caption);
+    // The clock output with two dividers ("clockoutdiv1", /1 to /5, and "clockoutdiv2"), the label of
+    // its frequency, its pin (`pins`: CLKOUTPIN values, "none" first) and its sources.
+    void New_twoDividerClockOut(const QVector<ClockOutSource>& sources, const QVector<int>& pins);
+    // The items of a clock output's pin list: "none", then the pins' names.
+    static QStringList ClockOutPinItems(const QVector<int>& pins);
 
     PageSetting UsbDividerSetting(const QVector<double>& dividers, double defaultDivider);
     PageSetting UsbSourceSetting();
     PageSetting UsbSwitchSetting();
+    // clkout (the system clock on a new design), clkoutdiv1, clkoutdiv2 and clkoutpinselect (`pins`, a
+    // pin the list does not offer reads as "none") of the clock output with two dividers.
+    QVector<PageSetting> TwoDividerClockOutSettings(const QVector<int>& pins);
 
     void ValuesSet() override;
     void RefreshAll() override;
@@ -163,6 +171,9 @@ protected:
     void ClockOutSourceEdited(const QString& element, bool checked);
     // A new pin of a clock output (`element` its setting): the paths, then the recalculation.
     void ClockOutPinEdited(const QString& element);
+    // A new source of a peripheral's clock selector (`element` its setting), or the selector's source
+    // taken again after its switch: the paths, the source into the model, then the recalculation.
+    void ClockSelectorEdited(const QString& element);
     bool ApplyHextEntry();
     bool ApplyWantedSystemClock();
     // Enter in the MS (`ms`) or NS entry: its range, then the recalculation that takes it into the model.
@@ -240,6 +251,10 @@ public slots:
     void clockoutdiv1_ComboBox_currentIndexChanged(int index);
     void clockoutdiv2_ComboBox_currentIndexChanged(int index);
     void clockoutPinSelectComboBox_currentIndexChanged(int index);
+    void canclocksel_RadioButton_checkSlot(bool checked);
+    void canswitch_ComboBox_currentIndexChanged(int index);
+    void i2sf5clocksel_RadioButton_checkSlot(bool checked);
+    void i2sf5switch_ComboBox_currentIndexChanged(int index);
 
 private:
     // The crystal entry into the model, in the checks before a recalculation (`inRecalculation`) or on

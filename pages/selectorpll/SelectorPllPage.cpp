@@ -89,26 +89,20 @@ void SelectorPllPage::NewAllControl()
     m_hick.BuildToSclk(*this);
     m_hick.Build(*this, Traits().hickMHz);
     m_hick.BuildDivider(*this);
-    New_clockout();
+    New_twoDividerClockOut({{CLKOUT_SCLK, "sclk", "sclk"},
+                            {CLKOUT_HEXT, "hext", "hext"},
+                            {CLKOUT_PLL, "pll", "pll"},
+                            {CLKOUT_USB, "usb", "usb"},
+                            {CLKOUT_HICK, "hick", "hick"},
+                            {CLKOUT_ADCCLK, "adcclk", "adcclk"},
+                            {CLKOUT_LICK, "lick", "lick"},
+                            {CLKOUT_LEXT, "lext", "lext"}},
+                           PageKit::Range(CLKOUTPIN_NONE, CLKOUTPIN_PC9));
     New_sclkEntry("sclk(" + QString::number(Traits().sysclkMax) + "MHz max)");
     New_toperipheral();
     New_totmrmultiply();
     New_clocksel();
     m_resultBoxes = ResultBoxes();
-}
-
-void SelectorPllPage::New_clockout()
-{
-    m_clockout.NewDivider(*this, "m_clockoutdiv1", "clockoutdiv1", PageKit::Range(1, 5));
-    m_clockout.NewDivider(*this, "m_clockoutdiv2", "clockoutdiv2", PageKit::AhbDividers());
-    m_clockout.NewValueLabel(*this, "m_clockout", 10);
-    m_clockout.NewPin(*this, "m_clockout", {"none", "PA8", "PA9", "PB13", "PC9"});
-    const QVector<ClockOutSource> sources = {
-        {CLKOUT_SCLK, "sclk", "sclk"}, {CLKOUT_HEXT, "hext", "hext"}, {CLKOUT_PLL, "pll", "pll"},
-        {CLKOUT_USB, "usb", "usb"},    {CLKOUT_HICK, "hick", "hick"}, {CLKOUT_ADCCLK, "adcclk", "adcclk"},
-        {CLKOUT_LICK, "lick", "lick"}, {CLKOUT_LEXT, "lext", "lext"},
-    };
-    m_clockout.NewSources(*this, "m_clockout", sources, "clkout");
 }
 
 void SelectorPllPage::New_toperipheral()
@@ -185,7 +179,6 @@ QVector<ResultRow> SelectorPllPage::ResultBoxes() const
 
 QVector<PageSetting> SelectorPllPage::Settings()
 {
-    using namespace PageSettings;
     KV58ConfigCLK* m = m_KV58ClockConf;
     QVector<PageSetting> settings = m_lowSpeed.Settings(*m);
     settings.append(m_lowSpeed.RtcDividerSetting(*m));
@@ -200,25 +193,9 @@ QVector<PageSetting> SelectorPllPage::Settings()
         UsbSourceSetting(),
         UsbSwitchSetting(),
         m_hick.ToSclkSetting(*m),
-        m_clockout
-            .SourceSetting(
-                "clkout", CLKOUT_SCLK, [m] { return int(m->Get_CLKOUT()); }, [m](int v) { m->Set_CLKOUT(v); })
-            .EditedBy(SLOT(clkout_RadioButton_checkSlot(bool))),
-        Combo(
-            "clkoutdiv1", m_clockout.Divider(0), PageKit::Range(1, 5), 1, 0,
-            [m] { return m->Get_CLKOUT_Div1(); }, [m](int v) { m->Set_CLKOUT_Div1(v); })
-            .EditedBy(SLOT(clockoutdiv1_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "clkoutdiv2", m_clockout.Divider(1), PageKit::AhbDividers(), 1, 0,
-            [m] { return m->Get_CLKOUT_Div2(); }, [m](int v) { m->Set_CLKOUT_Div2(v); })
-            .EditedBy(SLOT(clockoutdiv2_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "clkoutpinselect", m_clockout.Pin(), PageKit::Range(CLKOUTPIN_NONE, CLKOUTPIN_PC9),
-            CLKOUTPIN_NONE, 0, [m] { return int(m->Get_CLKOUT_PinSelect()); },
-            [m](int v) { m->Set_CLKOUT_PinSelect(v); })
-            .EditedBy(SLOT(clockoutPinSelectComboBox_currentIndexChanged(int))),
     };
-    return settings + PeripheralSettings();
+    return settings + TwoDividerClockOutSettings(PageKit::Range(CLKOUTPIN_NONE, CLKOUTPIN_PC9)) +
+           PeripheralSettings();
 }
 
 // The five sources, then the five switches.

@@ -47,7 +47,6 @@ private:
     };
     enum PeripheralIndex { Usart1, Usart2, Usart3, I2c1, Adc, PeripheralCount };
 
-    void New_clockout();
     void New_toperipheral();
     void New_totmrmultiply();
     void New_clocksel();
