@@ -83,20 +83,17 @@ void CanPllPage::NewAllControl()
 
 void CanPllPage::New_toperipheral()
 {
-    const auto box = [this](const QString& stem, const QString& caption) {
-        return NewOutputBox(stem, caption);
-    };
-    m_toi2s_lineEdit = box("i2s", "i2s (MHz)");
-    m_tosystick_lineEdit = box("systick", "systick(MHz)");
-    m_todma_lineEdit = box("dma", "dma (MHz)");
-    m_togpio_lineEdit = box("gpio", "gpio (MHz)");
-    m_toapb1peripheral_lineEdit = box("apb1peripheral", "apb1 peripheral (MHz)");
+    m_toi2s_lineEdit = NewOutputBox("i2s", "i2s (MHz)");
+    m_tosystick_lineEdit = NewOutputBox("systick", "systick(MHz)");
+    m_todma_lineEdit = NewOutputBox("dma", "dma (MHz)");
+    m_togpio_lineEdit = NewOutputBox("gpio", "gpio (MHz)");
+    m_toapb1peripheral_lineEdit = NewOutputBox("apb1peripheral", "apb1 peripheral (MHz)");
     NewPeripheralList(0, {"DAC", "SPI2", "USART2", "I2C1", "I2C2", "CAN1"});
-    m_toapb1tmr_lineEdit = box("apb1tmr", "apb1 tmr (MHz)");
+    m_toapb1tmr_lineEdit = NewOutputBox("apb1tmr", "apb1 tmr (MHz)");
     NewPeripheralList(1, {"TMR3", "TMR4", "TMR6", "TMR7"});
-    m_toapb2peripheral_lineEdit = box("apb2peripheral", "apb2 peripheral (MHz)");
+    m_toapb2peripheral_lineEdit = NewOutputBox("apb2peripheral", "apb2 peripheral (MHz)");
     NewPeripheralList(2, {"SPI1", "SCFG", "ADC", "USART1", "OP", "CMP"});
-    m_toapb2tmr_lineEdit = box("apb2tmr", "apb2 tmr (MHz)");
+    m_toapb2tmr_lineEdit = NewOutputBox("apb2tmr", "apb2 tmr (MHz)");
     NewPeripheralList(3, {"TMR1", "TMR9", "TMR10", "TMR11"});
     m_apb3.BuildOutput(*this);
     m_can.BuildOutput(*this, "can");

@@ -144,25 +144,23 @@ void TwoClockOutPage::New_usageNotes()
 
 void TwoClockOutPage::New_toperipheral()
 {
-    const auto box = [this](const QString& stem, const QString& caption) {
-        return NewOutputBox(stem, caption);
-    };
     const auto list = [this](int i) { NewPeripheralList(i, kPeripheralLists[i]); };
-    m_toi2s_lineEdit = box("i2s", "i2s (MHz)");
-    m_tosystick_lineEdit = box("systick", "systick(MHz)");
-    m_ahbClockBoxes = {box("sido", "sdio (MHz)"), box("dma", "dma (MHz)"), box("xmc", "xmc (MHz)"),
-                       box("gpio", "gpio (MHz)"), box("dvp", "dvp (MHz)"), box("qspi", "qspi (MHz)")};
+    m_toi2s_lineEdit = NewOutputBox("i2s", "i2s (MHz)");
+    m_tosystick_lineEdit = NewOutputBox("systick", "systick(MHz)");
+    m_ahbClockBoxes = {NewOutputBox("sido", "sdio (MHz)"), NewOutputBox("dma", "dma (MHz)"),
+                       NewOutputBox("xmc", "xmc (MHz)"),   NewOutputBox("gpio", "gpio (MHz)"),
+                       NewOutputBox("dvp", "dvp (MHz)"),   NewOutputBox("qspi", "qspi (MHz)")};
     if (m_design.emacClock)
-        m_ahbClockBoxes.append(box("emac", "emac (MHz)"));
+        m_ahbClockBoxes.append(NewOutputBox("emac", "emac (MHz)"));
     m_ahbClockBoxes.append(NewBox("m_toadc_lineEdit"));
     NewLabel("m_toadc_Label", "adc (MHz)", 9, 0);
-    m_toapb1peripheral_lineEdit = box("apb1peripheral", "apb1 peripheral (MHz)");
+    m_toapb1peripheral_lineEdit = NewOutputBox("apb1peripheral", "apb1 peripheral (MHz)");
     list(0);
-    m_toapb1tmr_lineEdit = box("apb1tmr", "apb1 tmr (MHz)");
+    m_toapb1tmr_lineEdit = NewOutputBox("apb1tmr", "apb1 tmr (MHz)");
     list(1);
-    m_toapb2peripheral_lineEdit = box("apb2peripheral", "apb2 peripheral (MHz)");
+    m_toapb2peripheral_lineEdit = NewOutputBox("apb2peripheral", "apb2 peripheral (MHz)");
     list(2);
-    m_toapb2tmr_lineEdit = box("apb2tmr", "apb2 tmr (MHz)");
+    m_toapb2tmr_lineEdit = NewOutputBox("apb2tmr", "apb2 tmr (MHz)");
     list(3);
 }
 
