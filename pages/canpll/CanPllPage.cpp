@@ -70,11 +70,9 @@ void CanPllPage::NewAllControl()
     m_sclk.BuildSwitch(*this);
     m_bus.BuildWithLimits(*this, Traits().apb1Max, Traits().apb2Max);
     m_apb3.BuildDivider(*this, Traits().apb3Max);
-    m_hick.BuildToSclk(*this);
-    m_hick.Build(*this, Traits().hickMHz);
-    m_hick.BuildDivider(*this);
+    m_hick.BuildWithDivider(*this, Traits().hickMHz);
     New_twoDividerClockOut(ClockOutSources(), ClockOutPins());
-    New_sclkEntry("sclk(" + QString::number(Traits().sysclkMax) + "MHz max)");
+    New_sclkEntryWithMaximum();
     New_toperipheral();
     m_bus.BuildFactors(*this);
     m_can.Build(*this, "can", "can clock sel", CanClock::Sources());

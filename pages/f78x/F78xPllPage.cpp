@@ -100,9 +100,7 @@ void F78xPllPage::NewAllControl()
     m_apb3.BuildDivider(*this, Traits().apb3Max);
     m_fu.Build(*this);
     New_usb({}, true, 10);
-    m_hick.BuildToSclk(*this);
-    m_hick.Build(*this, Traits().hickMHz);
-    m_hick.BuildDivider(*this);
+    m_hick.BuildWithDivider(*this, Traits().hickMHz);
     New_twoDividerClockOut({{CLKOUT_SCLK, "sclk", "sclk"},
                             {CLKOUT_HEXT, "hext", "hext"},
                             {CLKOUT_PLL, "pll", "pll"},
@@ -112,7 +110,7 @@ void F78xPllPage::NewAllControl()
                             {CLKOUT_LICK, "lick", "lick"},
                             {CLKOUT_LEXT, "lext", "lext"}},
                            ClockOutPins());
-    New_sclkEntry("sclk(" + QString::number(Traits().sysclkMax) + "MHz max)");
+    New_sclkEntryWithMaximum();
     New_toperipheral();
     m_bus.BuildFactors(*this);
     New_clocksel();

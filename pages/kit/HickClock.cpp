@@ -41,6 +41,13 @@ void HickClock::BuildDivider(ClockTreePage& page)
         page.NewCombo("m_hickdiv_ComboBox", PageKit::ValueItems("  /", PageKit::ApbDividers()));
 }
 
+void HickClock::BuildWithDivider(ClockTreePage& page, double mhz)
+{
+    BuildToSclk(page);
+    Build(page, mhz);
+    BuildDivider(page);
+}
+
 PageSetting HickClock::DividerSetting(KV58ConfigCLK& model)
 {
     KV58ConfigCLK* m = &model;

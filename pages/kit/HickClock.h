@@ -24,6 +24,8 @@ public:
     PageSetting ToSclkSetting(KV58ConfigCLK& model);
     // "hickdiv" and its list ("  /1" to "  /16").
     void BuildDivider(ClockTreePage& page);
+    // The way into the system clock, HICK, then its divider: the designs with the divider build them so.
+    void BuildWithDivider(ClockTreePage& page, double mhz);
     // hickdiv: a new design and a file without a usable divider take 1.
     PageSetting DividerSetting(KV58ConfigCLK& model);
 

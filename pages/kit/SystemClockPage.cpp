@@ -47,6 +47,11 @@ void SystemClockPage::New_sclkEntry(const QString& caption)
     m_sclk_lineEdit = m_sclk.BuildEntry(*this, caption, m_hext_lineEdit->validator());
 }
 
+void SystemClockPage::New_sclkEntryWithMaximum()
+{
+    New_sclkEntry("sclk(" + QString::number(Traits().sysclkMax) + "MHz max)");
+}
+
 void SystemClockPage::New_twoDividerClockOut(const QVector<ClockOutSource>& sources, const QVector<int>& pins)
 {
     m_clockout.NewDivider(*this, "m_clockoutdiv1", "clockoutdiv1", PageKit::Range(1, 5));

@@ -111,6 +111,8 @@ protected:
     void New_usb(const QStringList& dividerItems, bool sourceChoice, int usbClockPointSize);
     // The system clock's entry: its caption and the entry, with the crystal entry's validator.
     void New_sclkEntry(const QString& caption);
+    // The same with the caption of the series' maximum ("sclk(200MHz max)").
+    void New_sclkEntryWithMaximum();
     // The clock output with two dividers ("clockoutdiv1", /1 to /5, and "clockoutdiv2"), the label of
     // its frequency, its pin (`pins`: CLKOUTPIN values, "none" first) and its sources.
     void New_twoDividerClockOut(const QVector<ClockOutSource>& sources, const QVector<int>& pins);

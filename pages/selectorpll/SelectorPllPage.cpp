@@ -86,9 +86,7 @@ void SelectorPllPage::NewAllControl()
     m_sclk.BuildSwitch(*this);
     m_bus.BuildWithLimits(*this, Traits().apb1Max, Traits().apb2Max);
     New_usb(PageKit::ValueItems("  /", UsbDividers()), true, 10);
-    m_hick.BuildToSclk(*this);
-    m_hick.Build(*this, Traits().hickMHz);
-    m_hick.BuildDivider(*this);
+    m_hick.BuildWithDivider(*this, Traits().hickMHz);
     New_twoDividerClockOut({{CLKOUT_SCLK, "sclk", "sclk"},
                             {CLKOUT_HEXT, "hext", "hext"},
                             {CLKOUT_PLL, "pll", "pll"},
@@ -98,7 +96,7 @@ void SelectorPllPage::NewAllControl()
                             {CLKOUT_LICK, "lick", "lick"},
                             {CLKOUT_LEXT, "lext", "lext"}},
                            PageKit::Range(CLKOUTPIN_NONE, CLKOUTPIN_PC9));
-    New_sclkEntry("sclk(" + QString::number(Traits().sysclkMax) + "MHz max)");
+    New_sclkEntryWithMaximum();
     New_toperipheral();
     New_totmrmultiply();
     New_clocksel();
