@@ -195,7 +195,7 @@ void CanPllPage::UI_Display()
     if (!pllUsed)
         m_pll.WriteBack(*m_KV58ClockConf);
     m_hick.ShowToSclk(m_sclk.FromHick());
-    m_clockout.SetEnabled(ClockOutOn());
+    clkout_UI_Display();
     m_can.Show(m_can.On());
 }
 

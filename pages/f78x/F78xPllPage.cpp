@@ -325,9 +325,7 @@ void F78xPllPage::UI_Display()
     m_hick.Show(true);
     m_pll.ShowInUse(PllUsed());
     m_hick.ShowToSclk(m_sclk.FromHick());
-    m_clockout.SetEnabled(ClockOutOn());
-    if (ClockOutOn())
-        ShowClockOutFromUsb(UsbOn());
+    clkout_UI_Display();
     usb_UI_Display();
     m_fu.ShowInUse(UsbFromPll() || CanFrom(CAN_CLOCK_SOURCE_PLL));
     for (PeripheralClock& can : m_can)

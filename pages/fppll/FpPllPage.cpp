@@ -239,9 +239,7 @@ void FpPllPage::UI_Display()
     m_hick.Show(true);
     m_pll.ShowInUse(PllUsed());
     m_hick.ShowToSclk(m_sclk.FromHick());
-    m_clockout.SetEnabled(ClockOutOn());
-    if (ClockOutOn())
-        ShowClockOutFromUsb(UsbOn());
+    clkout_UI_Display();
     usb_UI_Display();
     m_fu.ShowInUse(UsbFromPll());
     m_i2sf5.Show(m_i2sf5.On());

@@ -60,30 +60,13 @@ void SingleOutputTreePage::NewAllControl()
     if (m_tree.hickToSclkChoice)
         m_hick.BuildToSclk(*this);
     m_hick.Build(*this, Traits().hickMHz);
-    New_clockout();
-    New_Result();
-    New_toperipheral();
-    New_totadc();
-    NewDesignControls();
-    m_resultBoxes = ResultBoxes();
-}
-
-void SingleOutputTreePage::New_clockout()
-{
-    if (m_tree.clockOutDivider) {
-        m_clockout.NewDivider(*this, "m_clockoutdiv", "clockoutdiv", PageKit::AhbDividers());
-        m_clockout.NewValueLabel(*this, "m_clockout");
-    }
-    m_clockout.NewPin(*this, "m_clockout", ClockOutPinItems(m_tree.clockOutPins));
-    if (!m_tree.clockOutDivider)
-        m_clockout.NewValueLabel(*this, "m_clockout");
-    m_clockout.NewSources(*this, "m_clockout", m_tree.clockOutSources, "clkout");
-}
-
-void SingleOutputTreePage::New_Result()
-{
+    New_oneDividerClockOut(m_tree.clockOutSources, m_tree.clockOutPins, m_tree.clockOutDivider);
     New_sclkEntry("sclk(MHz)");
     m_sclk.BuildRange(*this, Traits().sysclkMax);
+    New_toperipheral();
+    m_adc.Build(*this, PageKit::AdcDividers());
+    NewDesignControls();
+    m_resultBoxes = ResultBoxes();
 }
 
 void SingleOutputTreePage::New_toperipheral()
@@ -98,20 +81,12 @@ void SingleOutputTreePage::New_toperipheral()
     list(0);
     m_toapb1tmr_lineEdit = NewOutputBox("apb1tmr", "apb1 tmr (MHz)");
     list(1);
-    m_toadc_lineEdit = NewBox("m_toadc_lineEdit");
-    m_toadc_Label = NewLabel("m_toadc_Label", "adc (MHz)", 9, 0);
+    m_adc.BuildOutput(*this);
     m_toapb2peripheral_lineEdit = NewOutputBox("apb2peripheral", "apb2 peripheral (MHz)");
     list(2);
     m_toapb2tmr_lineEdit = NewOutputBox("apb2tmr", "apb2 tmr (MHz)");
     list(3);
     m_bus.BuildFactors(*this);
-}
-
-void SingleOutputTreePage::New_totadc()
-{
-    m_toadcdiv_Label = NewLabel("m_toadcdiv_Label", "adcdiv", 9, 0);
-    m_toadcdiv_ComboBox = NewCombo("m_toadcdiv_ComboBox", PageKit::ValueItems(" /", PageKit::AdcDividers()));
-    m_toadcswitch_ComboBox = NewCombo("m_toadcswitch_ComboBox", PageKit::SwitchItems());
 }
 
 QVector<ResultRow> SingleOutputTreePage::ResultBoxes() const
@@ -133,8 +108,7 @@ QVector<ResultRow> SingleOutputTreePage::ResultBoxes() const
         {m_toapb2peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2CLKValue(); },
          double(Traits().apb2Max)},
         {m_toapb2tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2TMRCLK_Value(); }, sysclkMax},
-        {m_toadc_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_ADCCLK_Value(); },
-         double(ADC_OUTPUT_MAX_VALUE_28M), nullptr, [this] { return AdcOn(); }},
+        m_adc.Result(),
     };
     return rows;
 }
@@ -143,9 +117,7 @@ QVector<ResultRow> SingleOutputTreePage::ResultBoxes() const
 
 QVector<PageSetting> SingleOutputTreePage::Settings()
 {
-    using namespace PageSettings;
     KV58ConfigCLK* m = m_KV58ClockConf;
-    const QVector<int> offOn = {0, 1};
     QVector<PageSetting> settings = m_lowSpeed.Settings(*m);
     settings += m_crystal.Settings(*m, kDefaultCrystal, kDefaultCrystal);
     settings += Pll().Settings(*m);
@@ -157,30 +129,8 @@ QVector<PageSetting> SingleOutputTreePage::Settings()
     settings.append(UsbSwitchSetting());
     if (m_tree.hickToSclkChoice)
         settings.append(m_hick.ToSclkSetting(*m));
-    settings.append(m_clockout
-                        .SourceSetting(
-                            "clkout", CLKOUT_NOCLK, [m] { return int(m->Get_CLKOUT()); },
-                            [m](int v) { m->Set_CLKOUT(v); })
-                        .EditedBy(SLOT(clkout_RadioButton_checkSlot(bool))));
-    if (m_tree.clockOutDivider)
-        settings.append(Combo(
-                            "clkoutdiv", m_clockout.Divider(0), PageKit::AhbDividers(), 1, 0,
-                            [m] { return m->Get_CLKOUT_Div(); }, [m](int v) { m->Set_CLKOUT_Div(v); })
-                            .EditedBy(SLOT(clockoutdiv_ComboBox_currentIndexChanged(int))));
-    settings += {
-        Combo(
-            "clkoutpinselect", m_clockout.Pin(), m_tree.clockOutPins, CLKOUTPIN_NONE, 0,
-            [m] { return int(m->Get_CLKOUT_PinSelect()); }, [m](int v) { m->Set_CLKOUT_PinSelect(v); })
-            .EditedBy(SLOT(clockoutPinSelectComboBox_currentIndexChanged(int))),
-        Combo(
-            "adcswitch", m_toadcswitch_ComboBox, offOn, 0, 1, [m] { return int(m->Get_ToADC_Switch()); },
-            [m](int v) { m->Set_ToADC_Switch(v != 0); })
-            .EditedBy(SLOT(toadcswitch_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "adcdiv", m_toadcdiv_ComboBox, PageKit::AdcDividers(), 2, 0, [m] { return m->Get_ToADCDIV(); },
-            [m](int v) { m->Set_ToADCDIV(v); })
-            .EditedBy(SLOT(toadcdiv_ComboBox_currentIndexChanged(int))),
-    };
+    settings += OneDividerClockOutSettings(m_tree.clockOutPins, m_tree.clockOutDivider);
+    settings += m_adc.Settings(*m, 2);
     return settings;
 }
 
@@ -204,11 +154,6 @@ double SingleOutputTreePage::RtcCrystalDivider() const
 }
 
 // ---- Conditions -------------------------------------------------------------
-
-bool SingleOutputTreePage::AdcOn() const
-{
-    return m_toadcswitch_ComboBox->currentIndex() != 0;
-}
 
 bool SingleOutputTreePage::ClockOutFromPllDivider() const
 {
@@ -242,8 +187,7 @@ void SingleOutputTreePage::UI_Display()
 {
     m_lowSpeed.ShowLext(m_lowSpeed.RtcOn() && m_lowSpeed.FromLext());
     m_lowSpeed.ShowRtc(*this, m_lowSpeed.RtcOn());
-    Show_adc(AdcOn());
-    Show_clkoutfromadc(AdcOn() && ClockOutOn());
+    adc_UI_Display();
     m_crystal.Show(*this, *m_KV58ClockConf, HextShown());
     m_hick.Show(true);
     Pll().ShowInUse(PllUsed());
@@ -253,44 +197,11 @@ void SingleOutputTreePage::UI_Display()
     usb_UI_Display();
 }
 
-void SingleOutputTreePage::clkout_UI_Display()
-{
-    if (!ClockOutOn()) {
-        m_clockout.SetEnabled(false);
-        return;
-    }
-    m_clockout.SetEnabled(true);
-    ShowClockOutFromUsb(UsbOn());
-    Show_clkoutfromadc(AdcOn());
-}
-
-void SingleOutputTreePage::Show_adc(bool on)
-{
-    PageKit::SetEnabled({m_toadcdiv_Label, m_toadc_Label, m_toadc_lineEdit}, on);
-    m_toadcdiv_ComboBox->setEnabledStatus(on);
-    SetLineEditColor(m_toadc_lineEdit, on ? Qt::darkGreen : Qt::gray);
-}
-
-// Without the ADC clock the clock output can't take it: it falls back to no clock.
-void SingleOutputTreePage::Show_clkoutfromadc(bool on)
-{
-    m_clockout.ShowSource(CLKOUT_ADCCLK, on);
-    if (!on && !AdcOn())
-        m_clockout.Replace(CLKOUT_ADCCLK, CLKOUT_NOCLK);
-}
-
 // ---- Checks and results ---------------------------------------------------------
 
 bool SingleOutputTreePage::PassPageLimitChecks()
 {
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    const QVector<LimitWarning> warnings = {
-        UsbWarning(),
-        {model->Get_ToADC_Switch() &&
-             PageKit::AboveLimit(model->Get_ADCCLK_Value(), ADC_OUTPUT_MAX_VALUE_28M),
-         m_tree.adcWarning},
-    };
-    return PassLimitChecks(BusAndPllLimits(), warnings);
+    return PassLimitChecks(BusAndPllLimits(), {UsbWarning(), AdcWarning(m_tree.adcWarning)});
 }
 
 void SingleOutputTreePage::UpdateResultControls()
@@ -301,19 +212,4 @@ void SingleOutputTreePage::UpdateResultControls()
     const double hick = HickReachesClockOutUndivided() ? Traits().hickMHz : kHickDivided;
     const bool lextShown = m_lowSpeed.RtcOn() && m_lowSpeed.FromLext();
     ShowClockOutput(ClockOutClocks::OneDivider(*m_KV58ClockConf, hick, lextShown));
-}
-
-// ---- Slots -------------------------------------------------------------------------
-
-void SingleOutputTreePage::toadcswitch_ComboBox_currentIndexChanged(int)
-{
-    Store("adcswitch");
-    Show_adc(AdcOn());
-    Show_clkoutfromadc(AdcOn() && ClockOutOn());
-    UpdateCalculateResult();
-}
-
-void SingleOutputTreePage::toadcdiv_ComboBox_currentIndexChanged(int)
-{
-    StoreAndRecalculate("adcdiv");
 }

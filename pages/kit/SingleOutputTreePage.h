@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <QVector>
 
-class CustomComboBox1;
-class QLabel;
 class QLineEdit;
 
 // The clock tree of the page designs with one clock output: the low-speed
@@ -78,22 +76,13 @@ protected:
     QVector<QLineEdit*> m_ahbClockBoxes; // the boxes that show the AHB clock
 
 private:
-    void New_clockout();
-    void New_Result();
     void New_toperipheral();
-    void New_totadc();
     QVector<ResultRow> ResultBoxes() const;
 
     // Conditions read from the widgets.
-    bool AdcOn() const;
     bool ClockOutFromPllDivider() const;
     bool HextShown() const;
     bool HickReachesClockOutUndivided() const;
-
-    // Display of the paths in use.
-    void Show_adc(bool on);
-    void Show_clkoutfromadc(bool on);
-    void clkout_UI_Display();
 
     static const QVector<double>& UsbDividers();
 
@@ -101,15 +90,6 @@ private:
     QLineEdit* m_tosystick_lineEdit = nullptr;
     QLineEdit* m_toapb1peripheral_lineEdit = nullptr;
     QLineEdit* m_toapb1tmr_lineEdit = nullptr;
-    QLineEdit* m_toadc_lineEdit = nullptr;
-    QLabel* m_toadc_Label = nullptr;
     QLineEdit* m_toapb2peripheral_lineEdit = nullptr;
     QLineEdit* m_toapb2tmr_lineEdit = nullptr;
-    QLabel* m_toadcdiv_Label = nullptr;
-    CustomComboBox1* m_toadcdiv_ComboBox = nullptr;
-    CustomComboBox1* m_toadcswitch_ComboBox = nullptr;
-
-public slots:
-    void toadcswitch_ComboBox_currentIndexChanged(int index);
-    void toadcdiv_ComboBox_currentIndexChanged(int index);
 };

@@ -61,6 +61,19 @@ void SystemClockPage::New_twoDividerClockOut(const QVector<ClockOutSource>& sour
     m_clockout.NewSources(*this, "m_clockout", sources, "clkout");
 }
 
+void SystemClockPage::New_oneDividerClockOut(const QVector<ClockOutSource>& sources, const QVector<int>& pins,
+                                             bool divided)
+{
+    if (divided) {
+        m_clockout.NewDivider(*this, "m_clockoutdiv", "clockoutdiv", PageKit::AhbDividers());
+        m_clockout.NewValueLabel(*this, "m_clockout");
+    }
+    m_clockout.NewPin(*this, "m_clockout", ClockOutPinItems(pins));
+    if (!divided)
+        m_clockout.NewValueLabel(*this, "m_clockout");
+    m_clockout.NewSources(*this, "m_clockout", sources, "clkout");
+}
+
 QStringList SystemClockPage::ClockOutPinItems(const QVector<int>& pins)
 {
     QStringList items;
@@ -129,6 +142,28 @@ QVector<PageSetting> SystemClockPage::TwoDividerClockOutSettings(const QVector<i
             [m] { return int(m->Get_CLKOUT_PinSelect()); }, [m](int v) { m->Set_CLKOUT_PinSelect(v); })
             .EditedBy(SLOT(clockoutPinSelectComboBox_currentIndexChanged(int))),
     };
+}
+
+QVector<PageSetting> SystemClockPage::OneDividerClockOutSettings(const QVector<int>& pins, bool divided)
+{
+    using PageSettings::Combo;
+    KV58ConfigCLK* m = m_KV58ClockConf;
+    QVector<PageSetting> settings = {m_clockout
+                                         .SourceSetting(
+                                             "clkout", CLKOUT_NOCLK, [m] { return int(m->Get_CLKOUT()); },
+                                             [m](int v) { m->Set_CLKOUT(v); })
+                                         .EditedBy(SLOT(clkout_RadioButton_checkSlot(bool)))};
+    if (divided)
+        settings.append(Combo(
+                            "clkoutdiv", m_clockout.Divider(0), PageKit::AhbDividers(), 1, 0,
+                            [m] { return m->Get_CLKOUT_Div(); }, [m](int v) { m->Set_CLKOUT_Div(v); })
+                            .EditedBy(SLOT(clockoutdiv_ComboBox_currentIndexChanged(int))));
+    settings.append(Combo(
+                        "clkoutpinselect", m_clockout.Pin(), pins, CLKOUTPIN_NONE, 0,
+                        [m] { return int(m->Get_CLKOUT_PinSelect()); },
+                        [m](int v) { m->Set_CLKOUT_PinSelect(v); })
+                        .EditedBy(SLOT(clockoutPinSelectComboBox_currentIndexChanged(int))));
+    return settings;
 }
 
 void SystemClockPage::ValuesSet()
@@ -204,6 +239,18 @@ double SystemClockPage::HickOutMHz() const
 
 // ---- Display of the shared paths -------------------------------------------------
 
+void SystemClockPage::clkout_UI_Display()
+{
+    const bool on = ClockOutOn();
+    m_clockout.SetEnabled(on);
+    if (!on)
+        return;
+    if (m_tousbswitch_ComboBox)
+        ShowClockOutFromUsb(UsbOn());
+    if (m_adc.m_toadcswitch_ComboBox)
+        ShowClockOutFromAdc(m_adc.On());
+}
+
 void SystemClockPage::usb_UI_Display()
 {
     const auto showUsbClock = [this](bool shown) {
@@ -223,6 +270,12 @@ void SystemClockPage::usb_UI_Display()
     ShowClockOutFromUsb(ClockOutOn());
     showUsbClock(true);
     Show_usbdiv(UsbSourceIsPll());
+}
+
+void SystemClockPage::adc_UI_Display()
+{
+    m_adc.Show(*this, m_adc.On());
+    ShowClockOutFromAdc(m_adc.On() && ClockOutOn());
 }
 
 void SystemClockPage::Show_usbdiv(bool on)
@@ -247,6 +300,13 @@ void SystemClockPage::ShowClockOutFromUsb(bool on)
     m_clockout.ShowSource(m_roads.clockOutUsbSource, on);
     if (!on && !UsbOn())
         m_clockout.Replace(m_roads.clockOutUsbSource, m_roads.clockOutWithoutUsb);
+}
+
+void SystemClockPage::ShowClockOutFromAdc(bool on)
+{
+    m_clockout.ShowSource(CLKOUT_ADCCLK, on);
+    if (!on && !m_adc.On())
+        m_clockout.Replace(CLKOUT_ADCCLK, CLKOUT_NOCLK);
 }
 
 void SystemClockPage::ShowSclkEntryState()
@@ -487,6 +547,14 @@ QVector<ClockTreePage::HardLimit> SystemClockPage::BusAndPllLimits() const
     if (const int minimum = pll.OutputMinimum())
         limits.append({QT_TR_NOOP("Can not support pll clock less than"), output, minimum, true});
     return limits;
+}
+
+ClockTreePage::LimitWarning SystemClockPage::AdcWarning(const char* text) const
+{
+    const KV58ConfigCLK* model = m_KV58ClockConf;
+    return {model->Get_ToADC_Switch() &&
+                PageKit::AboveLimit(model->Get_ADCCLK_Value(), ADC_OUTPUT_MAX_VALUE_28M),
+            text};
 }
 
 // ---- Result display ---------------------------------------------------------------
@@ -780,6 +848,18 @@ void SystemClockPage::clockoutdiv2_ComboBox_currentIndexChanged(int)
 void SystemClockPage::clockoutPinSelectComboBox_currentIndexChanged(int)
 {
     ClockOutPinEdited("clkoutpinselect");
+}
+
+void SystemClockPage::toadcswitch_ComboBox_currentIndexChanged(int)
+{
+    Store("adcswitch");
+    adc_UI_Display();
+    UpdateCalculateResult();
+}
+
+void SystemClockPage::toadcdiv_ComboBox_currentIndexChanged(int)
+{
+    StoreAndRecalculate("adcdiv");
 }
 
 void SystemClockPage::canclocksel_RadioButton_checkSlot(bool)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AdcClock.h"
 #include "BusDividers.h"
 #include "ClockOutputPart.h"
 #include "ClockTreePage.h"
@@ -116,6 +117,10 @@ protected:
     // The clock output with two dividers ("clockoutdiv1", /1 to /5, and "clockoutdiv2"), the label of
     // its frequency, its pin (`pins`: CLKOUTPIN values, "none" first) and its sources.
     void New_twoDividerClockOut(const QVector<ClockOutSource>& sources, const QVector<int>& pins);
+    // The clock output with no divider or one ("clockoutdiv", when `divided`), the label of its
+    // frequency, its pin (`pins`: CLKOUTPIN values, "none" first) and its sources.
+    void New_oneDividerClockOut(const QVector<ClockOutSource>& sources, const QVector<int>& pins,
+                                bool divided);
     // The items of a clock output's pin list: "none", then the pins' names.
     static QStringList ClockOutPinItems(const QVector<int>& pins);
 
@@ -125,6 +130,9 @@ protected:
     // clkout (the system clock on a new design), clkoutdiv1, clkoutdiv2 and clkoutpinselect (`pins`, a
     // pin the list does not offer reads as "none") of the clock output with two dividers.
     QVector<PageSetting> TwoDividerClockOutSettings(const QVector<int>& pins);
+    // clkout (no clock on a new design), clkoutdiv (when `divided`) and clkoutpinselect (`pins`) of the
+    // clock output with no divider or one.
+    QVector<PageSetting> OneDividerClockOutSettings(const QVector<int>& pins, bool divided);
 
     void ValuesSet() override;
     void RefreshAll() override;
@@ -143,10 +151,15 @@ protected:
     double HickOutMHz() const;
 
     // Display of the shared paths.
+    // The clock output in use while it has a pin, with the USB and ADC sources where the design has them.
+    void clkout_UI_Display();
     void usb_UI_Display();
+    void adc_UI_Display();
     void Show_usbdiv(bool on);
     void Show_hicktousb(bool on);
     void ShowClockOutFromUsb(bool on);
+    // Without the ADC clock the clock output can't take it: it falls back to no clock.
+    void ShowClockOutFromAdc(bool on);
     void ShowSclkEntryState();
 
     // Checks and recalculation.
@@ -195,6 +208,8 @@ protected:
     void ShowClockOutput(const ClockOutClocks& clocks);
     // The hard limits of the bus clocks, then of the PLL output while it is shown.
     QVector<HardLimit> BusAndPllLimits() const;
+    // The warning (`text`) of an ADC clock that is switched on above 28 MHz.
+    LimitWarning AdcWarning(const char* text) const;
 
     const Roads m_roads;
     LowSpeedClocks m_lowSpeed;
@@ -204,6 +219,8 @@ protected:
     HickClock m_hick;
     // The clock output the system clock and the USB clock reach.
     ClockOutputPart m_clockout;
+    // The ADC clock with its switch, on the designs that have one.
+    AdcClock m_adc;
     QVector<ResultRow> m_resultBoxes;
     // The USB widgets; null on a design without them (the divider also on a design with another one).
     QLabel* m_usbdiv_Label = nullptr;
@@ -253,6 +270,8 @@ public slots:
     void clockoutdiv1_ComboBox_currentIndexChanged(int index);
     void clockoutdiv2_ComboBox_currentIndexChanged(int index);
     void clockoutPinSelectComboBox_currentIndexChanged(int index);
+    void toadcswitch_ComboBox_currentIndexChanged(int index);
+    void toadcdiv_ComboBox_currentIndexChanged(int index);
     void canclocksel_RadioButton_checkSlot(bool checked);
     void canswitch_ComboBox_currentIndexChanged(int index);
     void i2sf5clocksel_RadioButton_checkSlot(bool checked);

@@ -330,16 +330,6 @@ void SelectorPllPage::UI_Display()
         Show_ClockSel(peripheral, peripheral.selector.On());
 }
 
-void SelectorPllPage::clkout_UI_Display()
-{
-    if (!ClockOutOn()) {
-        m_clockout.SetEnabled(false);
-        return;
-    }
-    m_clockout.SetEnabled(true);
-    ShowClockOutFromUsb(UsbOn());
-}
-
 void SelectorPllPage::Show_ClockSel(Peripheral& peripheral, bool on)
 {
     peripheral.selector.Show(on);

@@ -60,7 +60,6 @@ private:
 
     // Display of the paths in use.
     void Show_ClockSel(Peripheral& peripheral, bool on);
-    void clkout_UI_Display();
 
     // A selector switched on stores its source from its radios: a further value read from a file becomes the
     // page's own.

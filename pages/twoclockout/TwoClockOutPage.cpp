@@ -285,9 +285,7 @@ void TwoClockOutPage::UI_Display()
     m_pll.ShowInUse(PllUsed());
     m_hick.ShowToSclk(m_sclk.FromHick());
     m_clockout1.SetEnabled(m_clockout1.On());
-    m_clockout.SetEnabled(ClockOutOn());
-    if (ClockOutOn())
-        ShowClockOutFromUsb(UsbOn());
+    clkout_UI_Display();
     usb_UI_Display();
 }
 
