@@ -6,8 +6,6 @@
 #include "PageKit.h"
 #include "PageStyles.h"
 
-#include <QLineEdit>
-
 using PageKit::Frequency;
 
 namespace
@@ -76,47 +74,20 @@ void CanPllPage::NewAllControl()
     New_toperipheral();
     m_bus.BuildFactors(*this);
     m_can.Build(*this, "can", "can clock sel", CanClock::Sources());
-    m_resultBoxes = ResultBoxes();
+    m_resultBoxes = BusOutputRows() << m_apb3.Result(Traits().apb3Max);
 }
 
 void CanPllPage::New_toperipheral()
 {
-    m_toi2s_lineEdit = NewOutputBox("i2s", "i2s (MHz)");
-    m_tosystick_lineEdit = NewOutputBox("systick", "systick(MHz)");
-    m_todma_lineEdit = NewOutputBox("dma", "dma (MHz)");
-    m_togpio_lineEdit = NewOutputBox("gpio", "gpio (MHz)");
-    m_toapb1peripheral_lineEdit = NewOutputBox("apb1peripheral", "apb1 peripheral (MHz)");
-    NewPeripheralList(0, {"DAC", "SPI2", "USART2", "I2C1", "I2C2", "CAN1"});
-    m_toapb1tmr_lineEdit = NewOutputBox("apb1tmr", "apb1 tmr (MHz)");
-    NewPeripheralList(1, {"TMR3", "TMR4", "TMR6", "TMR7"});
-    m_toapb2peripheral_lineEdit = NewOutputBox("apb2peripheral", "apb2 peripheral (MHz)");
-    NewPeripheralList(2, {"SPI1", "SCFG", "ADC", "USART1", "OP", "CMP"});
-    m_toapb2tmr_lineEdit = NewOutputBox("apb2tmr", "apb2 tmr (MHz)");
-    NewPeripheralList(3, {"TMR1", "TMR9", "TMR10", "TMR11"});
+    BusOutputs outputs;
+    outputs.ahbBoxes = {{"dma", "dma (MHz)"}, {"gpio", "gpio (MHz)"}};
+    outputs.peripheralLists[0] = QStringList{"DAC", "SPI2", "USART2", "I2C1", "I2C2", "CAN1"};
+    outputs.peripheralLists[1] = QStringList{"TMR3", "TMR4", "TMR6", "TMR7"};
+    outputs.peripheralLists[2] = QStringList{"SPI1", "SCFG", "ADC", "USART1", "OP", "CMP"};
+    outputs.peripheralLists[3] = QStringList{"TMR1", "TMR9", "TMR10", "TMR11"};
+    New_busOutputs(outputs);
     m_apb3.BuildOutput(*this);
     m_can.BuildOutput(*this, "can");
-}
-
-QVector<ResultRow> CanPllPage::ResultBoxes() const
-{
-    const double sysclkMax = Traits().sysclkMax;
-    const auto sysclk = [](const KV58ConfigCLK& m) { return m.Get_SYSCLKValue(); };
-    const auto ahb = [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue(); };
-    return {
-        {m_sclk_lineEdit, sysclk, sysclkMax},
-        {m_toi2s_lineEdit, sysclk, sysclkMax},
-        {m_tosystick_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue() / 8; }, sysclkMax,
-         ahb},
-        {m_todma_lineEdit, ahb, sysclkMax},
-        {m_togpio_lineEdit, ahb, sysclkMax},
-        {m_toapb1peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1CLKValue(); },
-         double(Traits().apb1Max)},
-        {m_toapb1tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1TMRCLK_Value(); }, sysclkMax},
-        {m_toapb2peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2CLKValue(); },
-         double(Traits().apb2Max)},
-        {m_toapb2tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2TMRCLK_Value(); }, sysclkMax},
-        m_apb3.Result(Traits().apb3Max),
-    };
 }
 
 // ---- Settings and defaults -----------------------------------------------------

@@ -7,8 +7,6 @@
 
 #include <QVector>
 
-class QLineEdit;
-
 // The page design of the series with a flexible PLL (MS, NS, FR) and one CAN
 // clock, without USB: the low-speed clocks with the ERTC and its crystal
 // divider, the crystal, HICK through /6 or undivided and its divider, the PLL,
@@ -39,7 +37,6 @@ protected:
 
 private:
     void New_toperipheral();
-    QVector<ResultRow> ResultBoxes() const;
 
     // Conditions read from the widgets.
     bool CanFromPll() const;
@@ -54,13 +51,4 @@ private:
     FlexiblePll m_pll;
     Apb3Bus m_apb3;
     ClockSelector m_can;
-
-    QLineEdit* m_toi2s_lineEdit = nullptr;
-    QLineEdit* m_tosystick_lineEdit = nullptr;
-    QLineEdit* m_todma_lineEdit = nullptr;
-    QLineEdit* m_togpio_lineEdit = nullptr;
-    QLineEdit* m_toapb1peripheral_lineEdit = nullptr;
-    QLineEdit* m_toapb1tmr_lineEdit = nullptr;
-    QLineEdit* m_toapb2peripheral_lineEdit = nullptr;
-    QLineEdit* m_toapb2tmr_lineEdit = nullptr;
 };

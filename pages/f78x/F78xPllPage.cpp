@@ -114,29 +114,28 @@ void F78xPllPage::NewAllControl()
     New_toperipheral();
     m_bus.BuildFactors(*this);
     New_clocksel();
-    m_resultBoxes = ResultBoxes();
+    m_resultBoxes = BusOutputRows() << m_apb3.Result(Traits().apb3Max);
 }
 
 void F78xPllPage::New_toperipheral()
 {
-    m_toi2s_lineEdit = NewOutputBox("i2s", "i2s (MHz)");
-    m_tosystick_lineEdit = NewOutputBox("systick", "systick(MHz)");
-    for (const char* stem : {"sdio", "dma", "xmc", "gpio", "aes", "trng", "qspi"})
-        m_ahbClockBoxes.append(NewOutputBox(stem, QString(stem) + " (MHz)"));
+    BusOutputs outputs;
+    outputs.ahbBoxes = {{"sdio", "sdio (MHz)"}, {"dma", "dma (MHz)"}, {"xmc", "xmc (MHz)"},
+                        {"gpio", "gpio (MHz)"}, {"aes", "aes (MHz)"}, {"trng", "trng (MHz)"},
+                        {"qspi", "qspi (MHz)"}};
     if (m_design.emacClock)
-        m_ahbClockBoxes.append(NewOutputBox("emac", "emac (MHz)"));
-    m_ahbClockBoxes.append(NewOutputBox("adc", "adc (MHz)"));
-    m_toapb1peripheral_lineEdit = NewOutputBox("apb1peripheral", "apb1 peripheral (MHz)");
-    NewPeripheralList(0,
-                      {"SPI2", "SPI3", "USART2", "USART3", "USART4", "USART5", "USART7", "USART8", "I2C1",
-                       "I2C2", "I2C3", "CAN1", "CAN2", "CAN3", "DAC"},
-                      m_design.apb1ListSpacing);
-    m_toapb1tmr_lineEdit = NewOutputBox("apb1tmr", "apb1 tmr (MHz)");
-    NewPeripheralList(1, {"TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7", "TMR12", "TMR13", "TMR14"}, 4);
-    m_toapb2peripheral_lineEdit = NewOutputBox("apb2peripheral", "apb2 peripheral (MHz)");
-    NewPeripheralList(2, {"SPI1", "SPI4", "USART1", "USART6", "SCFG"}, 4);
-    m_toapb2tmr_lineEdit = NewOutputBox("apb2tmr", "apb2 tmr (MHz)");
-    NewPeripheralList(3, {"TMR1", "TMR8", "TMR9", "TMR10", "TMR11"}, 2);
+        outputs.ahbBoxes.append(AhbBox{"emac", "emac (MHz)"});
+    outputs.ahbBoxes.append(AhbBox{"adc", "adc (MHz)"});
+    outputs.peripheralLists[0] =
+        QStringList{"SPI2", "SPI3", "USART2", "USART3", "USART4", "USART5", "USART7", "USART8",
+                    "I2C1", "I2C2", "I2C3",   "CAN1",   "CAN2",   "CAN3",   "DAC"};
+    outputs.peripheralLists[1] =
+        QStringList{"TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7", "TMR12", "TMR13", "TMR14"};
+    outputs.peripheralLists[2] = QStringList{"SPI1", "SPI4", "USART1", "USART6", "SCFG"};
+    outputs.peripheralLists[3] = QStringList{"TMR1", "TMR8", "TMR9", "TMR10", "TMR11"};
+    outputs.listSpacings[0] = m_design.apb1ListSpacing;
+    outputs.listSpacings[3] = 2;
+    New_busOutputs(outputs);
     m_apb3.BuildOutput(*this);
     const auto kernelBox = [this](PeripheralClock& clock, const QString& stem) {
         clock.box = NewBox("m_to" + stem + "_lineEdit");
@@ -163,31 +162,6 @@ void F78xPllPage::New_clocksel()
                             {"sclk", "sclk", I2SF5_CLOCK_SOURCE_SCLK},
                             {"hick", "hick", I2SF5_CLOCK_SOURCE_HICK},
                             {"external", "external", I2SF5_CLOCK_SOURCE_EXTERNAL}});
-}
-
-QVector<ResultRow> F78xPllPage::ResultBoxes() const
-{
-    const double sysclkMax = Traits().sysclkMax;
-    const auto sysclk = [](const KV58ConfigCLK& m) { return m.Get_SYSCLKValue(); };
-    const auto ahb = [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue(); };
-    QVector<ResultRow> rows = {
-        {m_sclk_lineEdit, sysclk, sysclkMax},
-        {m_toi2s_lineEdit, sysclk, sysclkMax},
-        {m_tosystick_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue() / 8; }, sysclkMax,
-         ahb},
-    };
-    for (QLineEdit* box : m_ahbClockBoxes)
-        rows.append({box, ahb, sysclkMax});
-    rows += {
-        {m_toapb1peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1CLKValue(); },
-         double(Traits().apb1Max)},
-        {m_toapb1tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1TMRCLK_Value(); }, sysclkMax},
-        {m_toapb2peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2CLKValue(); },
-         double(Traits().apb2Max)},
-        {m_toapb2tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2TMRCLK_Value(); }, sysclkMax},
-        m_apb3.Result(Traits().apb3Max),
-    };
-    return rows;
 }
 
 // ---- Settings and defaults -----------------------------------------------------

@@ -67,7 +67,6 @@ private:
 
     void New_toperipheral();
     void New_clocksel();
-    QVector<ResultRow> ResultBoxes() const;
     QVector<PageSetting> PeripheralClockSettings();
 
     // Conditions read from the widgets.
@@ -90,14 +89,6 @@ private:
     Apb3Bus m_apb3;
     PeripheralClock m_can[3];
     PeripheralClock m_i2sf5;
-
-    QLineEdit* m_toi2s_lineEdit = nullptr;
-    QLineEdit* m_tosystick_lineEdit = nullptr;
-    QVector<QLineEdit*> m_ahbClockBoxes; // sdio ... qspi, emac, adc: the boxes that show the AHB clock
-    QLineEdit* m_toapb1peripheral_lineEdit = nullptr;
-    QLineEdit* m_toapb1tmr_lineEdit = nullptr;
-    QLineEdit* m_toapb2peripheral_lineEdit = nullptr;
-    QLineEdit* m_toapb2tmr_lineEdit = nullptr;
 
 public slots:
     void can1clocksel_RadioButton_checkSlot(bool checked);

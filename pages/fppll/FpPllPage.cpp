@@ -96,7 +96,7 @@ void FpPllPage::NewAllControl()
                    {"sclk", "sclk", I2SF5_CLOCK_SOURCE_SCLK},
                    {"hick", "hick", I2SF5_CLOCK_SOURCE_HICK},
                    {"external", "external", I2SF5_CLOCK_SOURCE_EXTERNAL}});
-    m_resultBoxes = ResultBoxes();
+    m_resultBoxes = BusOutputRows();
 }
 
 // The PLL's widgets in the order of this design's drawing.
@@ -112,20 +112,14 @@ void FpPllPage::New_pll()
 
 void FpPllPage::New_toperipheral()
 {
-    m_toi2s_lineEdit = NewOutputBox("i2s", "i2s (MHz)");
-    m_tosystick_lineEdit = NewOutputBox("systick", "systick(MHz)");
-    m_todma_lineEdit = NewOutputBox("dma", "dma (MHz)");
-    m_toxmc_lineEdit = NewOutputBox("xmc", "xmc (MHz)");
-    m_togpio_lineEdit = NewOutputBox("gpio", "gpio (MHz)");
-    m_toapb1peripheral_lineEdit = NewOutputBox("apb1peripheral", "apb1 peripheral (MHz)");
-    NewPeripheralList(0, {"SPI2", "SPI3", "USART2", "USART3", "USART4", "USART5", "USART7", "USART8", "I2C1",
-                          "I2C2", "I2C3", "CAN1"});
-    m_toapb1tmr_lineEdit = NewOutputBox("apb1tmr", "apb1 tmr (MHz)");
-    NewPeripheralList(1, {"TMR2", "TMR3", "TMR4", "TMR6", "TMR7", "TMR13", "TMR14"});
-    m_toapb2peripheral_lineEdit = NewOutputBox("apb2peripheral", "apb2 peripheral (MHz)");
-    NewPeripheralList(2, {"ACC", "I2SF5", "SPI1", "SCFG", "ADC1", "USART1", "USART6"});
-    m_toapb2tmr_lineEdit = NewOutputBox("apb2tmr", "apb2 tmr (MHz)");
-    NewPeripheralList(3, {"TMR1", "TMR9", "TMR10", "TMR11"});
+    BusOutputs outputs;
+    outputs.ahbBoxes = {{"dma", "dma (MHz)"}, {"xmc", "xmc (MHz)"}, {"gpio", "gpio (MHz)"}};
+    outputs.peripheralLists[0] = QStringList{"SPI2",   "SPI3",   "USART2", "USART3", "USART4", "USART5",
+                                             "USART7", "USART8", "I2C1",   "I2C2",   "I2C3",   "CAN1"};
+    outputs.peripheralLists[1] = QStringList{"TMR2", "TMR3", "TMR4", "TMR6", "TMR7", "TMR13", "TMR14"};
+    outputs.peripheralLists[2] = QStringList{"ACC", "I2SF5", "SPI1", "SCFG", "ADC1", "USART1", "USART6"};
+    outputs.peripheralLists[3] = QStringList{"TMR1", "TMR9", "TMR10", "TMR11"};
+    New_busOutputs(outputs);
     m_i2sf5.BuildOutput(*this, "i2sf5");
     if (m_design.usbHsPhy) {
         NewLabel("m_tousbhsphy_hext_Label", "hext", 9, 0);
@@ -133,28 +127,6 @@ void FpPllPage::New_toperipheral()
         NewLabel("m_tousbhsphy_Label", "usbhs phy(MHz)", 9, 0);
         m_tousbhsphy_lineEdit->setText("0");
     }
-}
-
-QVector<ResultRow> FpPllPage::ResultBoxes() const
-{
-    const double sysclkMax = Traits().sysclkMax;
-    const auto sysclk = [](const KV58ConfigCLK& m) { return m.Get_SYSCLKValue(); };
-    const auto ahb = [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue(); };
-    return {
-        {m_sclk_lineEdit, sysclk, sysclkMax},
-        {m_toi2s_lineEdit, sysclk, sysclkMax},
-        {m_tosystick_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue() / 8; }, sysclkMax,
-         ahb},
-        {m_todma_lineEdit, ahb, sysclkMax},
-        {m_toxmc_lineEdit, ahb, sysclkMax},
-        {m_togpio_lineEdit, ahb, sysclkMax},
-        {m_toapb1peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1CLKValue(); },
-         double(Traits().apb1Max)},
-        {m_toapb1tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1TMRCLK_Value(); }, sysclkMax},
-        {m_toapb2peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2CLKValue(); },
-         double(Traits().apb2Max)},
-        {m_toapb2tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2TMRCLK_Value(); }, sysclkMax},
-    };
 }
 
 // ---- Settings and defaults -----------------------------------------------------

@@ -54,7 +54,6 @@ protected:
 private:
     void New_pll();
     void New_toperipheral();
-    QVector<ResultRow> ResultBoxes() const;
 
     bool HextShown() const;
 
@@ -67,14 +66,5 @@ private:
     FuDivider m_fu;
     ClockSelector m_i2sf5;
 
-    QLineEdit* m_toi2s_lineEdit = nullptr;
-    QLineEdit* m_tosystick_lineEdit = nullptr;
-    QLineEdit* m_todma_lineEdit = nullptr;
-    QLineEdit* m_toxmc_lineEdit = nullptr;
-    QLineEdit* m_togpio_lineEdit = nullptr;
-    QLineEdit* m_toapb1peripheral_lineEdit = nullptr;
-    QLineEdit* m_toapb1tmr_lineEdit = nullptr;
-    QLineEdit* m_toapb2peripheral_lineEdit = nullptr;
-    QLineEdit* m_toapb2tmr_lineEdit = nullptr;
     QLineEdit* m_tousbhsphy_lineEdit = nullptr;
 };

@@ -5,10 +5,6 @@
 #include "KV58SeriesTraits.h"
 #include "PageKit.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-
 namespace
 {
 // The crystal of a new design, also taken when a design file holds no usable one.
@@ -63,54 +59,13 @@ void SingleOutputTreePage::NewAllControl()
     New_oneDividerClockOut(m_tree.clockOutSources, m_tree.clockOutPins, m_tree.clockOutDivider);
     New_sclkEntry("sclk(MHz)");
     m_sclk.BuildRange(*this, Traits().sysclkMax);
-    New_toperipheral();
+    BusOutputs outputs = m_tree;
+    outputs.adcBox = true;
+    New_busOutputs(outputs);
+    m_bus.BuildFactors(*this);
     m_adc.Build(*this, PageKit::AdcDividers());
     NewDesignControls();
-    m_resultBoxes = ResultBoxes();
-}
-
-void SingleOutputTreePage::New_toperipheral()
-{
-    const auto list = [this](int i) { NewPeripheralList(i, m_tree.peripheralLists[i]); };
-    if (m_tree.i2sBox)
-        m_toi2s_lineEdit = NewOutputBox("i2s", "i2s (MHz)");
-    m_tosystick_lineEdit = NewOutputBox("systick", "systick(MHz)");
-    for (const AhbBox& ahb : m_tree.ahbBoxes)
-        m_ahbClockBoxes.append(NewOutputBox(ahb.stem, ahb.caption));
-    m_toapb1peripheral_lineEdit = NewOutputBox("apb1peripheral", "apb1 peripheral (MHz)");
-    list(0);
-    m_toapb1tmr_lineEdit = NewOutputBox("apb1tmr", "apb1 tmr (MHz)");
-    list(1);
-    m_adc.BuildOutput(*this);
-    m_toapb2peripheral_lineEdit = NewOutputBox("apb2peripheral", "apb2 peripheral (MHz)");
-    list(2);
-    m_toapb2tmr_lineEdit = NewOutputBox("apb2tmr", "apb2 tmr (MHz)");
-    list(3);
-    m_bus.BuildFactors(*this);
-}
-
-QVector<ResultRow> SingleOutputTreePage::ResultBoxes() const
-{
-    const double sysclkMax = Traits().sysclkMax;
-    const auto sysclk = [](const KV58ConfigCLK& m) { return m.Get_SYSCLKValue(); };
-    const auto ahb = [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue(); };
-    QVector<ResultRow> rows = {{m_sclk_lineEdit, sysclk, sysclkMax}};
-    if (m_toi2s_lineEdit)
-        rows.append({m_toi2s_lineEdit, sysclk, sysclkMax});
-    rows.append({m_tosystick_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue() / 8; },
-                 sysclkMax, ahb});
-    for (QLineEdit* box : m_ahbClockBoxes)
-        rows.append({box, ahb, sysclkMax});
-    rows += {
-        {m_toapb1peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1CLKValue(); },
-         double(Traits().apb1Max)},
-        {m_toapb1tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1TMRCLK_Value(); }, sysclkMax},
-        {m_toapb2peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2CLKValue(); },
-         double(Traits().apb2Max)},
-        {m_toapb2tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2TMRCLK_Value(); }, sysclkMax},
-        m_adc.Result(),
-    };
-    return rows;
+    m_resultBoxes = BusOutputRows() << m_adc.Result();
 }
 
 // ---- Settings and defaults -----------------------------------------------------

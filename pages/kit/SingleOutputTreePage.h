@@ -4,10 +4,7 @@
 #include "PllBlock.h"
 #include "SystemClockPage.h"
 
-#include <QStringList>
 #include <QVector>
-
-class QLineEdit;
 
 // The clock tree of the page designs with one clock output: the low-speed
 // clocks and the RTC, the crystal, a PLL block, the system-clock switch, the
@@ -21,12 +18,8 @@ class SingleOutputTreePage : public SystemClockPage
 {
     Q_OBJECT
 public:
-    // A frequency box on the AHB clock: m_to<stem>_lineEdit with the caption m_to<stem>_Label.
-    struct AhbBox {
-        const char* stem;
-        const char* caption;
-    };
-    struct Tree {
+    // The bus outputs and lists, then the rest of the tree.
+    struct Tree : BusOutputs {
         const char* rtcCaption = "to rtc(kHz)";
         const char* rtcSelectCaption = "rtcsel";
         const char* crystalEntry = "m_hext_lineEdit";
@@ -37,11 +30,8 @@ public:
         // system clock comes from the PLL (the search may then move the system clock).
         bool usbOnAlwaysSearches = false;
         double defaultUsbDivider = 4.0;
-        bool i2sBox = true;
-        QVector<AhbBox> ahbBoxes; // the boxes between systick and apb1, top to bottom
         QVector<ClockOutSource> clockOutSources;
-        QVector<int> clockOutPins;      // CLKOUTPIN values, item by item
-        QStringList peripheralLists[4]; // apb1 peripheral, apb1 tmr, apb2 peripheral, apb2 tmr
+        QVector<int> clockOutPins; // CLKOUTPIN values, item by item
         // A hidden label (a clock-output frequency, the USB clock) takes its
         // holder on the drawing along, so that it leaves no empty frame.
         bool hiddenLabelsLeaveNoFrame = false;
@@ -73,23 +63,12 @@ protected:
     double RtcCrystalDivider() const override;
 
     const Tree m_tree;
-    QVector<QLineEdit*> m_ahbClockBoxes; // the boxes that show the AHB clock
 
 private:
-    void New_toperipheral();
-    QVector<ResultRow> ResultBoxes() const;
-
     // Conditions read from the widgets.
     bool ClockOutFromPllDivider() const;
     bool HextShown() const;
     bool HickReachesClockOutUndivided() const;
 
     static const QVector<double>& UsbDividers();
-
-    QLineEdit* m_toi2s_lineEdit = nullptr;
-    QLineEdit* m_tosystick_lineEdit = nullptr;
-    QLineEdit* m_toapb1peripheral_lineEdit = nullptr;
-    QLineEdit* m_toapb1tmr_lineEdit = nullptr;
-    QLineEdit* m_toapb2peripheral_lineEdit = nullptr;
-    QLineEdit* m_toapb2tmr_lineEdit = nullptr;
 };

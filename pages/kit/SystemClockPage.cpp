@@ -42,6 +42,28 @@ void SystemClockPage::New_usb(const QStringList& dividerItems, bool sourceChoice
     m_usbclock_Label = NewLabel("m_usbclock_Label", "", usbClockPointSize, 70);
 }
 
+void SystemClockPage::New_busOutputs(const BusOutputs& outputs)
+{
+    const auto list = [this, &outputs](int i) {
+        NewPeripheralList(i, outputs.peripheralLists[i], outputs.listSpacings[i]);
+    };
+    if (outputs.i2sBox)
+        m_toi2s_lineEdit = NewOutputBox("i2s", "i2s (MHz)");
+    m_tosystick_lineEdit = NewOutputBox("systick", "systick(MHz)");
+    for (const AhbBox& ahb : outputs.ahbBoxes)
+        m_ahbClockBoxes.append(NewOutputBox(ahb.stem, ahb.caption));
+    m_toapb1peripheral_lineEdit = NewOutputBox("apb1peripheral", "apb1 peripheral (MHz)");
+    list(0);
+    m_toapb1tmr_lineEdit = NewOutputBox("apb1tmr", "apb1 tmr (MHz)");
+    list(1);
+    if (outputs.adcBox)
+        m_adc.BuildOutput(*this);
+    m_toapb2peripheral_lineEdit = NewOutputBox("apb2peripheral", "apb2 peripheral (MHz)");
+    list(2);
+    m_toapb2tmr_lineEdit = NewOutputBox("apb2tmr", "apb2 tmr (MHz)");
+    list(3);
+}
+
 void SystemClockPage::New_sclkEntry(const QString& caption)
 {
     m_sclk_lineEdit = m_sclk.BuildEntry(*this, caption, m_hext_lineEdit->validator());
@@ -558,6 +580,29 @@ ClockTreePage::LimitWarning SystemClockPage::AdcWarning(const char* text) const
 }
 
 // ---- Result display ---------------------------------------------------------------
+
+QVector<ResultRow> SystemClockPage::BusOutputRows() const
+{
+    const double sysclkMax = Traits().sysclkMax;
+    const auto sysclk = [](const KV58ConfigCLK& m) { return m.Get_SYSCLKValue(); };
+    const auto ahb = [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue(); };
+    QVector<ResultRow> rows = {{m_sclk_lineEdit, sysclk, sysclkMax}};
+    if (m_toi2s_lineEdit)
+        rows.append({m_toi2s_lineEdit, sysclk, sysclkMax});
+    rows.append({m_tosystick_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue() / 8; },
+                 sysclkMax, ahb});
+    for (QLineEdit* box : m_ahbClockBoxes)
+        rows.append({box, ahb, sysclkMax});
+    rows += {
+        {m_toapb1peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1CLKValue(); },
+         double(Traits().apb1Max)},
+        {m_toapb1tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1TMRCLK_Value(); }, sysclkMax},
+        {m_toapb2peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2CLKValue(); },
+         double(Traits().apb2Max)},
+        {m_toapb2tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2TMRCLK_Value(); }, sysclkMax},
+    };
+    return rows;
+}
 
 void SystemClockPage::ShowResults(const QVector<double>& usbDividers)
 {

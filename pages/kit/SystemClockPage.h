@@ -17,6 +17,7 @@
 class CustomComboBox1;
 class PllBlock;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 
 // The base of the page designs whose system clock is switched between the
@@ -43,6 +44,20 @@ public:
         InRecalculation,
         // Also before a search and on a new system-clock source.
         Always,
+    };
+
+    // A frequency box on the AHB clock: m_to<stem>_lineEdit with the caption m_to<stem>_Label.
+    struct AhbBox {
+        const char* stem;
+        const char* caption;
+    };
+    // The boxes of the clocks the buses hand out, with their captions, and the peripheral lists.
+    struct BusOutputs {
+        bool i2sBox = true;
+        QVector<AhbBox> ahbBoxes;       // the boxes between systick and apb1, top to bottom
+        QStringList peripheralLists[4]; // apb1 peripheral, apb1 tmr, apb2 peripheral, apb2 tmr
+        int listSpacings[4] = {4, 4, 4, 4};
+        bool adcBox = false; // the ADC clock's box, between the APB1 and APB2 boxes
     };
 
     // Where the roads of a design part from the common ones; the defaults are the common roads.
@@ -110,6 +125,9 @@ protected:
     // The USB divider (when `dividerItems` is not empty), the USB source choice
     // (when `sourceChoice`), the USB switch and the USB clock text.
     void New_usb(const QStringList& dividerItems, bool sourceChoice, int usbClockPointSize);
+    // The bus output boxes: i2s and systick, the AHB boxes, then APB1, its timers, APB2 and its timers,
+    // each APB box followed by its peripheral list.
+    void New_busOutputs(const BusOutputs& outputs);
     // The system clock's entry: its caption and the entry, with the crystal entry's validator.
     void New_sclkEntry(const QString& caption);
     // The same with the caption of the series' maximum ("sclk(200MHz max)").
@@ -195,6 +213,8 @@ protected:
     void ApplyPllEntry(bool ms);
 
     // Result display shared by the designs.
+    // The result rows of the system clock and of the bus output boxes.
+    QVector<ResultRow> BusOutputRows() const;
     // The result boxes, the APB dividers the model raised, the USB clock and its divider, the PLL
     // output and the RTC clock.
     void ShowResults(const QVector<double>& usbDividers);
@@ -221,6 +241,13 @@ protected:
     ClockOutputPart m_clockout;
     // The ADC clock with its switch, on the designs that have one.
     AdcClock m_adc;
+    QLineEdit* m_toi2s_lineEdit = nullptr; // null on a design without it
+    QLineEdit* m_tosystick_lineEdit = nullptr;
+    QVector<QLineEdit*> m_ahbClockBoxes; // the boxes that show the AHB clock
+    QLineEdit* m_toapb1peripheral_lineEdit = nullptr;
+    QLineEdit* m_toapb1tmr_lineEdit = nullptr;
+    QLineEdit* m_toapb2peripheral_lineEdit = nullptr;
+    QLineEdit* m_toapb2tmr_lineEdit = nullptr;
     QVector<ResultRow> m_resultBoxes;
     // The USB widgets; null on a design without them (the divider also on a design with another one).
     QLabel* m_usbdiv_Label = nullptr;

@@ -100,37 +100,22 @@ void SelectorPllPage::NewAllControl()
     New_toperipheral();
     New_totmrmultiply();
     New_clocksel();
-    m_resultBoxes = ResultBoxes();
+    m_resultBoxes = BusOutputRows();
 }
 
 void SelectorPllPage::New_toperipheral()
 {
-    const QStringList lists[4] = {
-        {"SPI2", "SPI3", "USART2", "USART3", "UART4", "UART5", "UART7", "UART8", "I2C1", "I2C2", "I2C3",
-         "CAN1", "CAN2", "DAC"},
-        {"TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7", "TMR12", "TMR13", "TMR14"},
-        {"SPI1", "USART1", "USART6", "SCFG"},
-        {"TMR1", "TMR9", "TMR10", "TMR11"},
-    };
-    m_toi2s_lineEdit = NewOutputBox("i2s", "i2s (MHz)");
-    m_tosystick_lineEdit = NewOutputBox("systick", "systick(MHz)");
-    m_todma_lineEdit = NewOutputBox("dma", "dma (MHz)");
-    m_toxmc_lineEdit = NewOutputBox("xmc", "xmc (MHz)");
-    m_togpio_lineEdit = NewOutputBox("gpio", "gpio (MHz)");
-    m_toapb1peripheral_lineEdit = NewOutputBox("apb1peripheral", "apb1 peripheral (MHz)");
-    NewPeripheralList(0, lists[0]);
-    m_toapb1tmr_lineEdit = NewOutputBox("apb1tmr", "apb1 tmr (MHz)");
-    NewPeripheralList(1, lists[1]);
-    m_toapb2peripheral_lineEdit = NewOutputBox("apb2peripheral", "apb2 peripheral (MHz)");
-    NewPeripheralList(2, lists[2]);
-    m_toapb2tmr_lineEdit = NewOutputBox("apb2tmr", "apb2 tmr (MHz)");
-    NewPeripheralList(3, lists[3]);
-    for (Peripheral& peripheral : m_peripherals) {
-        const QString stem = QString("m_to") + peripheral.name;
-        peripheral.box = NewBox(stem + "_lineEdit");
-        peripheral.unit = NewLabel(stem + "_Label", "(MHz)", 9, 0);
-        peripheral.box->setText("0");
-    }
+    BusOutputs outputs;
+    outputs.ahbBoxes = {{"dma", "dma (MHz)"}, {"xmc", "xmc (MHz)"}, {"gpio", "gpio (MHz)"}};
+    outputs.peripheralLists[0] = QStringList{"SPI2",  "SPI3", "USART2", "USART3", "UART4", "UART5", "UART7",
+                                             "UART8", "I2C1", "I2C2",   "I2C3",   "CAN1",  "CAN2",  "DAC"};
+    outputs.peripheralLists[1] =
+        QStringList{"TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7", "TMR12", "TMR13", "TMR14"};
+    outputs.peripheralLists[2] = QStringList{"SPI1", "USART1", "USART6", "SCFG"};
+    outputs.peripheralLists[3] = QStringList{"TMR1", "TMR9", "TMR10", "TMR11"};
+    New_busOutputs(outputs);
+    for (Peripheral& peripheral : m_peripherals)
+        peripheral.selector.BuildOutput(*this, peripheral.name);
 }
 
 void SelectorPllPage::New_totmrmultiply()
@@ -149,28 +134,6 @@ void SelectorPllPage::New_clocksel()
     m_peripherals[Usart3].selector.Build(*this, "usart3", "usart3 clock sel", UsartSources());
     m_peripherals[I2c1].selector.Build(*this, "i2c1", "i2c1 clock sel", I2cSources());
     m_peripherals[Adc].selector.Build(*this, "adc", "pllclk to ADC", AdcSources());
-}
-
-QVector<ResultRow> SelectorPllPage::ResultBoxes() const
-{
-    const double sysclkMax = Traits().sysclkMax;
-    const auto sysclk = [](const KV58ConfigCLK& m) { return m.Get_SYSCLKValue(); };
-    const auto ahb = [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue(); };
-    return {
-        {m_sclk_lineEdit, sysclk, sysclkMax},
-        {m_toi2s_lineEdit, sysclk, sysclkMax},
-        {m_tosystick_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue() / 8; }, sysclkMax,
-         ahb},
-        {m_todma_lineEdit, ahb, sysclkMax},
-        {m_toxmc_lineEdit, ahb, sysclkMax},
-        {m_togpio_lineEdit, ahb, sysclkMax},
-        {m_toapb1peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1CLKValue(); },
-         double(Traits().apb1Max)},
-        {m_toapb1tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1TMRCLK_Value(); }, sysclkMax},
-        {m_toapb2peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2CLKValue(); },
-         double(Traits().apb2Max)},
-        {m_toapb2tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2TMRCLK_Value(); }, sysclkMax},
-    };
 }
 
 // ---- Settings and defaults -----------------------------------------------------
@@ -327,14 +290,7 @@ void SelectorPllPage::UI_Display()
     clkout_UI_Display();
     usb_UI_Display();
     for (Peripheral& peripheral : m_peripherals)
-        Show_ClockSel(peripheral, peripheral.selector.On());
-}
-
-void SelectorPllPage::Show_ClockSel(Peripheral& peripheral, bool on)
-{
-    peripheral.selector.Show(on);
-    PageKit::SetEnabled({peripheral.unit, peripheral.box}, on);
-    SetLineEditColor(peripheral.box, on ? Qt::darkGreen : Qt::gray);
+        peripheral.selector.Show(peripheral.selector.On());
 }
 
 // ---- Checks and recalculation ---------------------------------------------------
@@ -397,11 +353,12 @@ void SelectorPllPage::UpdatePeripheralBoxes()
         const char* unit = nullptr;
         PeripheralClock(which, value, colourBy, unit);
         const bool on = peripheral.selector.On();
-        SetLineEditColor(peripheral.box, on ? PageKit::LimitColour(colourBy, limit) : QColor(Qt::gray));
+        QLineEdit* box = peripheral.selector.m_output;
+        SetLineEditColor(box, on ? PageKit::LimitColour(colourBy, limit) : QColor(Qt::gray));
         const QString text = on ? Frequency(value) : QString("0");
-        if (peripheral.box->text() != text)
-            peripheral.box->setText(text);
-        peripheral.unit->setText(unit);
+        if (box->text() != text)
+            box->setText(text);
+        peripheral.selector.m_unit->setText(unit);
     }
 }
 

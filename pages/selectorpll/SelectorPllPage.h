@@ -6,9 +6,6 @@
 
 #include <QVector>
 
-class QLabel;
-class QLineEdit;
-
 // The page design of the series whose flexible PLL (MS, NS, FR) runs at twice
 // the system clock: the low-speed clocks with the ERTC and its crystal
 // divider, the crystal and HICK, each with a divider in front of the
@@ -42,24 +39,18 @@ private:
     struct Peripheral {
         const char* name; // "usart1" ... "adc": the stem of its widgets' names and of its elements
         ClockSelector selector;
-        QLineEdit* box = nullptr;
-        QLabel* unit = nullptr;
     };
     enum PeripheralIndex { Usart1, Usart2, Usart3, I2c1, Adc, PeripheralCount };
 
     void New_toperipheral();
     void New_totmrmultiply();
     void New_clocksel();
-    QVector<ResultRow> ResultBoxes() const;
     QVector<PageSetting> PeripheralSettings();
 
     // Conditions read from the widgets.
     bool AdcFromPll() const;
     bool CrystalUsed() const;
     bool LextUsed() const;
-
-    // Display of the paths in use.
-    void Show_ClockSel(Peripheral& peripheral, bool on);
 
     // A selector switched on stores its source from its radios: a further value read from a file becomes the
     // page's own.
@@ -78,16 +69,6 @@ private:
     FlexiblePll m_pll;
     Peripheral m_peripherals[PeripheralCount] = {
         {"usart1", {}}, {"usart2", {}}, {"usart3", {}}, {"i2c1", {}}, {"adc", {}}};
-
-    QLineEdit* m_toi2s_lineEdit = nullptr;
-    QLineEdit* m_tosystick_lineEdit = nullptr;
-    QLineEdit* m_todma_lineEdit = nullptr;
-    QLineEdit* m_toxmc_lineEdit = nullptr;
-    QLineEdit* m_togpio_lineEdit = nullptr;
-    QLineEdit* m_toapb1peripheral_lineEdit = nullptr;
-    QLineEdit* m_toapb1tmr_lineEdit = nullptr;
-    QLineEdit* m_toapb2peripheral_lineEdit = nullptr;
-    QLineEdit* m_toapb2tmr_lineEdit = nullptr;
 
 public slots:
     void usart1clocksel_RadioButton_checkSlot(bool checked);

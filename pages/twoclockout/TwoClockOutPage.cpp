@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLineEdit>
 
 using PageKit::Frequency;
 
@@ -117,7 +116,7 @@ void TwoClockOutPage::NewAllControl()
     New_usageNotes();
     New_toperipheral();
     m_bus.BuildFactors(*this);
-    m_resultBoxes = ResultBoxes();
+    m_resultBoxes = BusOutputRows();
 }
 
 void TwoClockOutPage::New_clockouts()
@@ -144,48 +143,15 @@ void TwoClockOutPage::New_usageNotes()
 
 void TwoClockOutPage::New_toperipheral()
 {
-    const auto list = [this](int i) { NewPeripheralList(i, kPeripheralLists[i]); };
-    m_toi2s_lineEdit = NewOutputBox("i2s", "i2s (MHz)");
-    m_tosystick_lineEdit = NewOutputBox("systick", "systick(MHz)");
-    m_ahbClockBoxes = {NewOutputBox("sido", "sdio (MHz)"), NewOutputBox("dma", "dma (MHz)"),
-                       NewOutputBox("xmc", "xmc (MHz)"),   NewOutputBox("gpio", "gpio (MHz)"),
-                       NewOutputBox("dvp", "dvp (MHz)"),   NewOutputBox("qspi", "qspi (MHz)")};
+    BusOutputs outputs;
+    outputs.ahbBoxes = {{"sido", "sdio (MHz)"}, {"dma", "dma (MHz)"}, {"xmc", "xmc (MHz)"},
+                        {"gpio", "gpio (MHz)"}, {"dvp", "dvp (MHz)"}, {"qspi", "qspi (MHz)"}};
     if (m_design.emacClock)
-        m_ahbClockBoxes.append(NewOutputBox("emac", "emac (MHz)"));
-    m_ahbClockBoxes.append(NewBox("m_toadc_lineEdit"));
-    NewLabel("m_toadc_Label", "adc (MHz)", 9, 0);
-    m_toapb1peripheral_lineEdit = NewOutputBox("apb1peripheral", "apb1 peripheral (MHz)");
-    list(0);
-    m_toapb1tmr_lineEdit = NewOutputBox("apb1tmr", "apb1 tmr (MHz)");
-    list(1);
-    m_toapb2peripheral_lineEdit = NewOutputBox("apb2peripheral", "apb2 peripheral (MHz)");
-    list(2);
-    m_toapb2tmr_lineEdit = NewOutputBox("apb2tmr", "apb2 tmr (MHz)");
-    list(3);
-}
-
-QVector<ResultRow> TwoClockOutPage::ResultBoxes() const
-{
-    const double sysclkMax = Traits().sysclkMax;
-    const auto sysclk = [](const KV58ConfigCLK& m) { return m.Get_SYSCLKValue(); };
-    const auto ahb = [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue(); };
-    QVector<ResultRow> rows = {
-        {m_sclk_lineEdit, sysclk, sysclkMax},
-        {m_toi2s_lineEdit, sysclk, sysclkMax},
-        {m_tosystick_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue() / 8; }, sysclkMax,
-         ahb},
-    };
-    for (QLineEdit* box : m_ahbClockBoxes)
-        rows.append({box, ahb, sysclkMax});
-    rows += {
-        {m_toapb1peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1CLKValue(); },
-         double(Traits().apb1Max)},
-        {m_toapb1tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1TMRCLK_Value(); }, sysclkMax},
-        {m_toapb2peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2CLKValue(); },
-         double(Traits().apb2Max)},
-        {m_toapb2tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2TMRCLK_Value(); }, sysclkMax},
-    };
-    return rows;
+        outputs.ahbBoxes.append(AhbBox{"emac", "emac (MHz)"});
+    outputs.ahbBoxes.append(AhbBox{"adc", "adc (MHz)"});
+    for (int i = 0; i < 4; ++i)
+        outputs.peripheralLists[i] = kPeripheralLists[i];
+    New_busOutputs(outputs);
 }
 
 // ---- Settings and defaults -----------------------------------------------------

@@ -7,7 +7,6 @@
 #include <QVector>
 
 class QLabel;
-class QLineEdit;
 
 // The page design of the series with a flexible PLL (MS, NS, FR) and two clock
 // outputs: the low-speed clocks and the ERTC with its crystal divider, the
@@ -43,7 +42,6 @@ private:
     void New_clockouts();
     void New_usageNotes();
     void New_toperipheral();
-    QVector<ResultRow> ResultBoxes() const;
     QVector<PageSetting> ClockOutSettings();
     // A text of the page in the translation context of the series' class.
     QString SeriesText(const char* sourceText) const;
@@ -61,13 +59,6 @@ private:
     // The first clock output; the second, which the system clock and USB reach, is the page's m_clockout.
     ClockOutputPart m_clockout1;
     QLabel* m_sclkWarning_QLabel[3] = {};
-    QLineEdit* m_toi2s_lineEdit = nullptr;
-    QLineEdit* m_tosystick_lineEdit = nullptr;
-    QVector<QLineEdit*> m_ahbClockBoxes; // sdio to qspi, emac, adc: the boxes that show the AHB clock
-    QLineEdit* m_toapb1peripheral_lineEdit = nullptr;
-    QLineEdit* m_toapb1tmr_lineEdit = nullptr;
-    QLineEdit* m_toapb2peripheral_lineEdit = nullptr;
-    QLineEdit* m_toapb2tmr_lineEdit = nullptr;
 
 public slots:
     void clkout1_RadioButton_checkSlot(bool checked);

@@ -6,8 +6,6 @@
 #include "PageKit.h"
 #include "PageStyles.h"
 
-#include <QLineEdit>
-
 using PageKit::Frequency;
 
 namespace
@@ -140,25 +138,20 @@ void UsbLessPllPage::NewAllControl()
         New_kernelclocks();
     if (m_design.canClockMax)
         m_can.Build(*this, "can", "can clock sel", CanClock::Sources());
-    m_resultBoxes = ResultBoxes();
+    m_resultBoxes = BusOutputRows();
+    if (HasApb3())
+        m_resultBoxes.append(m_apb3.Result(Traits().apb3Max));
+    m_resultBoxes.append(m_adc.Result());
 }
 
 void UsbLessPllPage::New_toperipheral()
 {
-    const auto list = [this](int i) { NewPeripheralList(i, m_design.peripheralLists[i]); };
-    m_toi2s_lineEdit = NewOutputBox("i2s", "i2s (MHz)");
-    m_tosystick_lineEdit = NewOutputBox("systick", "systick(MHz)");
-    m_todma_lineEdit = NewOutputBox("dma", "dma (MHz)");
-    m_togpio_lineEdit = NewOutputBox("gpio", "gpio (MHz)");
-    m_toapb1peripheral_lineEdit = NewOutputBox("apb1peripheral", "apb1 peripheral (MHz)");
-    list(0);
-    m_toapb1tmr_lineEdit = NewOutputBox("apb1tmr", "apb1 tmr (MHz)");
-    list(1);
-    m_adc.BuildOutput(*this);
-    m_toapb2peripheral_lineEdit = NewOutputBox("apb2peripheral", "apb2 peripheral (MHz)");
-    list(2);
-    m_toapb2tmr_lineEdit = NewOutputBox("apb2tmr", "apb2 tmr (MHz)");
-    list(3);
+    BusOutputs outputs;
+    outputs.ahbBoxes = {{"dma", "dma (MHz)"}, {"gpio", "gpio (MHz)"}};
+    for (int i = 0; i < 4; ++i)
+        outputs.peripheralLists[i] = m_design.peripheralLists[i];
+    outputs.adcBox = true;
+    New_busOutputs(outputs);
     if (HasApb3())
         m_apb3.BuildOutput(*this);
     if (m_design.canClockMax)
@@ -183,31 +176,6 @@ void UsbLessPllPage::New_kernelclocks()
 bool UsbLessPllPage::HasApb3() const
 {
     return Traits().apb3Max != 0;
-}
-
-QVector<ResultRow> UsbLessPllPage::ResultBoxes() const
-{
-    const double sysclkMax = Traits().sysclkMax;
-    const auto sysclk = [](const KV58ConfigCLK& m) { return m.Get_SYSCLKValue(); };
-    const auto ahb = [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue(); };
-    QVector<ResultRow> rows = {
-        {m_sclk_lineEdit, sysclk, sysclkMax},
-        {m_toi2s_lineEdit, sysclk, sysclkMax},
-        {m_tosystick_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue() / 8; }, sysclkMax,
-         ahb},
-        {m_todma_lineEdit, ahb, sysclkMax},
-        {m_togpio_lineEdit, ahb, sysclkMax},
-        {m_toapb1peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1CLKValue(); },
-         double(Traits().apb1Max)},
-        {m_toapb1tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1TMRCLK_Value(); }, sysclkMax},
-        {m_toapb2peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2CLKValue(); },
-         double(Traits().apb2Max)},
-        {m_toapb2tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2TMRCLK_Value(); }, sysclkMax},
-    };
-    if (HasApb3())
-        rows.append(m_apb3.Result(Traits().apb3Max));
-    rows.append(m_adc.Result());
-    return rows;
 }
 
 // ---- Settings and defaults -----------------------------------------------------

@@ -8,8 +8,6 @@
 #include <QStringList>
 #include <QVector>
 
-class QLineEdit;
-
 // The page design of the series without USB whose PLL works as a multiplier or
 // flexibly (MS, NS, FR): the low-speed clocks and the ERTC, the crystal, the
 // dual-mode PLL, the system-clock switch, the AHB, APB1 and APB2 dividers, the
@@ -63,7 +61,6 @@ private:
     void New_toperipheral();
     void New_kernelclocks();
     bool HasApb3() const;
-    QVector<ResultRow> ResultBoxes() const;
     QVector<PageSetting> SelectorSettings();
 
     // Conditions read from the widgets.
@@ -84,15 +81,6 @@ private:
     ClockSelector m_can;
     // The ERTC box shows the clock it was built with until the RTC clock is first worked out.
     bool m_rtcClockShown = false;
-
-    QLineEdit* m_toi2s_lineEdit = nullptr;
-    QLineEdit* m_tosystick_lineEdit = nullptr;
-    QLineEdit* m_todma_lineEdit = nullptr;
-    QLineEdit* m_togpio_lineEdit = nullptr;
-    QLineEdit* m_toapb1peripheral_lineEdit = nullptr;
-    QLineEdit* m_toapb1tmr_lineEdit = nullptr;
-    QLineEdit* m_toapb2peripheral_lineEdit = nullptr;
-    QLineEdit* m_toapb2tmr_lineEdit = nullptr;
 
 public slots:
     void usart1clocksel_RadioButton_checkSlot(bool checked);
