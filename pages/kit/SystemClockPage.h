@@ -139,8 +139,6 @@ protected:
     // frequency, its pin (`pins`: CLKOUTPIN values, "none" first) and its sources.
     void New_oneDividerClockOut(const QVector<ClockOutSource>& sources, const QVector<int>& pins,
                                 bool divided);
-    // The items of a clock output's pin list: "none", then the pins' names.
-    static QStringList ClockOutPinItems(const QVector<int>& pins);
 
     PageSetting UsbDividerSetting(const QVector<double>& dividers, double defaultDivider);
     PageSetting UsbSourceSetting();
@@ -173,31 +171,15 @@ protected:
     void clkout_UI_Display();
     void usb_UI_Display();
     void adc_UI_Display();
-    void Show_usbdiv(bool on);
-    void Show_hicktousb(bool on);
-    void ShowClockOutFromUsb(bool on);
-    // Without the ADC clock the clock output can't take it: it falls back to no clock.
-    void ShowClockOutFromAdc(bool on);
     void ShowSclkEntryState();
 
     // Checks and recalculation.
     bool TextBox_Input_Valid_Check();
-    // The crystal into the model when it feeds the PLL; false after its error box.
-    bool CrystalPreCheck();
     // Recomputes every frequency and repaints; false when an entry check stopped it.
     bool UpdateCalculateResult();
     // The search for the clock the system-clock source wants (the wanted system clock, or USB from the
     // PLL), every clock after it, the parameters found into the PLL widgets and the repaint.
     void UpdateParam_From_ResultCLK();
-    void SearchForUsbClock();
-    // The crystal pre-check, then the USB search and the repaint.
-    void ReSolveForUsbClock();
-    // A new PLL input: the search for the wanted system clock, or, when that
-    // entry is out of range, a recalculation with the PLL kept.
-    void ReSolveAfterPllInputChange();
-    // A PLL parameter chosen in its list: the model takes it even when a bad
-    // crystal entry stops the recalculation.
-    void TakePllParameter(const QString& element);
     // The setting of `element` into the model, then the recalculation.
     void StoreAndRecalculate(const QString& element);
     // The source of a clock output chosen (`element` its setting), or the radio that lost the choice.
@@ -207,10 +189,6 @@ protected:
     // A new source of a peripheral's clock selector (`element` its setting), or the selector's source
     // taken again after its switch: the paths, the source into the model, then the recalculation.
     void ClockSelectorEdited(const QString& element);
-    bool ApplyHextEntry();
-    bool ApplyWantedSystemClock();
-    // Enter in the MS (`ms`) or NS entry: its range, then the recalculation that takes it into the model.
-    void ApplyPllEntry(bool ms);
 
     // Result display shared by the designs.
     // The result rows of the system clock and of the bus output boxes.
@@ -223,8 +201,6 @@ protected:
     void ShowRtcClock();
     // The USB clock, green at 48 MHz.
     void ShowUsbClock();
-    // The USB divider the model holds.
-    void ShowUsbDivider(const QVector<double>& dividers);
     void ShowClockOutput(const ClockOutClocks& clocks);
     // The hard limits of the bus clocks, then of the PLL output while it is shown.
     QVector<HardLimit> BusAndPllLimits() const;
@@ -305,10 +281,36 @@ public slots:
     void i2sf5switch_ComboBox_currentIndexChanged(int index);
 
 private:
+    // The items of a clock output's pin list: "none", then the pins' names.
+    static QStringList ClockOutPinItems(const QVector<int>& pins);
+
+    void Show_usbdiv(bool on);
+    void Show_hicktousb(bool on);
+    void ShowClockOutFromUsb(bool on);
+    // Without the ADC clock the clock output can't take it: it falls back to no clock.
+    void ShowClockOutFromAdc(bool on);
+    // The USB divider the model holds.
+    void ShowUsbDivider(const QVector<double>& dividers);
+
     // The crystal entry into the model, in the checks before a recalculation (`inRecalculation`) or on
     // the way to a search or a new system-clock source; false after its error box.
     bool TakeCrystal(bool inRecalculation);
+    // The crystal into the model when it feeds the PLL; false after its error box.
+    bool CrystalPreCheck();
+    void SearchForUsbClock();
+    // The crystal pre-check, then the USB search and the repaint.
+    void ReSolveForUsbClock();
+    // A new PLL input: the search for the wanted system clock, or, when that
+    // entry is out of range, a recalculation with the PLL kept (see Roads).
+    void ReSolveAfterPllInputChange();
+    // A PLL parameter chosen in its list: the model takes it even when a bad
+    // crystal entry stops the recalculation.
+    void TakePllParameter(const QString& element);
     // A divider of the USB clock (USB or FU, `element` its setting): the USB search while USB alone
     // takes the PLL, a recalculation otherwise.
     void UsbDividerChanged(const QString& element);
+    bool ApplyHextEntry();
+    bool ApplyWantedSystemClock();
+    // Enter in the MS (`ms`) or NS entry: its range, then the recalculation that takes it into the model.
+    void ApplyPllEntry(bool ms);
 };
