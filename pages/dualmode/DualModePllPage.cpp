@@ -1,9 +1,6 @@
 #include "DualModePllPage.h"
 
-#include "CustomQControl.h"
 #include "KV58ConfigCLK.h"
-
-#include <QLineEdit>
 
 namespace
 {
@@ -57,77 +54,4 @@ DualModePllPage::DualModePllPage(KV58MCUSERIALS MCUSerials, const Design& design
       m_pll(design.defaultMultiplier, FlexibleOptions(design))
 {
     BuildPage();
-}
-
-void DualModePllPage::ValuesSet()
-{
-    SingleOutputTreePage::ValuesSet();
-    // The mode list was set silently: its widgets take the places of the mode now.
-    m_pll.ShowMode(*this, *m_KV58ClockConf, m_pll.m_pllmode_ComboBox->currentIndex());
-}
-
-void DualModePllPage::ConnectOthers()
-{
-    SingleOutputTreePage::ConnectOthers();
-    const FlexiblePll& flexible = m_pll.Parameters();
-    connect(flexible.m_pllms_lineEdit, &QLineEdit::textChanged, this,
-            &DualModePllPage::pllms_LineEdit_textChanged);
-    connect(flexible.m_pllns_lineEdit, &QLineEdit::textChanged, this,
-            &DualModePllPage::pllns_LineEdit_textChanged);
-}
-
-void DualModePllPage::AddPllOutputLimits(QVector<HardLimit>& limits) const
-{
-    SingleOutputTreePage::AddPllOutputLimits(limits);
-    if (!m_pll.Flexible())
-        limits.append({QT_TR_NOOP("Can not support pll clock less than"), m_KV58ClockConf->Get_PLLCLKValue(),
-                       DualModePll::MultiplierOutputMinimum(), true});
-}
-
-void DualModePllPage::ApplyTypedParameter(bool ms)
-{
-    FlexiblePll& flexible = m_pll.Parameters();
-    if (!(ms ? flexible.MsEntryInRange(*this) : flexible.NsEntryInRange(*this)))
-        return;
-    if (!CrystalPreCheck())
-        return;
-    UpdateCalculateResult();
-    if (ms)
-        flexible.ShowMsTextState(flexible.m_pllms_lineEdit->text());
-    else
-        flexible.ShowNsTextState(flexible.m_pllns_lineEdit->text());
-}
-
-// ---- Slots -------------------------------------------------------------------------
-
-void DualModePllPage::pllmode_ComboBox_currentIndexChanged(int index)
-{
-    Store("pllmode");
-    m_pll.ShowMode(*this, *m_KV58ClockConf, index);
-    ReSolveAfterPllInputChange();
-}
-
-void DualModePllPage::pllms_LineEdit_returnPressed()
-{
-    ApplyTypedParameter(true);
-}
-
-void DualModePllPage::pllms_LineEdit_textChanged(const QString& text)
-{
-    m_pll.Parameters().ShowMsTextState(text);
-}
-
-void DualModePllPage::pllns_LineEdit_returnPressed()
-{
-    ApplyTypedParameter(false);
-}
-
-void DualModePllPage::pllns_LineEdit_textChanged(const QString& text)
-{
-    m_pll.Parameters().ShowNsTextState(text);
-}
-
-void DualModePllPage::pllfr_ComboBox_currentIndexChanged(int)
-{
-    TakePllParameter("pllfr");
 }

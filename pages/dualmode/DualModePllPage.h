@@ -26,23 +26,7 @@ protected:
 
     PllBlock& Pll() override { return m_pll; }
     const PllBlock& Pll() const override { return m_pll; }
-    void ValuesSet() override;
-    void ConnectOthers() override;
-    // The maximum, and in multiplier mode the minimum, of the PLL output.
-    void AddPllOutputLimits(QVector<HardLimit>& limits) const override;
 
 private:
-    // The Enter of the MS or NS entry: its range, then the recalculation that
-    // checks both entries against the model and takes them.
-    void ApplyTypedParameter(bool ms);
-
     DualModePll m_pll;
-
-public slots:
-    void pllmode_ComboBox_currentIndexChanged(int index);
-    void pllms_LineEdit_returnPressed();
-    void pllms_LineEdit_textChanged(const QString& text);
-    void pllns_LineEdit_returnPressed();
-    void pllns_LineEdit_textChanged(const QString& text);
-    void pllfr_ComboBox_currentIndexChanged(int index);
 };

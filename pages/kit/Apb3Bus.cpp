@@ -10,10 +10,10 @@ namespace
 const int kDefaultDivider = 4;
 } // namespace
 
-void Apb3Bus::BuildDivider(ClockTreePage& page)
+void Apb3Bus::BuildDivider(ClockTreePage& page, int limit)
 {
     page.NewLabel("m_apb3div_Label", "apb3div", 10, 0);
-    page.NewLabel("m_apb3max_Label", "90MHz max", 10, 0);
+    page.NewLabel("m_apb3max_Label", QString::number(limit) + "MHz max", 10, 0);
     m_apb3div_ComboBox =
         page.NewCombo("m_apb3div_ComboBox", PageKit::ValueItems("  /", PageKit::ApbDividers()));
 }

@@ -9,13 +9,14 @@ class KV58ConfigCLK;
 class QLineEdit;
 
 // The APB3 bus of a page: its divider (1 to 16) with the caption of the bus's
-// 90 MHz limit, and the box of the APB3 peripheral clock. The divider of a new
-// design, and of a design file without a usable one, is /4.
+// limit, and the box of the APB3 peripheral clock. The divider of a new
+// design, and of a design file without a usable one, is /4. A page design
+// has the slot apb3div_ComboBox_currentIndexChanged(int).
 class Apb3Bus
 {
 public:
-    // "apb3div", "90MHz max" and the divider list.
-    void BuildDivider(ClockTreePage& page);
+    // "apb3div", the limit ("90MHz max") and the divider list.
+    void BuildDivider(ClockTreePage& page, int limit);
     // The box of the APB3 peripheral clock with its caption.
     void BuildOutput(ClockTreePage& page);
     // apb3div, followed by apb3div_ComboBox_currentIndexChanged(int).

@@ -21,6 +21,20 @@ void BusDividers::Build(ClockTreePage& page)
         page.NewCombo("m_apb2div_ComboBox", PageKit::ValueItems("  /", PageKit::ApbDividers()));
 }
 
+void BusDividers::BuildWithLimits(ClockTreePage& page, int apb1Limit, int apb2Limit)
+{
+    const QStringList apbItems = PageKit::ValueItems("  /", PageKit::ApbDividers());
+    page.NewLabel("m_ahbdiv_Label", "ahbdiv", 10, 0);
+    m_ahbdiv_ComboBox =
+        page.NewCombo("m_ahbdiv_ComboBox", PageKit::ValueItems("  /", PageKit::AhbDividers()));
+    page.NewLabel("m_apb1div_Label", "apb1div", 10, 0);
+    page.NewLabel("m_apb1max_Label", QString::number(apb1Limit) + "MHz max", 10, 0);
+    m_apb1div_ComboBox = page.NewCombo("m_apb1div_ComboBox", apbItems);
+    page.NewLabel("m_apb2div_Label", "apb2div", 10, 0);
+    page.NewLabel("m_apb2max_Label", QString::number(apb2Limit) + "MHz max", 10, 0);
+    m_apb2div_ComboBox = page.NewCombo("m_apb2div_ComboBox", apbItems);
+}
+
 void BusDividers::BuildFactors(ClockTreePage& page)
 {
     const auto factorBox = [&page](const char* name) {

@@ -19,6 +19,9 @@ class BusDividers
 public:
     // The captions and lists of the three dividers.
     void Build(ClockTreePage& page);
+    // The same with the APB captions in the larger size, each followed by the caption of a limit
+    // ("120MHz max"), as the designs with these captions show them.
+    void BuildWithLimits(ClockTreePage& page, int apb1Limit, int apb2Limit);
     // The SysTick divider and the two timer multipliers.
     void BuildFactors(ClockTreePage& page);
     // ahbdiv, apb1div, apb2div: a new design and a file without a usable divider take 1.

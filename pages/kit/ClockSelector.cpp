@@ -152,6 +152,21 @@ const QVector<ClockSelectorSource>& Sources()
     return sources;
 }
 
+QVector<PageSetting> Settings(const ClockSelector& can, KV58ConfigCLK& model)
+{
+    KV58ConfigCLK* m = &model;
+    return {
+        can.SourceSetting(
+               "canclocksel", CAN_CLOCK_SOURCE_HEXT, 0, [m] { return int(m->Get_can1_Clock_Source()); },
+               [m](int v) { m->Set_can1_Clock_Source(CAN_CLOCK_SOURCE(v)); })
+            .EditedBy(SLOT(canclocksel_RadioButton_checkSlot(bool))),
+        can.SwitchSetting(
+               "canswitch", [m] { return int(m->Get_CAN1_Switch()); },
+               [m](int v) { m->Set_CAN1_Switch(v != 0); })
+            .EditedBy(SLOT(canswitch_ComboBox_currentIndexChanged(int))),
+    };
+}
+
 PeripheralClock Of(const KV58ConfigCLK& model, int source, double limit)
 {
     const double value = source == CAN_CLOCK_SOURCE_HEXT  ? model.Get_Hext_Input_Value()

@@ -99,6 +99,10 @@ private:
 namespace CanClock
 {
 const QVector<ClockSelectorSource>& Sources();
+// canclocksel (a source the selector does not offer reads as the crystal, the source of a new design)
+// and canswitch, followed by canclocksel_RadioButton_checkSlot(bool) and
+// canswitch_ComboBox_currentIndexChanged(int).
+QVector<PageSetting> Settings(const ClockSelector& can, KV58ConfigCLK& model);
 // The clock CAN takes from `source`, red above `limit`.
 PeripheralClock Of(const KV58ConfigCLK& model, int source, double limit);
 } // namespace CanClock

@@ -42,6 +42,28 @@ QVector<PageSetting> CrystalInput::Settings(KV58ConfigCLK& model, double default
     };
 }
 
+void CrystalInput::BuildDivider(ClockTreePage& page)
+{
+    m_hextdiv_Label = page.NewLabel("m_hextdiv_Label", "hextdiv", 10, 0);
+    m_hextdiv_ComboBox =
+        page.NewCombo("m_hextdiv_ComboBox", PageKit::ValueItems("  /", PageKit::HextDividers()));
+}
+
+PageSetting CrystalInput::DividerSetting(KV58ConfigCLK& model)
+{
+    KV58ConfigCLK* m = &model;
+    return PageSettings::Combo(
+               "hextdiv", m_hextdiv_ComboBox, PageKit::HextDividers(), 1, 0,
+               [m] { return m->Get_HEXT_DIV(); }, [m](int v) { m->Set_HEXT_DIV(v); })
+        .EditedBy(SLOT(hextdiv_ComboBox_currentIndexChanged(int)));
+}
+
+void CrystalInput::ShowDivider(bool on)
+{
+    m_hextdiv_Label->setEnabled(on);
+    m_hextdiv_ComboBox->setEnabledStatus(on);
+}
+
 void CrystalInput::Show(ClockTreePage& page, const KV58ConfigCLK& model, bool on)
 {
     page.Set_Hext_Enable_Falg(on);

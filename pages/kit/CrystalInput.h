@@ -21,6 +21,14 @@ public:
     // hext and hextbypass, in this order; a crystal not usable in a file reads as `fallback`.
     QVector<PageSetting> Settings(KV58ConfigCLK& model, double defaultCrystal, double fallback);
 
+    // The divider of the crystal on its way into the system-clock switch ("  /1" to "  /32"), on the
+    // designs that have one.
+    void BuildDivider(ClockTreePage& page);
+    // hextdiv: a new design and a file without a usable divider take 1.
+    PageSetting DividerSetting(KV58ConfigCLK& model);
+    // The divider in use (the crystal gives the system clock) or greyed.
+    void ShowDivider(bool on);
+
     // The crystal in use or greyed. In use, the entry shows whether its text
     // is the crystal applied; greyed, it can't be edited and shows the crystal
     // the model holds, not a text left unapplied.
@@ -34,4 +42,6 @@ public:
     CustomComboBox1* m_hextbypass_ComboBox = nullptr;
     QLabel* m_hext_In = nullptr;
     QLabel* m_hext_Out = nullptr;
+    QLabel* m_hextdiv_Label = nullptr;
+    CustomComboBox1* m_hextdiv_ComboBox = nullptr;
 };

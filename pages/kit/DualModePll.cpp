@@ -61,9 +61,9 @@ void DualModePll::SetOtherDefaults(KV58ConfigCLK& model)
     model.Set_HEXT_DIV(kCrystalDivider);
 }
 
-int DualModePll::MultiplierOutputMinimum()
+int DualModePll::OutputMinimum() const
 {
-    return kMultiplierOutputMin;
+    return Flexible() ? 0 : kMultiplierOutputMin;
 }
 
 bool DualModePll::FromHext() const
@@ -89,6 +89,11 @@ void DualModePll::ShowMode(ClockTreePage& page, KV58ConfigCLK& model, int index)
     SetHidden(page, {f.m_pllns_Label1, f.m_pllns_lineEdit, f.m_pllns_Label2}, f.m_pllns_lineEdit, !flexible);
     SetHidden(page, {f.m_plldivider_Label, f.m_plldivider_ComboBox}, f.m_plldivider_ComboBox, !flexible);
     SetHidden(page, {f.m_pllCFG_Label, f.m_pllCFG_Value_lineEdit}, nullptr, !flexible);
+}
+
+void DualModePll::ShowListedMode(ClockTreePage& page, KV58ConfigCLK& model)
+{
+    ShowMode(page, model, m_pllmode_ComboBox->currentIndex());
 }
 
 void DualModePll::SetHidden(ClockTreePage& page, std::initializer_list<QWidget*> widgets, QWidget* moved,

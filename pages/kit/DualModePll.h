@@ -13,7 +13,7 @@ class QLabel;
 // input through a fixed /2. A page design connects pllmode_ComboBox_currentIndexChanged(int),
 // pllmult_ComboBox_currentIndexChanged(int) and the entries' textChanged(QString)
 // besides the flexible PLL's slots; after values were set silently (a reset,
-// a design file) it lays the widgets out with ShowMode.
+// a design file) it lays the widgets out with ShowListedMode.
 class DualModePll : public PllBlock
 {
 public:
@@ -35,10 +35,12 @@ public:
     // The PLL output (red above `limit`, and in multiplier mode below 16 MHz too) and the register value.
     void ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, double limit) override;
     bool OutputShown() const override;
+    // 16 MHz in multiplier mode.
+    int OutputMinimum() const override;
+    FlexiblePll* FlexibleParameters() override { return &m_flexible; }
+    void ShowListedMode(ClockTreePage& page, KV58ConfigCLK& model) override;
 
     bool Flexible() const;
-    // The lowest PLL output of the multiplier mode (MHz).
-    static int MultiplierOutputMinimum();
     // Shows the widgets of the mode of list item `index` in their places and
     // hides the others; the model takes the mode.
     void ShowMode(ClockTreePage& page, KV58ConfigCLK& model, int index);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegExpValidator>
+#include <QSignalBlocker>
 
 namespace
 {
@@ -301,6 +302,7 @@ void FlexiblePll::WriteBack(const KV58ConfigCLK& model)
     m_pllms_lineEdit->setText(kMsPrefix + QString::number(model.Get_PLL_MS()));
     m_pllns_lineEdit->setText(kNsPrefix + QString::number(model.Get_PLL_NS()));
     const int divider = m_options.divider == OutputDivider::FR ? model.Get_PLL_FR() : model.Get_PLL_FP();
+    const QSignalBlocker silent(m_options.dividerFollowsSilently ? m_plldivider_ComboBox : nullptr);
     m_plldivider_ComboBox->setCurrentIndex(PageKit::IndexOf(Dividers(), divider));
 }
 

@@ -40,6 +40,9 @@ public:
         // The PLL output label: its point size (bold) and whether it is coloured against the limit.
         int outputLabelPointSize = 9;
         bool colourOutput = true;
+        // The output divider's list follows the model without signalling: the road of its own
+        // edit would recalculate once more.
+        bool dividerFollowsSilently = false;
     };
     explicit FlexiblePll(const Options& options);
 
@@ -79,6 +82,7 @@ public:
     // The PLL output and the register value while the block is in use; empty texts otherwise.
     void ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, double limit) override;
     bool OutputShown() const override;
+    FlexiblePll* FlexibleParameters() override { return this; }
 
     bool FromHext() const override;
     // The number an MS or NS entry stands for: its text without the prefix, 0 when that is no number.

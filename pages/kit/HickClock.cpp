@@ -1,6 +1,7 @@
 #include "HickClock.h"
 
 #include "ClockTreePage.h"
+#include "CustomQControl.h"
 #include "KV58ConfigCLK.h"
 #include "PageKit.h"
 #include "PageStyles.h"
@@ -33,6 +34,29 @@ PageSetting HickClock::ToSclkSetting(KV58ConfigCLK& model)
         .EditedBy(SLOT(hicktosclk_RadioButton_checkSlot(bool)));
 }
 
+void HickClock::BuildDivider(ClockTreePage& page)
+{
+    m_hickdiv_Label = page.NewLabel("m_hickdiv_Label", "hickdiv", 10, 0);
+    m_hickdiv_ComboBox =
+        page.NewCombo("m_hickdiv_ComboBox", PageKit::ValueItems("  /", PageKit::ApbDividers()));
+}
+
+void HickClock::BuildWithDivider(ClockTreePage& page, double mhz)
+{
+    BuildToSclk(page);
+    Build(page, mhz);
+    BuildDivider(page);
+}
+
+PageSetting HickClock::DividerSetting(KV58ConfigCLK& model)
+{
+    KV58ConfigCLK* m = &model;
+    return PageSettings::Combo(
+               "hickdiv", m_hickdiv_ComboBox, PageKit::ApbDividers(), 1, 0,
+               [m] { return m->Get_SCLKHICK_DIV(); }, [m](int v) { m->Set_SCLKHICK_DIV(v); })
+        .EditedBy(SLOT(hickdiv_ComboBox_currentIndexChanged(int)));
+}
+
 bool HickClock::Undivided() const
 {
     return m_hicktosclk_RadioButton->isChecked();
@@ -48,4 +72,10 @@ void HickClock::ShowToSclk(bool on)
 {
     PageKit::SetEnabled({m_hicktosclk_Label, m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton}, on);
     PageKit::SetRadiosStyle({m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton}, on);
+}
+
+void HickClock::ShowDivider(bool on)
+{
+    m_hickdiv_Label->setEnabled(on);
+    m_hickdiv_ComboBox->setEnabledStatus(on);
 }

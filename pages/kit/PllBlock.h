@@ -5,6 +5,7 @@
 #include <QVector>
 
 class ClockTreePage;
+class FlexiblePll;
 class KV58ConfigCLK;
 
 // The PLL of a page: the widgets with which the user sets it up (its reference,
@@ -36,4 +37,14 @@ public:
     virtual void ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, double limit) = 0;
     // True while the PLL output is shown: the PLL counts for the limit checks.
     virtual bool OutputShown() const = 0;
+    // The lowest PLL output the block runs at now (MHz); 0 for no lower limit.
+    virtual int OutputMinimum() const { return 0; }
+    // The MS and NS entries and the output divider of a block with the flexible parameters; null otherwise.
+    virtual FlexiblePll* FlexibleParameters() { return nullptr; }
+    // A block with modes lays out the widgets of the mode its list shows, and the model takes the mode.
+    virtual void ShowListedMode(ClockTreePage& page, KV58ConfigCLK& model)
+    {
+        Q_UNUSED(page)
+        Q_UNUSED(model)
+    }
 };

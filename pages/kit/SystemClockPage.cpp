@@ -1,10 +1,10 @@
 #include "SystemClockPage.h"
 
 #include "CustomQControl.h"
+#include "FlexiblePll.h"
 #include "KV58ConfigCLK.h"
 #include "KV58SeriesTraits.h"
 #include "PageKit.h"
-#include "PageStyles.h"
 #include "PllBlock.h"
 
 #include <QLabel>
@@ -13,33 +13,24 @@
 
 using PageKit::Frequency;
 
-SystemClockPage::SystemClockPage(KV58MCUSERIALS MCUSerials, QWidget* parent, const char* wantedClockApplied)
-    : ClockTreePage(MCUSerials, parent), m_wantedClockApplied(wantedClockApplied)
+namespace
+{
+const double kHickDivided = 8.0;
+} // namespace
+
+SystemClockPage::SystemClockPage(KV58MCUSERIALS MCUSerials, QWidget* parent, const Roads& roads)
+    : ClockTreePage(MCUSerials, parent), m_roads(roads)
 {
 }
 
 // ---- Widgets -------------------------------------------------------------------
 
-void SystemClockPage::New_sclkselect()
-{
-    NewLabel("m_sclkselect_Label", "sclk select", 10, 0);
-    m_sclkselect_hext_RadioButton = NewRadio("m_sclkselect_hext_RadioButton");
-    m_sclkselect_pll_RadioButton = NewRadio("m_sclkselect_pll_RadioButton");
-    m_sclkselect_hick_RadioButton = NewRadio("m_sclkselect_hick_RadioButton");
-    NewButtonGroup(
-        {m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton});
-}
-
-void SystemClockPage::New_hick()
-{
-    m_hick_Label = NewLabel("m_hick_Label", "hick(MHz)", 10, 0);
-    m_hick_lineEdit = NewOscillatorBox("m_hick_lineEdit", QString::number(Traits().hickMHz));
-}
-
 void SystemClockPage::New_usb(const QStringList& dividerItems, bool sourceChoice, int usbClockPointSize)
 {
-    m_usbdiv_Label = NewLabel("m_usbdiv_Label", "usbdiv", 10, 0);
-    m_usbdiv_ComboBox = NewCombo("m_usbdiv_ComboBox", dividerItems);
+    if (!dividerItems.isEmpty()) {
+        m_usbdiv_Label = NewLabel("m_usbdiv_Label", "usbdiv", 10, 0);
+        m_usbdiv_ComboBox = NewCombo("m_usbdiv_ComboBox", dividerItems);
+    }
     if (sourceChoice) {
         m_hicktousb_Label = NewLabel("m_hicktousb_Label", "hick to usb", 10, 0);
         m_tousb_pll_RadioButton = NewRadio("m_tousb_pll_RadioButton");
@@ -49,39 +40,80 @@ void SystemClockPage::New_usb(const QStringList& dividerItems, bool sourceChoice
     NewLabel("m_tousb_Label", "to usb", 10, 0);
     m_tousbswitch_ComboBox = NewCombo("m_tousbswitch_ComboBox", {"enable", "disable"});
     m_usbclock_Label = NewLabel("m_usbclock_Label", "", usbClockPointSize, 70);
-    if (sourceChoice) {
-        m_hicktosclk_Label = NewLabel("m_hicktosclk_Label", "hick to sclk", 10, 0);
-        m_hicktosclk_div6_RadioButton = NewRadio("m_hicktosclk_div6_RadioButton");
-        m_hicktosclk_RadioButton = NewRadio("m_hicktosclk_RadioButton");
-        NewButtonGroup({m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton});
+}
+
+void SystemClockPage::New_busOutputs(const BusOutputs& outputs)
+{
+    const auto list = [this, &outputs](int i) {
+        NewPeripheralList(i, outputs.peripheralLists[i], outputs.listSpacings[i]);
+    };
+    if (outputs.i2sBox)
+        m_toi2s_lineEdit = NewOutputBox("i2s", "i2s (MHz)");
+    m_tosystick_lineEdit = NewOutputBox("systick", "systick(MHz)");
+    for (const AhbBox& ahb : outputs.ahbBoxes)
+        m_ahbClockBoxes.append(NewOutputBox(ahb.stem, ahb.caption));
+    m_toapb1peripheral_lineEdit = NewOutputBox("apb1peripheral", "apb1 peripheral (MHz)");
+    list(0);
+    m_toapb1tmr_lineEdit = NewOutputBox("apb1tmr", "apb1 tmr (MHz)");
+    list(1);
+    if (outputs.adcBox)
+        m_adc.BuildOutput(*this);
+    m_toapb2peripheral_lineEdit = NewOutputBox("apb2peripheral", "apb2 peripheral (MHz)");
+    list(2);
+    m_toapb2tmr_lineEdit = NewOutputBox("apb2tmr", "apb2 tmr (MHz)");
+    list(3);
+}
+
+void SystemClockPage::New_sclkEntry(const QString& caption)
+{
+    m_sclk_lineEdit = m_sclk.BuildEntry(*this, caption, m_hext_lineEdit->validator());
+}
+
+void SystemClockPage::New_sclkEntryWithMaximum()
+{
+    New_sclkEntry("sclk(" + QString::number(Traits().sysclkMax) + "MHz max)");
+}
+
+void SystemClockPage::New_twoDividerClockOut(const QVector<ClockOutSource>& sources, const QVector<int>& pins)
+{
+    m_clockout.NewDivider(*this, "m_clockoutdiv1", "clockoutdiv1", PageKit::Range(1, 5));
+    m_clockout.NewDivider(*this, "m_clockoutdiv2", "clockoutdiv2", PageKit::AhbDividers());
+    m_clockout.NewValueLabel(*this, "m_clockout", 10);
+    m_clockout.NewPin(*this, "m_clockout", ClockOutPinItems(pins));
+    m_clockout.NewSources(*this, "m_clockout", sources, "clkout");
+}
+
+void SystemClockPage::New_oneDividerClockOut(const QVector<ClockOutSource>& sources, const QVector<int>& pins,
+                                             bool divided)
+{
+    if (divided) {
+        m_clockout.NewDivider(*this, "m_clockoutdiv", "clockoutdiv", PageKit::AhbDividers());
+        m_clockout.NewValueLabel(*this, "m_clockout");
     }
+    m_clockout.NewPin(*this, "m_clockout", ClockOutPinItems(pins));
+    if (!divided)
+        m_clockout.NewValueLabel(*this, "m_clockout");
+    m_clockout.NewSources(*this, "m_clockout", sources, "clkout");
+}
+
+QStringList SystemClockPage::ClockOutPinItems(const QVector<int>& pins)
+{
+    QStringList items;
+    for (int pin : pins)
+        items.append(pin == CLKOUTPIN_NONE ? QString("none")
+                                           : KV58ConfigCLK::GetCLKOUTPINTextFromEnum(CLKOUTPIN(pin)));
+    return items;
 }
 
 // ---- Settings ------------------------------------------------------------------
 
-QVector<PageSetting> SystemClockPage::SystemClockSettings()
+PageSetting SystemClockPage::UsbDividerSetting(const QVector<double>& dividers, double defaultDivider)
 {
-    using namespace PageSettings;
     KV58ConfigCLK* m = m_KV58ClockConf;
-    return {
-        Radios(
-            "sclkselect",
-            {m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton},
-            {SYSCLK_HEXT, SYSCLK_PLL, SYSCLK_HICK}, SYSCLK_PLL, 0, [m] { return int(m->Get_SYSCLKSelect()); },
-            [m](int v) { m->Set_SYSCLKSelect(v); }),
-        Combo(
-            "ahbdiv", m_ahbdiv_ComboBox, PageKit::AhbDividers(), 1, 0, [m] { return m->Get_AHBDIV(); },
-            [m](int v) { m->Set_AHBDIV(v); })
-            .EditedBy(SLOT(ahbdiv_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "apb1div", m_apb1div_ComboBox, PageKit::ApbDividers(), 1, 0, [m] { return m->Get_APB1DIV(); },
-            [m](int v) { m->Set_APB1DIV(v); })
-            .EditedBy(SLOT(apb1div_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "apb2div", m_apb2div_ComboBox, PageKit::ApbDividers(), 1, 0, [m] { return m->Get_APB2DIV(); },
-            [m](int v) { m->Set_APB2DIV(v); })
-            .EditedBy(SLOT(apb2div_ComboBox_currentIndexChanged(int))),
-    };
+    return PageSettings::DecimalCombo(
+               "usbdiv", m_usbdiv_ComboBox, dividers, defaultDivider, 0, 1, [m] { return m->Get_USBDIV(); },
+               [m](double v) { m->Set_USBDIV(v); })
+        .EditedBy(SLOT(usbdiv_ComboBox_currentIndexChanged(int)));
 }
 
 PageSetting SystemClockPage::UsbSourceSetting()
@@ -93,7 +125,7 @@ PageSetting SystemClockPage::UsbSourceSetting()
                [m] { return int(m->Get_HICK_TO_USB()); },
                [m](int v) {
                    m->Set_HICK_TO_USB(v);
-                   // The model computes the USB clock of the PLL path only.
+                   // The model computes the USB clock of the PLL path only; HICK gives 48 MHz.
                    if (v == HICK_TO_USB_ENABLE)
                        m->Set_USBCLKValue(USB_OUTPUT_CLK_VALUE);
                })
@@ -110,47 +142,90 @@ PageSetting SystemClockPage::UsbSwitchSetting()
         .EditedBy(SLOT(usbswitch_ComboBox_currentIndexChanged(int)));
 }
 
-PageSetting SystemClockPage::HickToSclkSetting()
+QVector<PageSetting> SystemClockPage::TwoDividerClockOutSettings(const QVector<int>& pins)
 {
+    using PageSettings::Combo;
     KV58ConfigCLK* m = m_KV58ClockConf;
-    return PageSettings::Radios(
-               "hicktosclk", {m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton},
-               {HICK_TO_SCLK_DIV6, HICK_TO_SCLK_NODIV}, HICK_TO_SCLK_DIV6, 0,
-               [m] { return int(m->Get_HICK_TO_SCLK()); }, [m](int v) { m->Set_HICK_TO_SCLK(v); })
-        .EditedBy(SLOT(hicktosclk_RadioButton_checkSlot(bool)));
+    return {
+        m_clockout
+            .SourceSetting(
+                "clkout", CLKOUT_SCLK, [m] { return int(m->Get_CLKOUT()); }, [m](int v) { m->Set_CLKOUT(v); })
+            .EditedBy(SLOT(clkout_RadioButton_checkSlot(bool))),
+        Combo(
+            "clkoutdiv1", m_clockout.Divider(0), PageKit::Range(1, 5), 1, 0,
+            [m] { return m->Get_CLKOUT_Div1(); }, [m](int v) { m->Set_CLKOUT_Div1(v); })
+            .EditedBy(SLOT(clockoutdiv1_ComboBox_currentIndexChanged(int))),
+        Combo(
+            "clkoutdiv2", m_clockout.Divider(1), PageKit::AhbDividers(), 1, 0,
+            [m] { return m->Get_CLKOUT_Div2(); }, [m](int v) { m->Set_CLKOUT_Div2(v); })
+            .EditedBy(SLOT(clockoutdiv2_ComboBox_currentIndexChanged(int))),
+        Combo(
+            "clkoutpinselect", m_clockout.Pin(), pins, CLKOUTPIN_NONE, 0,
+            [m] { return int(m->Get_CLKOUT_PinSelect()); }, [m](int v) { m->Set_CLKOUT_PinSelect(v); })
+            .EditedBy(SLOT(clockoutPinSelectComboBox_currentIndexChanged(int))),
+    };
+}
+
+QVector<PageSetting> SystemClockPage::OneDividerClockOutSettings(const QVector<int>& pins, bool divided)
+{
+    using PageSettings::Combo;
+    KV58ConfigCLK* m = m_KV58ClockConf;
+    QVector<PageSetting> settings = {m_clockout
+                                         .SourceSetting(
+                                             "clkout", CLKOUT_NOCLK, [m] { return int(m->Get_CLKOUT()); },
+                                             [m](int v) { m->Set_CLKOUT(v); })
+                                         .EditedBy(SLOT(clkout_RadioButton_checkSlot(bool)))};
+    if (divided)
+        settings.append(Combo(
+                            "clkoutdiv", m_clockout.Divider(0), PageKit::AhbDividers(), 1, 0,
+                            [m] { return m->Get_CLKOUT_Div(); }, [m](int v) { m->Set_CLKOUT_Div(v); })
+                            .EditedBy(SLOT(clockoutdiv_ComboBox_currentIndexChanged(int))));
+    settings.append(Combo(
+                        "clkoutpinselect", m_clockout.Pin(), pins, CLKOUTPIN_NONE, 0,
+                        [m] { return int(m->Get_CLKOUT_PinSelect()); },
+                        [m](int v) { m->Set_CLKOUT_PinSelect(v); })
+                        .EditedBy(SLOT(clockoutPinSelectComboBox_currentIndexChanged(int))));
+    return settings;
 }
 
 void SystemClockPage::ValuesSet()
 {
     ShowSclkEntryState();
+    // The mode list was set silently: its widgets take the places of the mode now.
+    Pll().ShowListedMode(*this, *m_KV58ClockConf);
 }
 
 void SystemClockPage::RefreshAll()
 {
     UI_Display();
     UpdateRTCParam();
-    UpdateCalculateResult();
+    if (!m_roads.refreshDespiteRefusedChecks) {
+        UpdateCalculateResult();
+        return;
+    }
+    // The check may correct MS and NS; where the user declines, every frequency still
+    // follows the values set, as they will be saved.
+    TextBox_Input_Valid_Check();
+    m_KV58ClockConf->CalculateCLK();
+    UpdateResultControls();
 }
 
 void SystemClockPage::ConnectOthers()
 {
     using Page = SystemClockPage;
     connect(m_hext_lineEdit, &QLineEdit::textChanged, this, &Page::hext_LineEdit_textChanged);
-    connect(m_sclkselect_hext_RadioButton, &QRadioButton::toggled, this,
-            &Page::sclkselecthext_RadioButton_checkSlot);
-    connect(m_sclkselect_pll_RadioButton, &QRadioButton::toggled, this,
-            &Page::sclkselectpll_RadioButton_checkSlot);
-    connect(m_sclkselect_hick_RadioButton, &QRadioButton::toggled, this,
-            &Page::sclkselecthick_RadioButton_checkSlot);
-    connect(m_sclk_lineEdit, &QLineEdit::returnPressed, this, &Page::sclk_LineEdit_returnPressed);
-    connect(m_sclk_lineEdit, &QLineEdit::textChanged, this, &Page::sclk_LineEdit_textChanged);
+    if (const FlexiblePll* flexible = Pll().FlexibleParameters()) {
+        connect(flexible->m_pllms_lineEdit, &QLineEdit::textChanged, this, &Page::pllms_LineEdit_textChanged);
+        connect(flexible->m_pllns_lineEdit, &QLineEdit::textChanged, this, &Page::pllns_LineEdit_textChanged);
+    }
+    m_sclk.Connect(this);
 }
 
 // ---- Conditions -------------------------------------------------------------
 
 bool SystemClockPage::UsbOn() const
 {
-    return m_tousbswitch_ComboBox->currentIndex() == TO_USB_SWITCH_ENABLE;
+    return m_tousbswitch_ComboBox && m_tousbswitch_ComboBox->currentIndex() == TO_USB_SWITCH_ENABLE;
 }
 
 bool SystemClockPage::UsbSourceIsPll() const
@@ -165,21 +240,72 @@ bool SystemClockPage::UsbFromPll() const
 
 bool SystemClockPage::ClockOutOn() const
 {
-    return m_clockoutpin_ComboBox->currentIndex() != 0;
+    return m_clockout.On();
+}
+
+bool SystemClockPage::ClockOutFrom(int source) const
+{
+    return ClockOutOn() && m_clockout.Checked(source);
+}
+
+bool SystemClockPage::HickRunsUndivided() const
+{
+    return (UsbOn() && m_tousb_hick_RadioButton && m_tousb_hick_RadioButton->isChecked()) ||
+           (m_sclk.FromHick() && m_hick.Undivided()) || (m_sclk.FromPll() && !Pll().FromHext());
+}
+
+double SystemClockPage::HickOutMHz() const
+{
+    return HickRunsUndivided() ? Traits().hickMHz : kHickDivided;
 }
 
 // ---- Display of the shared paths -------------------------------------------------
 
-void SystemClockPage::Show_hick(bool on)
+void SystemClockPage::clkout_UI_Display()
 {
-    PageKit::SetEnabled({m_hick_Label, m_hick_lineEdit}, on);
-    PageKit::SetStyleSheet(m_hick_lineEdit, on ? PageStyle::FrameOn : PageStyle::HickFrameOff);
+    const bool on = ClockOutOn();
+    m_clockout.SetEnabled(on);
+    if (!on)
+        return;
+    if (m_tousbswitch_ComboBox)
+        ShowClockOutFromUsb(UsbOn());
+    if (m_adc.m_toadcswitch_ComboBox)
+        ShowClockOutFromAdc(m_adc.On());
 }
 
-void SystemClockPage::Show_hicktosclk(bool on)
+void SystemClockPage::usb_UI_Display()
 {
-    PageKit::SetEnabled({m_hicktosclk_Label, m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton}, on);
-    PageKit::SetRadiosStyle({m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton}, on);
+    const auto showUsbClock = [this](bool shown) {
+        if (m_roads.usbClockLeavesNoFrame)
+            PageKit::SetShownWithHolder(m_usbclock_Label, shown);
+        else
+            m_usbclock_Label->setVisible(shown);
+    };
+    if (!UsbOn()) {
+        Show_usbdiv(false);
+        Show_hicktousb(false);
+        ShowClockOutFromUsb(false);
+        showUsbClock(false);
+        return;
+    }
+    Show_hicktousb(true);
+    ShowClockOutFromUsb(ClockOutOn());
+    showUsbClock(true);
+    Show_usbdiv(UsbSourceIsPll());
+}
+
+void SystemClockPage::adc_UI_Display()
+{
+    m_adc.Show(*this, m_adc.On());
+    ShowClockOutFromAdc(m_adc.On() && ClockOutOn());
+}
+
+void SystemClockPage::Show_usbdiv(bool on)
+{
+    if (!m_usbdiv_ComboBox)
+        return;
+    m_usbdiv_Label->setEnabled(on);
+    m_usbdiv_ComboBox->setEnabledStatus(on);
 }
 
 void SystemClockPage::Show_hicktousb(bool on)
@@ -190,28 +316,62 @@ void SystemClockPage::Show_hicktousb(bool on)
     PageKit::SetRadiosStyle({m_tousb_pll_RadioButton, m_tousb_hick_RadioButton}, on);
 }
 
+// Without the USB clock the clock output can't take it: it falls back to the source the design names.
+void SystemClockPage::ShowClockOutFromUsb(bool on)
+{
+    m_clockout.ShowSource(m_roads.clockOutUsbSource, on);
+    if (!on && !UsbOn())
+        m_clockout.Replace(m_roads.clockOutUsbSource, m_roads.clockOutWithoutUsb);
+}
+
+void SystemClockPage::ShowClockOutFromAdc(bool on)
+{
+    m_clockout.ShowSource(CLKOUT_ADCCLK, on);
+    if (!on && !m_adc.On())
+        m_clockout.Replace(CLKOUT_ADCCLK, CLKOUT_NOCLK);
+}
+
 void SystemClockPage::ShowSclkEntryState()
 {
-    const bool fromPll = m_sclkselect_pll_RadioButton->isChecked();
+    const bool fromPll = m_sclk.FromPll();
     m_sclk_lineEdit->setEnabled(fromPll);
-    PageKit::SetStyleSheet(m_sclk_lineEdit, fromPll ? PageStyle::Applied : PageStyle::White);
+    PageKit::SetStyleSheet(m_sclk_lineEdit,
+                           fromPll ? m_roads.sclkEntryFromPll : m_roads.sclkEntryOtherSource);
 }
 
 // ---- Checks and recalculation ---------------------------------------------------
 
+bool SystemClockPage::TakeCrystal(bool inRecalculation)
+{
+    if (!TakeCrystalEntry())
+        return false;
+    const RtcFollowsTakenCrystal follows = m_roads.rtcFollowsTakenCrystal;
+    if (follows == RtcFollowsTakenCrystal::Always ||
+        (inRecalculation && follows == RtcFollowsTakenCrystal::InRecalculation))
+        ShowRtcClock();
+    return true;
+}
+
 bool SystemClockPage::TextBox_Input_Valid_Check()
 {
     if (CrystalCheckedBeforeRecalculation()) {
-        if (!TakeCrystalEntry())
+        if (!TakeCrystal(true))
             return false;
         hext_LineEdit_textChanged(m_hext_lineEdit->text());
     }
+    // The parameters the user typed into the PLL block, while the PLL is in use.
     return !PllUsed() || Pll().CheckEntries();
 }
 
 bool SystemClockPage::CrystalPreCheck()
 {
-    return !PllFromHext() || TakeCrystalEntry();
+    if (!Pll().FromHext())
+        return true;
+    if (!TakeCrystal(false))
+        return false;
+    if (m_roads.searchShowsTakenCrystal)
+        hext_LineEdit_textChanged(m_hext_lineEdit->text());
+    return true;
 }
 
 bool SystemClockPage::UpdateCalculateResult()
@@ -225,19 +385,26 @@ bool SystemClockPage::UpdateCalculateResult()
 
 void SystemClockPage::UpdateParam_From_ResultCLK()
 {
-    if (m_sclkselect_pll_RadioButton->isChecked())
-        m_KV58ClockConf->CalculateParam_From_SYSCLK();
-    else if (UsbFromPll())
-        m_KV58ClockConf->CalculateParam_From_USBCLK();
+    KV58ConfigCLK* model = m_KV58ClockConf;
+    if (m_sclk.FromPll()) {
+        model->CalculateParam_From_SYSCLK();
+    } else if (UsbFromPll()) {
+        model->CalculateParam_From_USBCLK();
+    } else if (m_roads.unsearchedSourceChecksEntries) {
+        if (UpdateCalculateResult())
+            Pll().WriteBack(*model);
+        return;
+    }
     // Every clock follows from the settings found, as the device will run them.
-    m_KV58ClockConf->CalculateCLK();
-    Pll().WriteBack(*m_KV58ClockConf);
+    model->CalculateCLK();
+    Pll().WriteBack(*model);
     UpdateResultControls();
 }
 
 void SystemClockPage::SearchForUsbClock()
 {
     m_KV58ClockConf->CalculateParam_From_USBCLK();
+    // The USB search moves the PLL output alone: the whole chain follows it.
     m_KV58ClockConf->CalculateCLK();
     Pll().WriteBack(*m_KV58ClockConf);
 }
@@ -257,113 +424,200 @@ void SystemClockPage::ReSolveAfterPllInputChange()
     double wanted = 0.0;
     if (!Result_SYSCLK_Valid(wanted)) {
         // No search, but the new input counts: the frequencies follow it with the PLL kept.
-        UpdateCalculateResult();
+        if (m_roads.pllInputRecalculatesWithoutWantedClock)
+            UpdateCalculateResult();
         return;
     }
     m_KV58ClockConf->Set_SYSCLKValue(wanted);
     UpdateParam_From_ResultCLK();
 }
 
+void SystemClockPage::TakePllParameter(const QString& element)
+{
+    Store(element);
+    if (!CrystalPreCheck())
+        return;
+    UpdateCalculateResult();
+}
+
+void SystemClockPage::StoreAndRecalculate(const QString& element)
+{
+    Store(element);
+    UpdateCalculateResult();
+}
+
+void SystemClockPage::UsbDividerChanged(const QString& element)
+{
+    Store(element);
+    if (!m_sclk.FromPll() && UsbFromPll())
+        ReSolveForUsbClock();
+    else
+        UpdateCalculateResult();
+}
+
+void SystemClockPage::ClockOutSourceEdited(const QString& element, bool checked)
+{
+    if (!checked && m_roads.radiosActWhenChecked)
+        return;
+    UI_Display();
+    if (!checked)
+        return;
+    Store(element);
+    UpdateCalculateResult();
+}
+
+void SystemClockPage::ClockOutPinEdited(const QString& element)
+{
+    UI_Display();
+    Store(element);
+    UpdateCalculateResult();
+}
+
+void SystemClockPage::ClockSelectorEdited(const QString& element)
+{
+    UI_Display();
+    Store(element);
+    UpdateCalculateResult();
+}
+
+double SystemClockPage::RtcCrystalDivider() const
+{
+    return m_KV58ClockConf->Get_RTC_DIV();
+}
+
 void SystemClockPage::UpdateRTCParam()
 {
-    if (!m_lowSpeed.RtcOn()) {
-        m_lowSpeed.ShowRtcClock("0");
-    } else if (m_lowSpeed.FromLick()) {
-        m_lowSpeed.ShowRtcClock("40");
-    } else if (m_lowSpeed.FromLext()) {
-        m_lowSpeed.ShowRtcClock("32.768");
-    } else {
-        double crystal = 0.0;
-        m_lowSpeed.ShowRtcClock(Hext_Value_Valid(crystal) ? Frequency(crystal * 1000.0 / RtcCrystalDivider())
-                                                          : QString("0"));
-    }
+    m_lowSpeed.ShowRtcClockOfSource([this] {
+        double crystal = m_KV58ClockConf->Get_Hext_Input_Value();
+        if (!m_roads.rtcFromHeldCrystal && !Hext_Value_Valid(crystal))
+            return QString("0");
+        return Frequency(crystal * 1000.0 / RtcCrystalDivider());
+    });
 }
 
 bool SystemClockPage::ApplyHextEntry()
 {
     if (!TakeCrystalEntry())
         return false;
-    if (!m_sclkselect_pll_RadioButton->isChecked() && UsbFromPll())
+    if (!m_sclk.FromPll() && UsbFromPll())
         SearchForUsbClock();
-    UpdateCalculateResult();
+    const bool recalculated = UpdateCalculateResult();
     UpdateRTCParam();
     PageKit::SetStyleSheet(m_hext_lineEdit, PageStyle::Applied);
-    return true;
+    return recalculated || !m_roads.crystalEntryReportsRecalculation;
 }
 
 bool SystemClockPage::ApplyWantedSystemClock()
 {
-    if (!m_sclkselect_pll_RadioButton->isChecked())
+    if (!m_sclk.FromPll())
         return false;
     double wanted = 0.0;
     if (!Result_SYSCLK_Valid(wanted))
         return false;
-    m_KV58ClockConf->Set_SYSCLKValue(wanted);
+    KV58ConfigCLK* model = m_KV58ClockConf;
+    const bool storedFirst = !m_roads.wantedClockAfterCrystal;
+    if (storedFirst)
+        model->Set_SYSCLKValue(wanted);
     if (!CrystalPreCheck())
         return false;
-    m_KV58ClockConf->CalculateParam_From_SYSCLK();
-    m_KV58ClockConf->CalculateCLK();
-    Pll().WriteBack(*m_KV58ClockConf);
-    PageKit::SetStyleSheet(m_sclk_lineEdit, m_wantedClockApplied);
+    if (!storedFirst)
+        model->Set_SYSCLKValue(wanted);
+    model->CalculateParam_From_SYSCLK();
+    model->CalculateCLK();
+    Pll().WriteBack(*model);
+    PageKit::SetStyleSheet(m_sclk_lineEdit, m_roads.wantedClockApplied);
     UpdateResultControls();
     return true;
+}
+
+void SystemClockPage::ApplyPllEntry(bool ms)
+{
+    FlexiblePll& pll = *Pll().FlexibleParameters();
+    if (!(ms ? pll.MsEntryInRange(*this) : pll.NsEntryInRange(*this)))
+        return;
+    const bool crystalTaken = CrystalPreCheck();
+    if (crystalTaken)
+        UpdateCalculateResult();
+    else if (!m_roads.pllEntryStateAfterCrystalError)
+        return;
+    // The entry shows whether the model took its number.
+    if (ms)
+        pll.ShowMsTextState(pll.m_pllms_lineEdit->text());
+    else
+        pll.ShowNsTextState(pll.m_pllns_lineEdit->text());
 }
 
 bool SystemClockPage::ApplyPendingEntries()
 {
     // The wanted system clock first: its search takes a typed crystal along.
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    if (m_sclk_lineEdit->isEnabled() &&
-        !PageKit::ShowsValue(m_sclk_lineEdit->text(), model->Get_SYSCLKValue(), 3) &&
-        !ApplyWantedSystemClock())
+    if (WantedClockPending() && !ApplyWantedSystemClock())
         return false;
-    if (m_hext_lineEdit->isEnabled() &&
-        !PageKit::ShowsValue(m_hext_lineEdit->text(), model->Get_Hext_Input_Value(), 5) && !ApplyHextEntry())
+    if (CrystalPending() && !ApplyHextEntry())
         return false;
+    // MS and NS typed without Enter reach the model through the recalculation's checks.
     return UpdateCalculateResult();
 }
 
-QVector<ClockTreePage::HardLimit> SystemClockPage::BusLimits() const
+QVector<ClockTreePage::HardLimit> SystemClockPage::BusAndPllLimits() const
 {
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    return {
-        {QT_TR_NOOP("Can not support sclk greater than"), model->Get_SYSCLKValue(), Traits().sysclkMax},
-        {QT_TR_NOOP("Can not support apb1clk greater than"), model->Get_APB1CLKValue(), Traits().apb1Max},
-        {QT_TR_NOOP("Can not support apb2clk greater than"), model->Get_APB2CLKValue(), Traits().apb2Max},
-    };
+    QVector<HardLimit> limits = BusLimits();
+    const PllBlock& pll = Pll();
+    if (!pll.OutputShown())
+        return limits;
+    const double output = m_KV58ClockConf->Get_PLLCLKValue();
+    limits.append({QT_TR_NOOP("Can not support pll clock greater than"), output, Traits().sysclkMax});
+    if (const int minimum = pll.OutputMinimum())
+        limits.append({QT_TR_NOOP("Can not support pll clock less than"), output, minimum, true});
+    return limits;
 }
 
-ClockTreePage::LimitWarning SystemClockPage::UsbWarning() const
+ClockTreePage::LimitWarning SystemClockPage::AdcWarning(const char* text) const
 {
     const KV58ConfigCLK* model = m_KV58ClockConf;
-    return {
-        model->Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE &&
-            !PageKit::AtTarget(model->Get_USBCLKValue(), USB_OUTPUT_CLK_VALUE),
-        QT_TR_NOOP("USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm "
-                   "whether to continue?")};
+    return {model->Get_ToADC_Switch() &&
+                PageKit::AboveLimit(model->Get_ADCCLK_Value(), ADC_OUTPUT_MAX_VALUE_28M),
+            text};
 }
 
 // ---- Result display ---------------------------------------------------------------
+
+QVector<ResultRow> SystemClockPage::BusOutputRows() const
+{
+    const double sysclkMax = Traits().sysclkMax;
+    const auto sysclk = [](const KV58ConfigCLK& m) { return m.Get_SYSCLKValue(); };
+    const auto ahb = [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue(); };
+    QVector<ResultRow> rows = {{m_sclk_lineEdit, sysclk, sysclkMax}};
+    if (m_toi2s_lineEdit)
+        rows.append({m_toi2s_lineEdit, sysclk, sysclkMax});
+    rows.append({m_tosystick_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue() / 8; },
+                 sysclkMax, ahb});
+    for (QLineEdit* box : m_ahbClockBoxes)
+        rows.append({box, ahb, sysclkMax});
+    rows += {
+        {m_toapb1peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1CLKValue(); },
+         double(Traits().apb1Max)},
+        {m_toapb1tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1TMRCLK_Value(); }, sysclkMax},
+        {m_toapb2peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2CLKValue(); },
+         double(Traits().apb2Max)},
+        {m_toapb2tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2TMRCLK_Value(); }, sysclkMax},
+    };
+    return rows;
+}
 
 void SystemClockPage::ShowResults(const QVector<double>& usbDividers)
 {
     const KV58ConfigCLK* model = m_KV58ClockConf;
     ShowResultRows(this, *model, m_resultBoxes);
     UpdateAPBControls();
-    ShowUsbClock(usbDividers);
+    ShowUsbClock();
+    ShowUsbDivider(usbDividers);
     Pll().ShowOutput(*this, *model, Traits().sysclkMax);
     ShowRtcClock();
-    Update_CLKOUT_Result();
 }
 
 void SystemClockPage::UpdateAPBControls()
 {
-    m_apb1div_ComboBox->setCurrentIndex(
-        PageKit::IndexOf(PageKit::ApbDividers(), m_KV58ClockConf->Get_APB1DIV()));
-    m_apb2div_ComboBox->setCurrentIndex(
-        PageKit::IndexOf(PageKit::ApbDividers(), m_KV58ClockConf->Get_APB2DIV()));
-    m_toapb1tmr_mul->setText("* " + QString::number(m_KV58ClockConf->Get_APB1TMR_MUL()));
-    m_toapb2tmr_mul->setText("* " + QString::number(m_KV58ClockConf->Get_APB2TMR_MUL()));
+    m_bus.WriteBack(*m_KV58ClockConf);
 }
 
 void SystemClockPage::ShowRtcClock()
@@ -373,17 +627,21 @@ void SystemClockPage::ShowRtcClock()
             Frequency(m_KV58ClockConf->Get_Hext_Input_Value() * 1000.0 / RtcCrystalDivider()));
 }
 
-void SystemClockPage::ShowUsbClock(const QVector<double>& dividers)
+void SystemClockPage::ShowUsbClock()
 {
     const double usb = m_KV58ClockConf->Get_USBCLKValue();
     SetLabelColor(m_usbclock_Label, PageKit::AtTarget(usb, USB_OUTPUT_CLK_VALUE) ? Qt::darkGreen : Qt::red);
     m_usbclock_Label->setText(Frequency(usb) + " MHz");
+}
+
+void SystemClockPage::ShowUsbDivider(const QVector<double>& dividers)
+{
     m_usbdiv_ComboBox->setCurrentIndex(qMax(0, dividers.indexOf(m_KV58ClockConf->Get_USBDIV())));
 }
 
-void SystemClockPage::Update_CLKOUT_Result()
+void SystemClockPage::ShowClockOutput(const ClockOutClocks& clocks)
 {
-    m_clockout.Show(ClockOutOn(), *m_KV58ClockConf, ClockOutputClocks());
+    m_clockout.Show(ClockOutOn(), *m_KV58ClockConf, clocks);
 }
 
 // ---- Slots -------------------------------------------------------------------------
@@ -395,7 +653,7 @@ void SystemClockPage::rtcsel_RadioButton_checkSlot(bool)
     if (m_lowSpeed.FromHext())
         hext_LineEdit_returnPressed();
     UpdateRTCParam();
-    if (ResultsFollowRtc())
+    if (m_roads.resultsFollowRtc)
         UpdateResultControls();
 }
 
@@ -406,8 +664,14 @@ void SystemClockPage::rtcswitch_ComboBox_currentIndexChanged(int index)
     if (index != 0 && m_lowSpeed.FromHext())
         hext_LineEdit_returnPressed();
     UpdateRTCParam();
-    if (ResultsFollowRtc())
+    if (m_roads.resultsFollowRtc)
         UpdateResultControls();
+}
+
+void SystemClockPage::rtcdiv_ComboBox_currentIndexChanged(int)
+{
+    Store("rtcdiv");
+    UpdateRTCParam();
 }
 
 void SystemClockPage::lextbypass_ComboBox_currentIndexChanged(int index)
@@ -432,6 +696,72 @@ void SystemClockPage::hext_LineEdit_textChanged(const QString& text)
     ShowCrystalEntryState(text);
 }
 
+void SystemClockPage::hextdiv_ComboBox_currentIndexChanged(int)
+{
+    Store("hextdiv");
+    // A new divider of the PLL's input: the same re-solve as a new choice of the divided crystal.
+    if (m_roads.crystalDividerFeedsPll)
+        pllhextdiv_RadioButton_checkSlot(true);
+    else
+        UpdateCalculateResult();
+}
+
+void SystemClockPage::pllhextdiv_RadioButton_checkSlot(bool)
+{
+    UI_Display();
+    Store("pllhextdiv");
+    ReSolveAfterPllInputChange();
+}
+
+void SystemClockPage::pllrcs_RadioButton_checkSlot(bool)
+{
+    UI_Display();
+    Store("pllrcs");
+    ReSolveAfterPllInputChange();
+}
+
+void SystemClockPage::pllmode_ComboBox_currentIndexChanged(int)
+{
+    Store("pllmode");
+    Pll().ShowListedMode(*this, *m_KV58ClockConf);
+    ReSolveAfterPllInputChange();
+}
+
+void SystemClockPage::pllmult_ComboBox_currentIndexChanged(int)
+{
+    TakePllParameter("pllmult");
+}
+
+void SystemClockPage::pllms_LineEdit_returnPressed()
+{
+    ApplyPllEntry(true);
+}
+
+void SystemClockPage::pllms_LineEdit_textChanged(const QString& text)
+{
+    Pll().FlexibleParameters()->ShowMsTextState(text);
+}
+
+void SystemClockPage::pllns_LineEdit_returnPressed()
+{
+    ApplyPllEntry(false);
+}
+
+void SystemClockPage::pllns_LineEdit_textChanged(const QString& text)
+{
+    Pll().FlexibleParameters()->ShowNsTextState(text);
+}
+
+void SystemClockPage::pllfr_ComboBox_currentIndexChanged(int)
+{
+    TakePllParameter("pllfr");
+}
+
+void SystemClockPage::pllfp_ComboBox_currentIndexChanged(int)
+{
+    TakePllParameter("pllfp");
+}
+
 void SystemClockPage::sclk_LineEdit_returnPressed()
 {
     ApplyWantedSystemClock();
@@ -442,68 +772,78 @@ void SystemClockPage::sclk_LineEdit_textChanged(const QString& text)
     ShowSclkTextState(text);
 }
 
-void SystemClockPage::sclkselecthick_RadioButton_checkSlot(bool)
+void SystemClockPage::SystemClockSourceToggled(int source, bool)
 {
     UI_Display();
-    if (m_sclkselect_hick_RadioButton->isChecked()) {
-        m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_HICK);
+    const bool chosen = source == SYSCLK_HEXT  ? m_sclk.FromHext()
+                        : source == SYSCLK_PLL ? m_sclk.FromPll()
+                                               : m_sclk.FromHick();
+    if (chosen) {
+        m_KV58ClockConf->Set_SYSCLKSelect(source);
         ShowSclkEntryState();
-        UpdateCalculateResult();
-    }
-    UpdateParam_From_ResultCLK();
-}
-
-void SystemClockPage::sclkselecthext_RadioButton_checkSlot(bool)
-{
-    UI_Display();
-    if (m_sclkselect_hext_RadioButton->isChecked()) {
-        m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_HEXT);
-        ShowSclkEntryState();
-        if (!TakeCrystalEntry())
+        if (source == SYSCLK_HEXT && !TakeCrystal(false))
+            return;
+        if (source == SYSCLK_PLL && !CrystalPreCheck())
             return;
         UpdateCalculateResult();
     }
     UpdateParam_From_ResultCLK();
 }
 
-void SystemClockPage::sclkselectpll_RadioButton_checkSlot(bool)
+void SystemClockPage::sclkselecthext_RadioButton_checkSlot(bool checked)
 {
-    UI_Display();
-    if (m_sclkselect_pll_RadioButton->isChecked()) {
-        m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_PLL);
-        ShowSclkEntryState();
-        if (!CrystalPreCheck())
-            return;
-        UpdateCalculateResult();
-    }
-    UpdateParam_From_ResultCLK();
+    SystemClockSourceToggled(SYSCLK_HEXT, checked);
+}
+
+void SystemClockPage::sclkselectpll_RadioButton_checkSlot(bool checked)
+{
+    SystemClockSourceToggled(SYSCLK_PLL, checked);
+}
+
+void SystemClockPage::sclkselecthick_RadioButton_checkSlot(bool checked)
+{
+    SystemClockSourceToggled(SYSCLK_HICK, checked);
 }
 
 void SystemClockPage::ahbdiv_ComboBox_currentIndexChanged(int)
 {
-    Store("ahbdiv");
-    UpdateCalculateResult();
+    StoreAndRecalculate("ahbdiv");
 }
 
 void SystemClockPage::apb1div_ComboBox_currentIndexChanged(int)
 {
-    Store("apb1div");
-    UpdateCalculateResult();
+    StoreAndRecalculate("apb1div");
 }
 
 void SystemClockPage::apb2div_ComboBox_currentIndexChanged(int)
 {
-    Store("apb2div");
-    UpdateCalculateResult();
+    StoreAndRecalculate("apb2div");
+}
+
+void SystemClockPage::apb3div_ComboBox_currentIndexChanged(int)
+{
+    StoreAndRecalculate("apb3div");
+}
+
+void SystemClockPage::hickdiv_ComboBox_currentIndexChanged(int)
+{
+    StoreAndRecalculate("hickdiv");
+}
+
+void SystemClockPage::hicktosclk_RadioButton_checkSlot(bool checked)
+{
+    if (checked || !m_roads.radiosActWhenChecked)
+        StoreAndRecalculate("hicktosclk");
 }
 
 void SystemClockPage::usbdiv_ComboBox_currentIndexChanged(int)
 {
-    Store("usbdiv");
-    if (!m_sclkselect_pll_RadioButton->isChecked() && UsbFromPll())
-        ReSolveForUsbClock();
-    else
-        UpdateCalculateResult();
+    UsbDividerChanged("usbdiv");
+}
+
+void SystemClockPage::pllfu_ComboBox_currentIndexChanged(int)
+{
+    UsbDividerChanged("pllfu");
 }
 
 void SystemClockPage::usbswitch_ComboBox_currentIndexChanged(int index)
@@ -512,14 +852,16 @@ void SystemClockPage::usbswitch_ComboBox_currentIndexChanged(int index)
     UI_Display();
     if (index != TO_USB_SWITCH_ENABLE)
         UpdateParam_From_ResultCLK();
-    else if (UsbSwitchOnSearchesPll())
+    else if (UsbSourceIsPll() && (m_roads.usbOnSearchesBesideSystemClock || !m_sclk.FromPll()))
         ReSolveForUsbClock();
     else
         UpdateCalculateResult();
 }
 
-void SystemClockPage::hicktousb_RadioButton_checkSlot(bool)
+void SystemClockPage::hicktousb_RadioButton_checkSlot(bool checked)
 {
+    if (!checked && m_roads.radiosActWhenChecked)
+        return;
     UI_Display();
     Store("hicktousb");
     if (!m_tousb_pll_RadioButton->isChecked())
@@ -528,24 +870,65 @@ void SystemClockPage::hicktousb_RadioButton_checkSlot(bool)
         ReSolveForUsbClock();
 }
 
-void SystemClockPage::hicktosclk_RadioButton_checkSlot(bool)
-{
-    Store("hicktosclk");
-    UpdateCalculateResult();
-}
-
 void SystemClockPage::clkout_RadioButton_checkSlot(bool checked)
 {
-    UI_Display();
-    if (!checked)
-        return;
-    Store("clkout");
-    UpdateCalculateResult();
+    ClockOutSourceEdited("clkout", checked);
+}
+
+void SystemClockPage::clockoutdiv_ComboBox_currentIndexChanged(int)
+{
+    StoreAndRecalculate("clkoutdiv");
+}
+
+void SystemClockPage::clockoutdiv1_ComboBox_currentIndexChanged(int)
+{
+    StoreAndRecalculate("clkoutdiv1");
+}
+
+void SystemClockPage::clockoutdiv2_ComboBox_currentIndexChanged(int)
+{
+    StoreAndRecalculate("clkoutdiv2");
 }
 
 void SystemClockPage::clockoutPinSelectComboBox_currentIndexChanged(int)
 {
-    UI_Display();
-    Store("clkoutpinselect");
+    ClockOutPinEdited("clkoutpinselect");
+}
+
+void SystemClockPage::toadcswitch_ComboBox_currentIndexChanged(int)
+{
+    Store("adcswitch");
+    adc_UI_Display();
     UpdateCalculateResult();
+}
+
+void SystemClockPage::toadcdiv_ComboBox_currentIndexChanged(int)
+{
+    StoreAndRecalculate("adcdiv");
+}
+
+void SystemClockPage::canclocksel_RadioButton_checkSlot(bool)
+{
+    ClockSelectorEdited("canclocksel");
+}
+
+void SystemClockPage::canswitch_ComboBox_currentIndexChanged(int)
+{
+    Store("canswitch");
+    UI_Display();
+    // The source is taken again from the radios with the switch now set.
+    ClockSelectorEdited("canclocksel");
+}
+
+void SystemClockPage::i2sf5clocksel_RadioButton_checkSlot(bool checked)
+{
+    if (checked || !m_roads.radiosActWhenChecked)
+        ClockSelectorEdited("i2sf5clocksel");
+}
+
+void SystemClockPage::i2sf5switch_ComboBox_currentIndexChanged(int)
+{
+    // Stored first: whether the PLL is in use depends on the model's switch.
+    Store("i2sf5switch");
+    ClockSelectorEdited("i2sf5clocksel");
 }

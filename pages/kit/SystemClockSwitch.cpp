@@ -19,16 +19,21 @@ void SystemClockSwitch::BuildSwitch(ClockTreePage& page)
         {m_sclkselect_hext_RadioButton, m_sclkselect_pll_RadioButton, m_sclkselect_hick_RadioButton});
 }
 
-QLineEdit* SystemClockSwitch::BuildEntry(ClockTreePage& page, const QValidator* validator, int sysclkMax)
+QLineEdit* SystemClockSwitch::BuildEntry(ClockTreePage& page, const QString& caption,
+                                         const QValidator* validator)
 {
-    page.NewLabel("m_sclk_Label", "sclk(MHz)", 9, 0);
+    page.NewLabel("m_sclk_Label", caption, 9, 0);
     m_sclk_lineEdit = page.NewEntry("m_sclk_lineEdit", "");
     PageKit::SetStyleSheet(m_sclk_lineEdit, PageStyle::SystemClockEntry);
     m_sclk_lineEdit->setMaxLength(9);
     m_sclk_lineEdit->setFont(QFont("Arial", 10, 75));
     m_sclk_lineEdit->setValidator(validator);
-    page.NewLabel("m_sclkrange_Label", "(4 - " + QString::number(sysclkMax) + ")", 9, 70);
     return m_sclk_lineEdit;
+}
+
+void SystemClockSwitch::BuildRange(ClockTreePage& page, int sysclkMax)
+{
+    page.NewLabel("m_sclkrange_Label", "(4 - " + QString::number(sysclkMax) + ")", 9, 70);
 }
 
 PageSetting SystemClockSwitch::Setting(KV58ConfigCLK& model)

@@ -19,8 +19,10 @@ class SystemClockSwitch
 public:
     // The caption "sclk select" and the three radios in their group.
     void BuildSwitch(ClockTreePage& page);
-    // "sclk(MHz)", the entry (digits and points, at most 9) and the range "(4 - max)".
-    QLineEdit* BuildEntry(ClockTreePage& page, const QValidator* validator, int sysclkMax);
+    // The caption (as "sclk(MHz)") and the entry (bold, at most 9 characters the validator takes).
+    QLineEdit* BuildEntry(ClockTreePage& page, const QString& caption, const QValidator* validator);
+    // The range "(4 - max)" beside the entry, on the designs that show it there.
+    void BuildRange(ClockTreePage& page, int sysclkMax);
     // sclkselect: a new design takes the PLL, a design file without a usable source the crystal.
     PageSetting Setting(KV58ConfigCLK& model);
     // Each radio, on both edges, and the entry to the page's slots.

@@ -97,10 +97,3 @@ bool MultiplierPllPage::PllInputAccepted()
     hext_LineEdit_returnPressed();
     return false;
 }
-
-void MultiplierPllPage::hextdiv_ComboBox_currentIndexChanged(int)
-{
-    Store("hextdiv");
-    // A new divider is a new PLL input: the same re-solve as a new choice of the divided crystal.
-    pllhextdiv_RadioButton_checkSlot(true);
-}

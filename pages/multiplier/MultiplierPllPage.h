@@ -35,7 +35,4 @@ protected:
 private:
     const Design m_design;
     MultiplierPll m_pll;
-
-public slots:
-    void hextdiv_ComboBox_currentIndexChanged(int index);
 };

@@ -6,11 +6,8 @@
 #include "PageKit.h"
 #include "PageStyles.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QRegExpValidator>
 
 #include <limits>
 
@@ -20,7 +17,6 @@ namespace
 {
 // The crystal of a new design, also taken when a design file holds no usable one.
 const double kDefaultCrystal = 8.0;
-const double kHickDivided = 8.0;
 const int kDefaultNs = 75;
 const int kDefaultFr = 2;
 
@@ -67,7 +63,7 @@ const QVector<ClockSelectorSource>& AdcSources()
 } // namespace
 
 SelectorPllPage::SelectorPllPage(KV58MCUSERIALS MCUSerials, QWidget* parent)
-    : SystemClockPage(MCUSerials, parent, PageStyle::Applied), m_pll(PllOptions())
+    : SystemClockPage(MCUSerials, parent, {}), m_pll(PllOptions())
 {
     BuildPage();
 }
@@ -83,131 +79,52 @@ const QVector<double>& SelectorPllPage::UsbDividers()
 void SelectorPllPage::NewAllControl()
 {
     m_lowSpeed.Build(*this, "to ertc(kHz)", "ertcsel");
-    New_rtcdiv();
+    m_lowSpeed.BuildRtcDivider(*this);
     m_hext_lineEdit = m_crystal.Build(*this, "m_hext_lineEdit");
-    New_hextdiv();
+    m_crystal.BuildDivider(*this);
     m_pll.Build(*this);
-    New_sclkselect();
-    New_busdividers();
+    m_sclk.BuildSwitch(*this);
+    m_bus.BuildWithLimits(*this, Traits().apb1Max, Traits().apb2Max);
     New_usb(PageKit::ValueItems("  /", UsbDividers()), true, 10);
-    New_hick();
-    New_hickdiv();
-    New_clockout();
-    New_Result();
+    m_hick.BuildWithDivider(*this, Traits().hickMHz);
+    New_twoDividerClockOut({{CLKOUT_SCLK, "sclk", "sclk"},
+                            {CLKOUT_HEXT, "hext", "hext"},
+                            {CLKOUT_PLL, "pll", "pll"},
+                            {CLKOUT_USB, "usb", "usb"},
+                            {CLKOUT_HICK, "hick", "hick"},
+                            {CLKOUT_ADCCLK, "adcclk", "adcclk"},
+                            {CLKOUT_LICK, "lick", "lick"},
+                            {CLKOUT_LEXT, "lext", "lext"}},
+                           PageKit::Range(CLKOUTPIN_NONE, CLKOUTPIN_PC9));
+    New_sclkEntryWithMaximum();
     New_toperipheral();
     New_totmrmultiply();
     New_clocksel();
-    m_resultBoxes = ResultBoxes();
-}
-
-void SelectorPllPage::New_rtcdiv()
-{
-    m_rtcdiv_Label = NewLabel("m_rtcdiv_Label", "ertcdiv", 10, 0);
-    m_rtcdiv_ComboBox = NewCombo("m_rtcdiv_ComboBox", PageKit::ValueItems("  /", PageKit::Range(2, 31)));
-}
-
-void SelectorPllPage::New_hextdiv()
-{
-    m_hextdiv_Label = NewLabel("m_hextdiv_Label", "hextdiv", 10, 0);
-    m_hextdiv_ComboBox =
-        NewCombo("m_hextdiv_ComboBox", PageKit::ValueItems("  /", FlexiblePll::FrDividers()));
-}
-
-void SelectorPllPage::New_busdividers()
-{
-    const QStringList apbItems = PageKit::ValueItems("  /", PageKit::ApbDividers());
-    NewLabel("m_ahbdiv_Label", "ahbdiv", 10, 0);
-    m_ahbdiv_ComboBox = NewCombo("m_ahbdiv_ComboBox", PageKit::ValueItems("  /", PageKit::AhbDividers()));
-    NewLabel("m_apb1div_Label", "apb1div", 10, 0);
-    NewLabel("m_apb1max_Label", QString::number(Traits().apb1Max) + "MHz max", 10, 0);
-    m_apb1div_ComboBox = NewCombo("m_apb1div_ComboBox", apbItems);
-    NewLabel("m_apb2div_Label", "apb2div", 10, 0);
-    NewLabel("m_apb2max_Label", QString::number(Traits().apb2Max) + "MHz max", 10, 0);
-    m_apb2div_ComboBox = NewCombo("m_apb2div_ComboBox", apbItems);
-}
-
-void SelectorPllPage::New_hickdiv()
-{
-    m_hickdiv_Label = NewLabel("m_hickdiv_Label", "hickdiv", 10, 0);
-    m_hickdiv_ComboBox = NewCombo("m_hickdiv_ComboBox", PageKit::ValueItems("  /", PageKit::ApbDividers()));
-}
-
-void SelectorPllPage::New_clockout()
-{
-    m_clockoutdiv1_Label = NewLabel("m_clockoutdiv1_Label", "clockoutdiv1", 10, 0);
-    m_clockoutdiv1_ComboBox =
-        NewCombo("m_clockoutdiv1_ComboBox", PageKit::ValueItems("  /", PageKit::Range(1, 5)));
-    m_clockoutdiv2_Label = NewLabel("m_clockoutdiv2_Label", "clockoutdiv2", 10, 0);
-    m_clockoutdiv2_ComboBox =
-        NewCombo("m_clockoutdiv2_ComboBox", PageKit::ValueItems("  /", PageKit::AhbDividers()));
-    m_clockoutdiv2_ComboBox->setMaxVisibleItems(5);
-    m_clockout.NewValueLabel(*this, "m_clockout", 10);
-    NewLabel("m_clockoutpin_Label", "select pin", 10, 0);
-    m_clockoutpin_ComboBox = NewCombo("m_clockoutpin_ComboBox", {"none", "PA8", "PA9", "PB13", "PC9"});
-    const QVector<ClockOutSource> sources = {
-        {CLKOUT_SCLK, "sclk", "sclk"}, {CLKOUT_HEXT, "hext", "hext"}, {CLKOUT_PLL, "pll", "pll"},
-        {CLKOUT_USB, "usb", "usb"},    {CLKOUT_HICK, "hick", "hick"}, {CLKOUT_ADCCLK, "adcclk", "adcclk"},
-        {CLKOUT_LICK, "lick", "lick"}, {CLKOUT_LEXT, "lext", "lext"},
-    };
-    m_clockout.NewSources(*this, "m_clockout", sources, "clkout");
-}
-
-void SelectorPllPage::New_Result()
-{
-    NewLabel("m_sclk_Label", "sclk(" + QString::number(Traits().sysclkMax) + "MHz max)", 9, 0);
-    m_sclk_lineEdit = NewEntry("m_sclk_lineEdit", "");
-    PageKit::SetStyleSheet(m_sclk_lineEdit, PageStyle::SystemClockEntry);
-    m_sclk_lineEdit->setMaxLength(9);
-    m_sclk_lineEdit->setValidator(new QRegExpValidator(QRegExp("[0-9\\.]+$"), this));
-    m_sclk_lineEdit->setFont(QFont("Arial", 10, 75));
+    m_resultBoxes = BusOutputRows();
 }
 
 void SelectorPllPage::New_toperipheral()
 {
-    const auto box = [this](const QString& stem, const QString& caption) {
-        NewLabel("m_to" + stem + "_Label", caption, 9, 0);
-        return NewBox("m_to" + stem + "_lineEdit");
-    };
-    const QStringList lists[4] = {
-        {"SPI2", "SPI3", "USART2", "USART3", "UART4", "UART5", "UART7", "UART8", "I2C1", "I2C2", "I2C3",
-         "CAN1", "CAN2", "DAC"},
-        {"TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7", "TMR12", "TMR13", "TMR14"},
-        {"SPI1", "USART1", "USART6", "SCFG"},
-        {"TMR1", "TMR9", "TMR10", "TMR11"},
-    };
-    m_toi2s_lineEdit = box("i2s", "i2s (MHz)");
-    m_tosystick_lineEdit = box("systick", "systick(MHz)");
-    m_todma_lineEdit = box("dma", "dma (MHz)");
-    m_toxmc_lineEdit = box("xmc", "xmc (MHz)");
-    m_togpio_lineEdit = box("gpio", "gpio (MHz)");
-    m_toapb1peripheral_lineEdit = box("apb1peripheral", "apb1 peripheral (MHz)");
-    NewPeripheralList(0, lists[0]);
-    m_toapb1tmr_lineEdit = box("apb1tmr", "apb1 tmr (MHz)");
-    NewPeripheralList(1, lists[1]);
-    m_toapb2peripheral_lineEdit = box("apb2peripheral", "apb2 peripheral (MHz)");
-    NewPeripheralList(2, lists[2]);
-    m_toapb2tmr_lineEdit = box("apb2tmr", "apb2 tmr (MHz)");
-    NewPeripheralList(3, lists[3]);
-    for (Peripheral& peripheral : m_peripherals) {
-        const QString stem = QString("m_to") + peripheral.name;
-        peripheral.box = NewBox(stem + "_lineEdit");
-        peripheral.unit = NewLabel(stem + "_Label", "(MHz)", 9, 0);
-        peripheral.box->setText("0");
-    }
+    BusOutputs outputs;
+    outputs.ahbBoxes = {{"dma", "dma (MHz)"}, {"xmc", "xmc (MHz)"}, {"gpio", "gpio (MHz)"}};
+    outputs.peripheralLists[0] = QStringList{"SPI2",  "SPI3", "USART2", "USART3", "UART4", "UART5", "UART7",
+                                             "UART8", "I2C1", "I2C2",   "I2C3",   "CAN1",  "CAN2",  "DAC"};
+    outputs.peripheralLists[1] =
+        QStringList{"TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7", "TMR12", "TMR13", "TMR14"};
+    outputs.peripheralLists[2] = QStringList{"SPI1", "USART1", "USART6", "SCFG"};
+    outputs.peripheralLists[3] = QStringList{"TMR1", "TMR9", "TMR10", "TMR11"};
+    New_busOutputs(outputs);
+    for (Peripheral& peripheral : m_peripherals)
+        peripheral.selector.BuildOutput(*this, peripheral.name);
 }
 
 void SelectorPllPage::New_totmrmultiply()
 {
-    const auto factorBox = [this](const char* name) {
-        QLineEdit* factor = NewBox(name);
-        PageKit::SetStyleSheet(factor, PageStyle::FactorBox);
-        return factor;
-    };
-    m_tosystick_div = factorBox("m_tosystick_div");
-    m_toapb1tmr_mul = factorBox("m_toapb1tmr_mul");
-    m_toapb2tmr_mul = factorBox("m_toapb2tmr_mul");
+    m_bus.BuildFactors(*this);
     // The PLL output reaches the system clock halved; nothing changes this box.
-    factorBox("m_topllrcstmr")->setText("/ 2");
+    QLineEdit* halved = NewBox("m_topllrcstmr");
+    PageKit::SetStyleSheet(halved, PageStyle::FactorBox);
+    halved->setText("/ 2");
 }
 
 void SelectorPllPage::New_clocksel()
@@ -219,80 +136,27 @@ void SelectorPllPage::New_clocksel()
     m_peripherals[Adc].selector.Build(*this, "adc", "pllclk to ADC", AdcSources());
 }
 
-QVector<ResultRow> SelectorPllPage::ResultBoxes() const
-{
-    const double sysclkMax = Traits().sysclkMax;
-    const auto sysclk = [](const KV58ConfigCLK& m) { return m.Get_SYSCLKValue(); };
-    const auto ahb = [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue(); };
-    return {
-        {m_sclk_lineEdit, sysclk, sysclkMax},
-        {m_toi2s_lineEdit, sysclk, sysclkMax},
-        {m_tosystick_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue() / 8; }, sysclkMax,
-         ahb},
-        {m_todma_lineEdit, ahb, sysclkMax},
-        {m_toxmc_lineEdit, ahb, sysclkMax},
-        {m_togpio_lineEdit, ahb, sysclkMax},
-        {m_toapb1peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1CLKValue(); },
-         double(Traits().apb1Max)},
-        {m_toapb1tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1TMRCLK_Value(); }, sysclkMax},
-        {m_toapb2peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2CLKValue(); },
-         double(Traits().apb2Max)},
-        {m_toapb2tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2TMRCLK_Value(); }, sysclkMax},
-    };
-}
-
 // ---- Settings and defaults -----------------------------------------------------
 
 QVector<PageSetting> SelectorPllPage::Settings()
 {
-    using namespace PageSettings;
     KV58ConfigCLK* m = m_KV58ClockConf;
     QVector<PageSetting> settings = m_lowSpeed.Settings(*m);
-    settings.append(Combo(
-                        "rtcdiv", m_rtcdiv_ComboBox, PageKit::Range(2, 31), 2, 0,
-                        [m] { return m->Get_RTC_DIV(); }, [m](int v) { m->Set_RTC_DIV(v); })
-                        .EditedBy(SLOT(rtcdiv_ComboBox_currentIndexChanged(int))));
+    settings.append(m_lowSpeed.RtcDividerSetting(*m));
     settings += m_crystal.Settings(*m, kDefaultCrystal, kDefaultCrystal);
-    settings += {
-        Combo(
-            "hextdiv", m_hextdiv_ComboBox, FlexiblePll::FrDividers(), 1, 0, [m] { return m->Get_HEXT_DIV(); },
-            [m](int v) { m->Set_HEXT_DIV(v); })
-            .EditedBy(SLOT(hextdiv_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "hickdiv", m_hickdiv_ComboBox, PageKit::ApbDividers(), 1, 0,
-            [m] { return m->Get_SCLKHICK_DIV(); }, [m](int v) { m->Set_SCLKHICK_DIV(v); })
-            .EditedBy(SLOT(hickdiv_ComboBox_currentIndexChanged(int))),
-    };
+    settings += {m_crystal.DividerSetting(*m), m_hick.DividerSetting(*m)};
     settings += m_pll.Settings(*m);
-    settings += SystemClockSettings();
+    settings.append(m_sclk.Setting(*m));
+    settings += m_bus.Settings(*m);
     settings += {
         // A divider the list does not offer, 9.0 included, reads as the first item.
-        DecimalCombo(
-            "usbdiv", m_usbdiv_ComboBox, UsbDividers(), 6.0, 0, 1, [m] { return m->Get_USBDIV(); },
-            [m](double v) { m->Set_USBDIV(v); })
-            .EditedBy(SLOT(usbdiv_ComboBox_currentIndexChanged(int))),
+        UsbDividerSetting(UsbDividers(), 6.0),
         UsbSourceSetting(),
         UsbSwitchSetting(),
-        HickToSclkSetting(),
-        m_clockout
-            .SourceSetting(
-                "clkout", CLKOUT_SCLK, [m] { return int(m->Get_CLKOUT()); }, [m](int v) { m->Set_CLKOUT(v); })
-            .EditedBy(SLOT(clkout_RadioButton_checkSlot(bool))),
-        Combo(
-            "clkoutdiv1", m_clockoutdiv1_ComboBox, PageKit::Range(1, 5), 1, 0,
-            [m] { return m->Get_CLKOUT_Div1(); }, [m](int v) { m->Set_CLKOUT_Div1(v); })
-            .EditedBy(SLOT(clockoutdiv1_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "clkoutdiv2", m_clockoutdiv2_ComboBox, PageKit::AhbDividers(), 1, 0,
-            [m] { return m->Get_CLKOUT_Div2(); }, [m](int v) { m->Set_CLKOUT_Div2(v); })
-            .EditedBy(SLOT(clockoutdiv2_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "clkoutpinselect", m_clockoutpin_ComboBox, PageKit::Range(CLKOUTPIN_NONE, CLKOUTPIN_PC9),
-            CLKOUTPIN_NONE, 0, [m] { return int(m->Get_CLKOUT_PinSelect()); },
-            [m](int v) { m->Set_CLKOUT_PinSelect(v); })
-            .EditedBy(SLOT(clockoutPinSelectComboBox_currentIndexChanged(int))),
+        m_hick.ToSclkSetting(*m),
     };
-    return settings + PeripheralSettings();
+    return settings + TwoDividerClockOutSettings(PageKit::Range(CLKOUTPIN_NONE, CLKOUTPIN_PC9)) +
+           PeripheralSettings();
 }
 
 // The five sources, then the five switches.
@@ -357,7 +221,7 @@ void SelectorPllPage::SetOtherDefaults()
     m_pll.SetOtherDefaults(*m_KV58ClockConf);
     // The USB clock the model keeps while the PLL does not drive it, as in a new model.
     m_KV58ClockConf->Set_USBCLKValue(0.0);
-    m_tosystick_div->setText("/ 8");
+    m_bus.m_tosystick_div->setText("/ 8");
 }
 
 void SelectorPllPage::ValuesSet()
@@ -374,21 +238,7 @@ void SelectorPllPage::StoreSourcesSwitchedOn()
     }
 }
 
-void SelectorPllPage::ConnectOthers()
-{
-    SystemClockPage::ConnectOthers();
-    connect(m_pll.m_pllms_lineEdit, &QLineEdit::textChanged, this,
-            &SelectorPllPage::pllms_LineEdit_textChanged);
-    connect(m_pll.m_pllns_lineEdit, &QLineEdit::textChanged, this,
-            &SelectorPllPage::pllns_LineEdit_textChanged);
-}
-
 // ---- Conditions -------------------------------------------------------------
-
-bool SelectorPllPage::ClockOutFrom(int source) const
-{
-    return ClockOutOn() && m_clockout.Radio(source)->isChecked();
-}
 
 bool SelectorPllPage::AdcFromPll() const
 {
@@ -398,14 +248,12 @@ bool SelectorPllPage::AdcFromPll() const
 
 bool SelectorPllPage::PllUsed() const
 {
-    return m_sclkselect_pll_RadioButton->isChecked() || UsbFromPll() || ClockOutFrom(CLKOUT_PLL) ||
-           AdcFromPll();
+    return m_sclk.FromPll() || UsbFromPll() || ClockOutFrom(CLKOUT_PLL) || AdcFromPll();
 }
 
 bool SelectorPllPage::CrystalCheckedBeforeRecalculation() const
 {
-    return m_sclkselect_hext_RadioButton->isChecked() || ClockOutFrom(CLKOUT_HEXT) ||
-           (PllUsed() && m_pll.FromHext());
+    return m_sclk.FromHext() || ClockOutFrom(CLKOUT_HEXT) || (PllUsed() && m_pll.FromHext());
 }
 
 bool SelectorPllPage::CrystalUsed() const
@@ -425,107 +273,24 @@ bool SelectorPllPage::LextUsed() const
     return false;
 }
 
-double SelectorPllPage::GetHickOutValue() const
-{
-    const bool undivided =
-        (UsbOn() && m_tousb_hick_RadioButton->isChecked()) ||
-        (m_sclkselect_hick_RadioButton->isChecked() && m_hicktosclk_RadioButton->isChecked()) ||
-        (m_sclkselect_pll_RadioButton->isChecked() && !m_pll.FromHext());
-    return undivided ? Traits().hickMHz : kHickDivided;
-}
-
 // ---- Display of the paths in use ----------------------------------------------
 
 void SelectorPllPage::UI_Display()
 {
     m_lowSpeed.ShowLext(LextUsed());
     m_lowSpeed.ShowRtc(*this, m_lowSpeed.RtcOn());
-    Show_rtcdiv(m_lowSpeed.RtcOn() && m_lowSpeed.FromHext());
+    m_lowSpeed.ShowRtcDivider(m_lowSpeed.RtcOn() && m_lowSpeed.FromHext());
     const bool crystal = CrystalUsed();
     m_crystal.Show(*this, *m_KV58ClockConf, crystal);
-    Show_hextdiv(crystal && m_sclkselect_hext_RadioButton->isChecked());
-    Show_hick(true);
-    Show_hickdiv(m_sclkselect_hick_RadioButton->isChecked());
+    m_crystal.ShowDivider(crystal && m_sclk.FromHext());
+    m_hick.Show(true);
+    m_hick.ShowDivider(m_sclk.FromHick());
     m_pll.ShowInUse(PllUsed());
-    Show_hicktosclk(m_sclkselect_hick_RadioButton->isChecked());
+    m_hick.ShowToSclk(m_sclk.FromHick());
     clkout_UI_Display();
     usb_UI_Display();
     for (Peripheral& peripheral : m_peripherals)
-        Show_ClockSel(peripheral, peripheral.selector.On());
-}
-
-void SelectorPllPage::clkout_UI_Display()
-{
-    if (!ClockOutOn()) {
-        Show_clkout(false);
-        return;
-    }
-    Show_clkout(true);
-    Show_clkoutfromusb(UsbOn());
-}
-
-void SelectorPllPage::usb_UI_Display()
-{
-    if (!UsbOn()) {
-        Show_usbdiv(false);
-        Show_hicktousb(false);
-        Show_clkoutfromusb(false);
-        m_usbclock_Label->hide();
-        return;
-    }
-    Show_hicktousb(true);
-    Show_clkoutfromusb(ClockOutOn());
-    m_usbclock_Label->show();
-    Show_usbdiv(m_tousb_pll_RadioButton->isChecked());
-}
-
-void SelectorPllPage::Show_rtcdiv(bool on)
-{
-    m_rtcdiv_Label->setEnabled(on);
-    m_rtcdiv_ComboBox->setEnabledStatus(on);
-}
-
-void SelectorPllPage::Show_hextdiv(bool on)
-{
-    m_hextdiv_Label->setEnabled(on);
-    m_hextdiv_ComboBox->setEnabledStatus(on);
-}
-
-void SelectorPllPage::Show_hickdiv(bool on)
-{
-    m_hickdiv_Label->setEnabled(on);
-    m_hickdiv_ComboBox->setEnabledStatus(on);
-}
-
-void SelectorPllPage::Show_usbdiv(bool on)
-{
-    m_usbdiv_Label->setEnabled(on);
-    m_usbdiv_ComboBox->setEnabledStatus(on);
-}
-
-void SelectorPllPage::Show_clkout(bool on)
-{
-    PageKit::SetEnabled({m_clockoutdiv1_Label, m_clockoutdiv2_Label}, on);
-    m_clockoutdiv1_ComboBox->setEnabledStatus(on);
-    m_clockoutdiv2_ComboBox->setEnabledStatus(on);
-    m_clockout.SetEnabled(on);
-}
-
-// Without the USB clock the clock output can't take it: it falls back to the system clock.
-void SelectorPllPage::Show_clkoutfromusb(bool on)
-{
-    const ClockOutRow usb = m_clockout.Rows().at(m_clockout.Sources().indexOf(CLKOUT_USB));
-    PageKit::SetRadiosStyle({usb.radio}, on);
-    PageKit::SetEnabled({usb.name, usb.radio, usb.value}, on);
-    if (!on && usb.radio->isChecked() && !UsbOn())
-        m_clockout.Radio(CLKOUT_SCLK)->setChecked(true);
-}
-
-void SelectorPllPage::Show_ClockSel(Peripheral& peripheral, bool on)
-{
-    peripheral.selector.Show(on);
-    PageKit::SetEnabled({peripheral.unit, peripheral.box}, on);
-    SetLineEditColor(peripheral.box, on ? Qt::darkGreen : Qt::gray);
+        peripheral.selector.Show(peripheral.selector.On());
 }
 
 // ---- Checks and recalculation ---------------------------------------------------
@@ -535,27 +300,6 @@ double SelectorPllPage::LowestWantedClock() const
     // The system clock may run below 4 MHz from the dividers; an empty entry
     // (0) is no clock to aim at, so any clock above 0 is taken.
     return std::numeric_limits<double>::min();
-}
-
-double SelectorPllPage::RtcCrystalDivider() const
-{
-    return m_KV58ClockConf->Get_RTC_DIV();
-}
-
-void SelectorPllPage::ApplyPllEntry(QLineEdit* entry, bool inRange, const char* error)
-{
-    if (!inRange) {
-        ShowError(PageText(error));
-        return;
-    }
-    if (!CrystalPreCheck())
-        return;
-    UpdateCalculateResult();
-    // The entry shows whether the model took its number.
-    if (entry == m_pll.m_pllms_lineEdit)
-        m_pll.ShowMsTextState(entry->text());
-    else
-        m_pll.ShowNsTextState(entry->text());
 }
 
 bool SelectorPllPage::PassPageLimitChecks()
@@ -568,12 +312,8 @@ bool SelectorPllPage::PassPageLimitChecks()
 void SelectorPllPage::UpdateResultControls()
 {
     ShowResults(UsbDividers());
+    ShowClockOutput(ClockOutClocks::TwoDividers(*m_KV58ClockConf, HickOutMHz()));
     UpdatePeripheralBoxes();
-}
-
-ClockOutClocks SelectorPllPage::ClockOutputClocks() const
-{
-    return ClockOutClocks::TwoDividers(*m_KV58ClockConf, GetHickOutValue());
 }
 
 void SelectorPllPage::PeripheralClock(int which, double& value, double& colourBy, const char*& unit) const
@@ -591,7 +331,7 @@ void SelectorPllPage::PeripheralClock(int which, double& value, double& colourBy
     // The I2C1 sources are numbered as those of the USARTs but for HICK.
     const bool hick = which == I2c1 ? source == I2C1_CLOCK_SOURCE_HICK : source == USART_CLOCK_SOURCE_HICK;
     if (hick) {
-        value = GetHickOutValue();
+        value = HickOutMHz();
     } else if (source == USART_CLOCK_SOURCE_LEXT) {
         value = model->Get_Lext_Input_Value();
         unit = "(kHz)";
@@ -613,83 +353,16 @@ void SelectorPllPage::UpdatePeripheralBoxes()
         const char* unit = nullptr;
         PeripheralClock(which, value, colourBy, unit);
         const bool on = peripheral.selector.On();
-        SetLineEditColor(peripheral.box, on ? PageKit::LimitColour(colourBy, limit) : QColor(Qt::gray));
+        QLineEdit* box = peripheral.selector.m_output;
+        SetLineEditColor(box, on ? PageKit::LimitColour(colourBy, limit) : QColor(Qt::gray));
         const QString text = on ? Frequency(value) : QString("0");
-        if (peripheral.box->text() != text)
-            peripheral.box->setText(text);
-        peripheral.unit->setText(unit);
+        if (box->text() != text)
+            box->setText(text);
+        peripheral.selector.m_unit->setText(unit);
     }
 }
 
 // ---- Slots -------------------------------------------------------------------------
-
-void SelectorPllPage::rtcdiv_ComboBox_currentIndexChanged(int)
-{
-    Store("rtcdiv");
-    UpdateRTCParam();
-}
-
-void SelectorPllPage::hextdiv_ComboBox_currentIndexChanged(int)
-{
-    Store("hextdiv");
-    UpdateCalculateResult();
-}
-
-void SelectorPllPage::hickdiv_ComboBox_currentIndexChanged(int)
-{
-    Store("hickdiv");
-    UpdateCalculateResult();
-}
-
-void SelectorPllPage::pllms_LineEdit_returnPressed()
-{
-    QLineEdit* entry = m_pll.m_pllms_lineEdit;
-    ApplyPllEntry(entry, FlexiblePll::MsInRange(FlexiblePll::EntryValue(entry, '/')), "pll_ms input error!");
-}
-
-void SelectorPllPage::pllns_LineEdit_returnPressed()
-{
-    QLineEdit* entry = m_pll.m_pllns_lineEdit;
-    ApplyPllEntry(entry, FlexiblePll::NsInRange(FlexiblePll::EntryValue(entry, '*')), "pll_ns input error!");
-}
-
-void SelectorPllPage::pllms_LineEdit_textChanged(const QString& text)
-{
-    m_pll.ShowMsTextState(text);
-}
-
-void SelectorPllPage::pllns_LineEdit_textChanged(const QString& text)
-{
-    m_pll.ShowNsTextState(text);
-}
-
-void SelectorPllPage::pllfr_ComboBox_currentIndexChanged(int)
-{
-    // The model takes the divider shown even when a bad crystal entry stops the recalculation.
-    Store("pllfr");
-    if (!CrystalPreCheck())
-        return;
-    UpdateCalculateResult();
-}
-
-void SelectorPllPage::pllrcs_RadioButton_checkSlot(bool)
-{
-    UI_Display();
-    Store("pllrcs");
-    ReSolveAfterPllInputChange();
-}
-
-void SelectorPllPage::clockoutdiv1_ComboBox_currentIndexChanged(int)
-{
-    Store("clkoutdiv1");
-    UpdateCalculateResult();
-}
-
-void SelectorPllPage::clockoutdiv2_ComboBox_currentIndexChanged(int)
-{
-    Store("clkoutdiv2");
-    UpdateCalculateResult();
-}
 
 void SelectorPllPage::ClockSelChanged(int which)
 {

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "ClockOutputPart.h"
 #include "ClockSelector.h"
 #include "FlexiblePll.h"
-#include "ResultRows.h"
 #include "SystemClockPage.h"
 
 #include <QVector>
-
-class CustomComboBox1;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
 
 // The page design of the series whose flexible PLL (MS, NS, FR) runs at twice
 // the system clock: the low-speed clocks with the ERTC and its crystal
@@ -31,62 +24,34 @@ protected:
     QVector<PageSetting> Settings() override;
     void SetOtherDefaults() override;
     void ValuesSet() override;
-    void ConnectOthers() override;
     bool PassPageLimitChecks() override;
     double LowestWantedClock() const override;
 
     PllBlock& Pll() override { return m_pll; }
-    bool PllFromHext() const override { return m_pll.FromHext(); }
+    const PllBlock& Pll() const override { return m_pll; }
     bool PllUsed() const override;
     bool CrystalCheckedBeforeRecalculation() const override;
-    double RtcCrystalDivider() const override;
     void UI_Display() override;
     void UpdateResultControls() override;
-    ClockOutClocks ClockOutputClocks() const override;
 
 private:
     // A peripheral clock selector with the box of the clock it gives.
     struct Peripheral {
         const char* name; // "usart1" ... "adc": the stem of its widgets' names and of its elements
         ClockSelector selector;
-        QLineEdit* box = nullptr;
-        QLabel* unit = nullptr;
     };
     enum PeripheralIndex { Usart1, Usart2, Usart3, I2c1, Adc, PeripheralCount };
 
-    void New_rtcdiv();
-    void New_hextdiv();
-    void New_busdividers();
-    void New_hickdiv();
-    void New_clockout();
-    void New_Result();
     void New_toperipheral();
     void New_totmrmultiply();
     void New_clocksel();
-    QVector<ResultRow> ResultBoxes() const;
     QVector<PageSetting> PeripheralSettings();
 
     // Conditions read from the widgets.
-    bool ClockOutFrom(int source) const;
     bool AdcFromPll() const;
     bool CrystalUsed() const;
     bool LextUsed() const;
-    // HICK runs at 48 MHz where the USART, I2C1 and clock-output paths take it, else at 8 MHz.
-    double GetHickOutValue() const;
 
-    // Display of the paths in use.
-    void Show_rtcdiv(bool on);
-    void Show_hextdiv(bool on);
-    void Show_hickdiv(bool on);
-    void Show_usbdiv(bool on);
-    void Show_clkout(bool on);
-    void Show_clkoutfromusb(bool on);
-    void Show_ClockSel(Peripheral& peripheral, bool on);
-    void clkout_UI_Display();
-    void usb_UI_Display();
-
-    // The MS or NS entry applied with Enter: its range, then the recalculation that takes it.
-    void ApplyPllEntry(QLineEdit* entry, bool inRange, const char* error);
     // A selector switched on stores its source from its radios: a further value read from a file becomes the
     // page's own.
     void StoreSourcesSwitchedOn();
@@ -105,39 +70,7 @@ private:
     Peripheral m_peripherals[PeripheralCount] = {
         {"usart1", {}}, {"usart2", {}}, {"usart3", {}}, {"i2c1", {}}, {"adc", {}}};
 
-    QLabel* m_rtcdiv_Label = nullptr;
-    CustomComboBox1* m_rtcdiv_ComboBox = nullptr;
-    QLabel* m_hextdiv_Label = nullptr;
-    CustomComboBox1* m_hextdiv_ComboBox = nullptr;
-    QLabel* m_hickdiv_Label = nullptr;
-    CustomComboBox1* m_hickdiv_ComboBox = nullptr;
-    QLabel* m_clockoutdiv1_Label = nullptr;
-    CustomComboBox1* m_clockoutdiv1_ComboBox = nullptr;
-    QLabel* m_clockoutdiv2_Label = nullptr;
-    CustomComboBox1* m_clockoutdiv2_ComboBox = nullptr;
-    QLineEdit* m_toi2s_lineEdit = nullptr;
-    QLineEdit* m_tosystick_lineEdit = nullptr;
-    QLineEdit* m_todma_lineEdit = nullptr;
-    QLineEdit* m_toxmc_lineEdit = nullptr;
-    QLineEdit* m_togpio_lineEdit = nullptr;
-    QLineEdit* m_toapb1peripheral_lineEdit = nullptr;
-    QLineEdit* m_toapb1tmr_lineEdit = nullptr;
-    QLineEdit* m_toapb2peripheral_lineEdit = nullptr;
-    QLineEdit* m_toapb2tmr_lineEdit = nullptr;
-    QLineEdit* m_tosystick_div = nullptr;
-
 public slots:
-    void rtcdiv_ComboBox_currentIndexChanged(int index);
-    void hextdiv_ComboBox_currentIndexChanged(int index);
-    void hickdiv_ComboBox_currentIndexChanged(int index);
-    void pllms_LineEdit_returnPressed();
-    void pllms_LineEdit_textChanged(const QString& text);
-    void pllns_LineEdit_returnPressed();
-    void pllns_LineEdit_textChanged(const QString& text);
-    void pllfr_ComboBox_currentIndexChanged(int index);
-    void pllrcs_RadioButton_checkSlot(bool checked);
-    void clockoutdiv1_ComboBox_currentIndexChanged(int index);
-    void clockoutdiv2_ComboBox_currentIndexChanged(int index);
     void usart1clocksel_RadioButton_checkSlot(bool checked);
     void usart1switch_ComboBox_currentIndexChanged(int index);
     void usart2clocksel_RadioButton_checkSlot(bool checked);

@@ -6,11 +6,6 @@
 #include "PageKit.h"
 #include "PageStyles.h"
 
-#include <QFont>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-
 using PageKit::Frequency;
 
 namespace
@@ -21,7 +16,6 @@ const double kDefaultCrystal = 8.0;
 const int kCrystalPllDivider = 2;
 const double kHickDivided = 8.0;
 const double kRtcCrystalDivider = 32.0;
-const int kMultiplierOutputMin = 16;
 // The USART and I2C1 source "hick48".
 const double kHick48 = 48.0;
 
@@ -32,6 +26,18 @@ FlexiblePll::Options FlexibleDefaults(const UsbLessPllPage::Design& design)
     options.defaultNs = design.defaultNs;
     options.defaultDivider = design.defaultFr;
     return options;
+}
+
+SystemClockPage::Roads DesignRoads()
+{
+    SystemClockPage::Roads roads;
+    roads.wantedClockApplied = PageStyle::AppliedRound;
+    roads.sclkEntryFromPll = PageStyle::SolidApplied;
+    roads.sclkEntryOtherSource = PageStyle::SolidWhite;
+    roads.resultsFollowRtc = true;
+    roads.rtcFollowsTakenCrystal = SystemClockPage::RtcFollowsTakenCrystal::Always;
+    roads.pllInputRecalculatesWithoutWantedClock = false;
+    return roads;
 }
 
 QVector<ClockSelectorSource> UsartSources()
@@ -53,7 +59,7 @@ UsbLessPllPage::Design UsbLessPllPage::F745Tree()
     design.defaultFr = 8;
     design.adcDividers = PageKit::AdcDividers();
     design.defaultAdcDivider = 2;
-    design.pins = QStringList{"none", "PA8", "PA9"};
+    design.clockOutPins = {CLKOUTPIN_NONE, CLKOUTPIN_PA8, CLKOUTPIN_PA9};
     design.hickOutText = "hick";
     design.hickOutAlways48 = false;
     design.peripheralLists[0] = QStringList{"SPI2", "USART2", "I2C1", "I2C2"};
@@ -71,7 +77,7 @@ UsbLessPllPage::Design UsbLessPllPage::L608Tree()
     design.defaultMultiplier = 10;
     design.defaultNs = 80;
     design.adcDividers = {2, 3, 4, 5, 6, 8, 12, 16};
-    design.pins.append("PB13");
+    design.clockOutPins.append(CLKOUTPIN_PB13);
     design.hickOutText = "hick48";
     design.hickOutAlways48 = true;
     design.peripheralLists[0] = QStringList{"SPI2", "USART3", "USART4", "I2C2", "CAN1"};
@@ -94,7 +100,7 @@ UsbLessPllPage::Design UsbLessPllPage::F748Tree()
 }
 
 UsbLessPllPage::UsbLessPllPage(KV58MCUSERIALS MCUSerials, const Design& design, QWidget* parent)
-    : ClockTreePage(MCUSerials, parent), m_design(design),
+    : SystemClockPage(MCUSerials, parent, DesignRoads()), m_design(design),
       m_pll(design.defaultMultiplier, FlexibleDefaults(design))
 {
     BuildPage();
@@ -110,11 +116,21 @@ void UsbLessPllPage::NewAllControl()
     m_sclk.BuildSwitch(*this);
     m_bus.Build(*this);
     if (HasApb3())
-        m_apb3.BuildDivider(*this);
+        m_apb3.BuildDivider(*this, Traits().apb3Max);
     m_hick.BuildToSclk(*this);
     m_hick.Build(*this, Traits().hickMHz);
-    New_clockout();
-    m_sclk_lineEdit = m_sclk.BuildEntry(*this, m_hext_lineEdit->validator(), Traits().sysclkMax);
+    New_oneDividerClockOut({{CLKOUT_NOCLK, "noclk", "no clk", false},
+                            {CLKOUT_LICK, "lick", "lick"},
+                            {CLKOUT_LEXT, "lext", "lext"},
+                            {CLKOUT_HICK, "hick", m_design.hickOutText},
+                            {CLKOUT_HEXT, "hext", "hext"},
+                            {CLKOUT_SCLK, "sclk", "sclk"},
+                            {CLKOUT_ADCCLK, "adcclk", "adcclk"},
+                            {CLKOUT_PLLDIV2, "plldiv2", "pll/2"},
+                            {CLKOUT_PLLDIV4, "plldiv4", "pll/4"}},
+                           m_design.clockOutPins, true);
+    New_sclkEntry("sclk(MHz)");
+    m_sclk.BuildRange(*this, Traits().sysclkMax);
     New_toperipheral();
     m_bus.BuildFactors(*this);
     m_adc.Build(*this, m_design.adcDividers);
@@ -122,47 +138,20 @@ void UsbLessPllPage::NewAllControl()
         New_kernelclocks();
     if (m_design.canClockMax)
         m_can.Build(*this, "can", "can clock sel", CanClock::Sources());
-    m_resultBoxes = ResultBoxes();
-}
-
-void UsbLessPllPage::New_clockout()
-{
-    m_clockoutdiv_Label = NewLabel("m_clockoutdiv_Label", "clockoutdiv", 10, 0);
-    m_clockoutdiv_ComboBox =
-        NewCombo("m_clockoutdiv_ComboBox", PageKit::ValueItems("  /", PageKit::AhbDividers()));
-    m_clockoutdiv_ComboBox->setMaxVisibleItems(5);
-    m_clockout.NewValueLabel(*this, "m_clockout");
-    NewLabel("m_clockoutpin_Label", "select pin", 10, 0);
-    m_clockoutpin_ComboBox = NewCombo("m_clockoutpin_ComboBox", m_design.pins);
-    m_clockout.NewSources(*this, "m_clockout",
-                          {{CLKOUT_NOCLK, "noclk", "no clk", false},
-                           {CLKOUT_LICK, "lick", "lick"},
-                           {CLKOUT_LEXT, "lext", "lext"},
-                           {CLKOUT_HICK, "hick", m_design.hickOutText},
-                           {CLKOUT_HEXT, "hext", "hext"},
-                           {CLKOUT_SCLK, "sclk", "sclk"},
-                           {CLKOUT_ADCCLK, "adcclk", "adcclk"},
-                           {CLKOUT_PLLDIV2, "plldiv2", "pll/2"},
-                           {CLKOUT_PLLDIV4, "plldiv4", "pll/4"}},
-                          "clkout");
+    m_resultBoxes = BusOutputRows();
+    if (HasApb3())
+        m_resultBoxes.append(m_apb3.Result(Traits().apb3Max));
+    m_resultBoxes.append(m_adc.Result());
 }
 
 void UsbLessPllPage::New_toperipheral()
 {
-    const auto list = [this](int i) { NewPeripheralList(i, m_design.peripheralLists[i]); };
-    m_toi2s_lineEdit = NewOutputBox("i2s", "i2s (MHz)");
-    m_tosystick_lineEdit = NewOutputBox("systick", "systick(MHz)");
-    m_todma_lineEdit = NewOutputBox("dma", "dma (MHz)");
-    m_togpio_lineEdit = NewOutputBox("gpio", "gpio (MHz)");
-    m_toapb1peripheral_lineEdit = NewOutputBox("apb1peripheral", "apb1 peripheral (MHz)");
-    list(0);
-    m_toapb1tmr_lineEdit = NewOutputBox("apb1tmr", "apb1 tmr (MHz)");
-    list(1);
-    m_adc.BuildOutput(*this);
-    m_toapb2peripheral_lineEdit = NewOutputBox("apb2peripheral", "apb2 peripheral (MHz)");
-    list(2);
-    m_toapb2tmr_lineEdit = NewOutputBox("apb2tmr", "apb2 tmr (MHz)");
-    list(3);
+    BusOutputs outputs;
+    outputs.ahbBoxes = {{"dma", "dma (MHz)"}, {"gpio", "gpio (MHz)"}};
+    for (int i = 0; i < 4; ++i)
+        outputs.peripheralLists[i] = m_design.peripheralLists[i];
+    outputs.adcBox = true;
+    New_busOutputs(outputs);
     if (HasApb3())
         m_apb3.BuildOutput(*this);
     if (m_design.canClockMax)
@@ -189,31 +178,6 @@ bool UsbLessPllPage::HasApb3() const
     return Traits().apb3Max != 0;
 }
 
-QVector<ResultRow> UsbLessPllPage::ResultBoxes() const
-{
-    const double sysclkMax = Traits().sysclkMax;
-    const auto sysclk = [](const KV58ConfigCLK& m) { return m.Get_SYSCLKValue(); };
-    const auto ahb = [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue(); };
-    QVector<ResultRow> rows = {
-        {m_sclk_lineEdit, sysclk, sysclkMax},
-        {m_toi2s_lineEdit, sysclk, sysclkMax},
-        {m_tosystick_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_AHBCLKValue() / 8; }, sysclkMax,
-         ahb},
-        {m_todma_lineEdit, ahb, sysclkMax},
-        {m_togpio_lineEdit, ahb, sysclkMax},
-        {m_toapb1peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1CLKValue(); },
-         double(Traits().apb1Max)},
-        {m_toapb1tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB1TMRCLK_Value(); }, sysclkMax},
-        {m_toapb2peripheral_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2CLKValue(); },
-         double(Traits().apb2Max)},
-        {m_toapb2tmr_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_APB2TMRCLK_Value(); }, sysclkMax},
-    };
-    if (HasApb3())
-        rows.append(m_apb3.Result(Traits().apb3Max));
-    rows.append(m_adc.Result());
-    return rows;
-}
-
 // ---- Settings and defaults -----------------------------------------------------
 
 QVector<PageSetting> UsbLessPllPage::Settings()
@@ -227,49 +191,16 @@ QVector<PageSetting> UsbLessPllPage::Settings()
     if (HasApb3())
         settings.append(m_apb3.Setting(*m));
     settings.append(m_hick.ToSclkSetting(*m));
-    settings += ClockOutSettings();
+    settings += OneDividerClockOutSettings(m_design.clockOutPins, true);
     settings += m_adc.Settings(*m, m_design.defaultAdcDivider);
     if (m_design.kernelClockSelectors)
         settings += SelectorSettings();
     if (m_design.canClockMax)
-        settings += {
-            // A source the selector does not offer reads as the crystal, the source of a new design.
-            m_can
-                .SourceSetting(
-                    "canclocksel", CAN_CLOCK_SOURCE_HEXT, 0, [m] { return int(m->Get_can1_Clock_Source()); },
-                    [m](int v) { m->Set_can1_Clock_Source(CAN_CLOCK_SOURCE(v)); })
-                .EditedBy(SLOT(canclocksel_RadioButton_checkSlot(bool))),
-            m_can
-                .SwitchSetting(
-                    "canswitch", [m] { return int(m->Get_CAN1_Switch()); },
-                    [m](int v) { m->Set_CAN1_Switch(v != 0); })
-                .EditedBy(SLOT(canswitch_ComboBox_currentIndexChanged(int))),
-        };
+        settings += CanClock::Settings(m_can, *m);
     return settings;
 }
 
-QVector<PageSetting> UsbLessPllPage::ClockOutSettings()
-{
-    using PageSettings::Combo;
-    KV58ConfigCLK* m = m_KV58ClockConf;
-    return {
-        m_clockout
-            .SourceSetting(
-                "clkout", CLKOUT_NOCLK, [m] { return int(m->Get_CLKOUT()); },
-                [m](int v) { m->Set_CLKOUT(v); })
-            .EditedBy(SLOT(clkout_RadioButton_checkSlot(bool))),
-        Combo(
-            "clkoutdiv", m_clockoutdiv_ComboBox, PageKit::AhbDividers(), 1, 0,
-            [m] { return m->Get_CLKOUT_Div(); }, [m](int v) { m->Set_CLKOUT_Div(v); })
-            .EditedBy(SLOT(clockoutdiv_ComboBox_currentIndexChanged(int))),
-        Combo(
-            "clkoutpinselect", m_clockoutpin_ComboBox,
-            PageKit::Range(CLKOUTPIN_NONE, m_design.pins.size() - 1), CLKOUTPIN_NONE, 0,
-            [m] { return int(m->Get_CLKOUT_PinSelect()); }, [m](int v) { m->Set_CLKOUT_PinSelect(v); })
-            .EditedBy(SLOT(clockoutPinSelectComboBox_currentIndexChanged(int))),
-    };
-}
-
+// USART1, USART2 and I2C1: the three sources, then the three switches.
 QVector<PageSetting> UsbLessPllPage::SelectorSettings()
 {
     KV58ConfigCLK* m = m_KV58ClockConf;
@@ -317,12 +248,6 @@ void UsbLessPllPage::SetOtherDefaults()
     m_bus.SetOtherDefaults(*model);
 }
 
-void UsbLessPllPage::ValuesSet()
-{
-    m_pll.ShowMode(*this, *m_KV58ClockConf, m_pll.m_pllmode_ComboBox->currentIndex());
-    ShowSclkEntryState();
-}
-
 void UsbLessPllPage::DesignFileRead()
 {
     // Reading a design works the RTC clock out, whatever the page showed before.
@@ -337,27 +262,22 @@ void UsbLessPllPage::RefreshAll()
     UpdateCalculateResult();
 }
 
-void UsbLessPllPage::ConnectOthers()
+double UsbLessPllPage::RtcCrystalDivider() const
 {
-    using Page = UsbLessPllPage;
-    FlexiblePll& flexible = m_pll.Parameters();
-    connect(m_hext_lineEdit, &QLineEdit::textChanged, this, &Page::hext_LineEdit_textChanged);
-    connect(flexible.m_pllms_lineEdit, &QLineEdit::textChanged, this, &Page::pllms_LineEdit_textChanged);
-    connect(flexible.m_pllns_lineEdit, &QLineEdit::textChanged, this, &Page::pllns_LineEdit_textChanged);
-    m_sclk.Connect(this);
+    return kRtcCrystalDivider;
+}
+
+void UsbLessPllPage::UpdateRTCParam()
+{
+    m_rtcClockShown = true;
+    SystemClockPage::UpdateRTCParam();
 }
 
 // ---- Conditions -------------------------------------------------------------
 
-bool UsbLessPllPage::PinChosen() const
-{
-    return m_clockoutpin_ComboBox->currentIndex() != 0;
-}
-
 bool UsbLessPllPage::PllUsed() const
 {
-    return m_sclk.FromPll() || (PinChosen() && (m_clockout.Radio(CLKOUT_PLLDIV2)->isChecked() ||
-                                                m_clockout.Radio(CLKOUT_PLLDIV4)->isChecked()));
+    return m_sclk.FromPll() || ClockOutFrom(CLKOUT_PLLDIV2) || ClockOutFrom(CLKOUT_PLLDIV4);
 }
 
 bool UsbLessPllPage::LextUsed() const
@@ -373,21 +293,19 @@ bool UsbLessPllPage::LextUsed() const
 
 // The crystal counts for the checks before a recalculation when the system
 // clock, the clock output or the PLL in use takes it; the ERTC does not.
-bool UsbLessPllPage::HextCheckedBeforeRecalculation() const
+bool UsbLessPllPage::CrystalCheckedBeforeRecalculation() const
 {
-    return m_sclk.FromHext() || (PinChosen() && m_clockout.Radio(CLKOUT_HEXT)->isChecked()) ||
-           (PllUsed() && m_pll.Parameters().FromHext());
+    return m_sclk.FromHext() || ClockOutFrom(CLKOUT_HEXT) || (PllUsed() && m_pll.FromHext());
 }
 
 bool UsbLessPllPage::HextShown() const
 {
-    return HextCheckedBeforeRecalculation() || (m_lowSpeed.RtcOn() && m_lowSpeed.FromHext());
+    return CrystalCheckedBeforeRecalculation() || (m_lowSpeed.RtcOn() && m_lowSpeed.FromHext());
 }
 
 bool UsbLessPllPage::HickReachesClockOutUndivided() const
 {
-    return m_design.hickOutAlways48 || (m_sclk.FromHick() && m_hick.Undivided()) ||
-           (m_sclk.FromPll() && !m_pll.Parameters().FromHext());
+    return m_design.hickOutAlways48 || HickRunsUndivided();
 }
 
 // ---- Display of the paths in use ----------------------------------------------
@@ -404,9 +322,7 @@ void UsbLessPllPage::UI_Display()
     if (!pllUsed)
         m_pll.Parameters().ShowHeldEntries(*m_KV58ClockConf);
     m_hick.ShowToSclk(m_sclk.FromHick());
-    Show_clkout(PinChosen());
-    if (PinChosen())
-        Show_clkoutfromadc(m_adc.On());
+    clkout_UI_Display();
     if (m_design.kernelClockSelectors) {
         m_usart1.Show(m_usart1.On());
         m_usart2.Show(m_usart2.On());
@@ -416,194 +332,14 @@ void UsbLessPllPage::UI_Display()
         m_can.Show(m_can.On());
 }
 
-void UsbLessPllPage::adc_UI_Display()
-{
-    m_adc.Show(*this, m_adc.On());
-    Show_clkoutfromadc(m_adc.On() && PinChosen());
-}
-
-void UsbLessPllPage::Show_clkout(bool on)
-{
-    m_clockoutdiv_Label->setEnabled(on);
-    m_clockoutdiv_ComboBox->setEnabledStatus(on);
-    m_clockout.SetEnabled(on);
-}
-
-void UsbLessPllPage::Show_clkoutfromadc(bool on)
-{
-    m_clockout.ShowSource(CLKOUT_ADCCLK, on);
-    if (!on && !m_adc.On())
-        m_clockout.Replace(CLKOUT_ADCCLK, CLKOUT_NOCLK);
-}
-
-void UsbLessPllPage::ShowSclkEntryState()
-{
-    const bool fromPll = m_sclk.FromPll();
-    m_sclk_lineEdit->setEnabled(fromPll);
-    PageKit::SetStyleSheet(m_sclk_lineEdit, fromPll ? PageStyle::SolidApplied : PageStyle::SolidWhite);
-}
-
-// ---- Checks and recalculation ---------------------------------------------------
-
-bool UsbLessPllPage::CrystalGuard()
-{
-    return !m_pll.Parameters().FromHext() || ApplyCrystalEntry();
-}
-
-bool UsbLessPllPage::ApplyCrystalEntry()
-{
-    if (!TakeCrystalEntry())
-        return false;
-    ShowRtcClockFromCrystal();
-    return true;
-}
-
-bool UsbLessPllPage::TextBox_Input_Valid_Check()
-{
-    if (HextCheckedBeforeRecalculation()) {
-        if (!ApplyCrystalEntry())
-            return false;
-        hext_LineEdit_textChanged(m_hext_lineEdit->text());
-    }
-    if (!m_pll.Flexible() || !PllUsed())
-        return true;
-    FlexiblePll& flexible = m_pll.Parameters();
-    if (!flexible.CheckEntries())
-        return false;
-    // The numbers typed are the model's now: the entries show them applied.
-    flexible.ShowMsTextState(flexible.m_pllms_lineEdit->text());
-    flexible.ShowNsTextState(flexible.m_pllns_lineEdit->text());
-    return true;
-}
-
-bool UsbLessPllPage::UpdateCalculateResult()
-{
-    if (!TextBox_Input_Valid_Check())
-        return false;
-    m_KV58ClockConf->CalculateCLK();
-    UpdateResultControls();
-    return true;
-}
-
-void UsbLessPllPage::UpdateParam_From_ResultCLK()
-{
-    if (m_sclk.FromPll())
-        m_KV58ClockConf->CalculateParam_From_SYSCLK();
-    // Every clock follows from the settings found, as the device will run them.
-    m_KV58ClockConf->CalculateCLK();
-    m_pll.WriteBack(*m_KV58ClockConf);
-    UpdateResultControls();
-}
-
-void UsbLessPllPage::ReSolveForWantedClock()
-{
-    if (!CrystalGuard())
-        return;
-    double wanted = 0.0;
-    if (!Result_SYSCLK_Valid(wanted))
-        return;
-    m_KV58ClockConf->Set_SYSCLKValue(wanted);
-    UpdateParam_From_ResultCLK();
-}
-
-void UsbLessPllPage::UpdateRTCParam()
-{
-    m_rtcClockShown = true;
-    m_lowSpeed.ShowRtcClockOfSource([this] {
-        double crystal = 0.0;
-        return Hext_Value_Valid(crystal) ? Frequency(crystal * 1000.0 / kRtcCrystalDivider) : QString("0");
-    });
-}
-
-void UsbLessPllPage::ShowRtcClockFromCrystal()
-{
-    if (m_lowSpeed.RtcOn() && m_lowSpeed.FromHext())
-        m_lowSpeed.ShowRtcClock(
-            Frequency(m_KV58ClockConf->Get_Hext_Input_Value() * 1000.0 / kRtcCrystalDivider));
-}
-
-bool UsbLessPllPage::ApplyHextEntry()
-{
-    if (!TakeCrystalEntry())
-        return false;
-    UpdateCalculateResult();
-    UpdateRTCParam();
-    PageKit::SetStyleSheet(m_hext_lineEdit, PageStyle::Applied);
-    return true;
-}
-
-bool UsbLessPllPage::ApplyWantedSystemClock()
-{
-    if (!m_sclk.FromPll())
-        return false;
-    double wanted = 0.0;
-    if (!Result_SYSCLK_Valid(wanted))
-        return false;
-    m_KV58ClockConf->Set_SYSCLKValue(wanted);
-    if (!CrystalGuard())
-        return false;
-    m_KV58ClockConf->CalculateParam_From_SYSCLK();
-    m_KV58ClockConf->CalculateCLK();
-    m_pll.WriteBack(*m_KV58ClockConf);
-    PageKit::SetStyleSheet(m_sclk_lineEdit, PageStyle::AppliedRound);
-    UpdateResultControls();
-    return true;
-}
-
-void UsbLessPllPage::ApplyPllEntry(QLineEdit* entry, bool ms)
-{
-    const int value = FlexiblePll::EntryValue(entry, ms ? '/' : '*');
-    if (!(ms ? FlexiblePll::MsInRange(value) : FlexiblePll::NsInRange(value))) {
-        ShowError(PageText(ms ? "pll_ms input error!" : "pll_ns input error!"));
-        return;
-    }
-    if (!CrystalGuard())
-        return;
-    UpdateCalculateResult();
-    if (ms)
-        pllms_LineEdit_textChanged(entry->text());
-    else
-        pllns_LineEdit_textChanged(entry->text());
-}
-
-bool UsbLessPllPage::ApplyPendingEntries()
-{
-    // The wanted system clock first: its search takes a typed crystal along.
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    if (m_sclk_lineEdit->isEnabled() &&
-        !PageKit::ShowsValue(m_sclk_lineEdit->text(), model->Get_SYSCLKValue(), 3) &&
-        !ApplyWantedSystemClock())
-        return false;
-    if (m_hext_lineEdit->isEnabled() &&
-        !PageKit::ShowsValue(m_hext_lineEdit->text(), model->Get_Hext_Input_Value(), 5) && !ApplyHextEntry())
-        return false;
-    // The recalculation takes MS and NS typed without Enter.
-    return UpdateCalculateResult();
-}
+// ---- Checks and results ---------------------------------------------------------
 
 bool UsbLessPllPage::PassPageLimitChecks()
 {
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    const int sysclkMax = Traits().sysclkMax;
-    QVector<HardLimit> limits = {
-        {QT_TR_NOOP("Can not support sclk greater than"), model->Get_SYSCLKValue(), sysclkMax},
-        {QT_TR_NOOP("Can not support apb1clk greater than"), model->Get_APB1CLKValue(), Traits().apb1Max},
-        {QT_TR_NOOP("Can not support apb2clk greater than"), model->Get_APB2CLKValue(), Traits().apb2Max},
-    };
-    if (m_pll.OutputShown()) {
-        limits.append(
-            {QT_TR_NOOP("Can not support pll clock greater than"), model->Get_PLLCLKValue(), sysclkMax});
-        if (!m_pll.Flexible())
-            limits.append({QT_TR_NOOP("Can not support pll clock less than"), model->Get_PLLCLKValue(),
-                           kMultiplierOutputMin, true});
-    }
-    const QVector<LimitWarning> warnings = {
-        {model->Get_ToADC_Switch() &&
-             PageKit::AboveLimit(model->Get_ADCCLK_Value(), ADC_OUTPUT_MAX_VALUE_28M),
-         QT_TR_NOOP("The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong, please "
-                    "confirm whether to continue?")},
-    };
-    return PassLimitChecks(limits, warnings);
+    return PassLimitChecks(
+        BusAndPllLimits(),
+        {AdcWarning(QT_TR_NOOP("The maximum ADC clock is 28 MHz. The currently configured ADC "
+                               "clock is wrong, please confirm whether to continue?"))});
 }
 
 bool UsbLessPllPage::GenerateCodeCheck()
@@ -615,21 +351,19 @@ bool UsbLessPllPage::GenerateCodeCheck()
            (ApplyPendingEntries() && Apb3Bus::PassClockCheck(*this, *m_KV58ClockConf, Traits().apb3Max));
 }
 
-// ---- Result display ---------------------------------------------------------------
-
 void UsbLessPllPage::UpdateResultControls()
 {
     const KV58ConfigCLK* model = m_KV58ClockConf;
     ShowResultRows(this, *model, m_resultBoxes);
     if (m_design.kernelClockSelectors)
         ShowKernelClocks();
-    m_bus.WriteBack(*model);
+    UpdateAPBControls();
     if (HasApb3())
         m_apb3.WriteBack(*model);
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
     const double hick = HickReachesClockOutUndivided() ? Traits().hickMHz : kHickDivided;
     const bool lextShown = m_lowSpeed.RtcOn() && m_lowSpeed.FromLext();
-    m_clockout.Show(PinChosen(), *model, ClockOutClocks::OneDivider(*model, hick, lextShown));
+    ShowClockOutput(ClockOutClocks::OneDivider(*model, hick, lextShown));
     if (m_design.canClockMax)
         m_can.ShowClock(CanClock::Of(*model, m_can.Source(), m_design.canClockMax));
 }
@@ -664,224 +398,9 @@ PeripheralClock UsbLessPllPage::UsartClock(int source, double pclk) const
 
 // ---- Slots -------------------------------------------------------------------------
 
-void UsbLessPllPage::rtcsel_RadioButton_checkSlot(bool)
-{
-    UI_Display();
-    Store("rtcsel");
-    if (m_lowSpeed.FromHext())
-        hext_LineEdit_returnPressed();
-    UpdateRTCParam();
-    UpdateResultControls();
-}
-
-void UsbLessPllPage::rtcswitch_ComboBox_currentIndexChanged(int index)
-{
-    UI_Display();
-    Store("rtcswitch");
-    if (index != 0 && m_lowSpeed.FromHext())
-        hext_LineEdit_returnPressed();
-    UpdateRTCParam();
-    UpdateResultControls();
-}
-
-void UsbLessPllPage::lextbypass_ComboBox_currentIndexChanged(int index)
-{
-    m_lowSpeed.ShowBypass(index);
-    Store("lextbypass");
-}
-
-void UsbLessPllPage::hext_LineEdit_returnPressed()
-{
-    ApplyHextEntry();
-}
-
-void UsbLessPllPage::hext_LineEdit_textChanged(const QString& text)
-{
-    ShowCrystalEntryState(text);
-}
-
-void UsbLessPllPage::hextbypass_ComboBox_currentIndexChanged(int index)
-{
-    m_crystal.ShowBypass(index);
-    Store("hextbypass");
-}
-
-void UsbLessPllPage::pllhextdiv_RadioButton_checkSlot(bool)
-{
-    UI_Display();
-    Store("pllhextdiv");
-    ReSolveForWantedClock();
-}
-
-void UsbLessPllPage::pllmode_ComboBox_currentIndexChanged(int index)
-{
-    Store("pllmode");
-    m_pll.ShowMode(*this, *m_KV58ClockConf, index);
-    ReSolveForWantedClock();
-}
-
-void UsbLessPllPage::pllmult_ComboBox_currentIndexChanged(int)
-{
-    // The model takes the multiplier shown even when a bad crystal entry stops the recalculation.
-    Store("pllmult");
-    if (!CrystalGuard())
-        return;
-    UpdateCalculateResult();
-}
-
-void UsbLessPllPage::pllms_LineEdit_returnPressed()
-{
-    ApplyPllEntry(m_pll.Parameters().m_pllms_lineEdit, true);
-}
-
-void UsbLessPllPage::pllms_LineEdit_textChanged(const QString& text)
-{
-    m_pll.Parameters().ShowMsTextState(text);
-}
-
-void UsbLessPllPage::pllns_LineEdit_returnPressed()
-{
-    ApplyPllEntry(m_pll.Parameters().m_pllns_lineEdit, false);
-}
-
-void UsbLessPllPage::pllns_LineEdit_textChanged(const QString& text)
-{
-    m_pll.Parameters().ShowNsTextState(text);
-}
-
-void UsbLessPllPage::pllfr_ComboBox_currentIndexChanged(int)
-{
-    // As the multiplier: the model takes the divider shown first.
-    Store("pllfr");
-    if (!CrystalGuard())
-        return;
-    UpdateCalculateResult();
-}
-
-void UsbLessPllPage::pllrcs_RadioButton_checkSlot(bool)
-{
-    UI_Display();
-    Store("pllrcs");
-    ReSolveForWantedClock();
-}
-
-void UsbLessPllPage::sclkselecthick_RadioButton_checkSlot(bool)
-{
-    UI_Display();
-    if (m_sclk.FromHick()) {
-        m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_HICK);
-        ShowSclkEntryState();
-        UpdateCalculateResult();
-    }
-    UpdateParam_From_ResultCLK();
-}
-
-void UsbLessPllPage::sclkselecthext_RadioButton_checkSlot(bool)
-{
-    UI_Display();
-    if (m_sclk.FromHext()) {
-        m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_HEXT);
-        ShowSclkEntryState();
-        if (!ApplyCrystalEntry())
-            return;
-        UpdateCalculateResult();
-    }
-    UpdateParam_From_ResultCLK();
-}
-
-void UsbLessPllPage::sclkselectpll_RadioButton_checkSlot(bool)
-{
-    UI_Display();
-    if (m_sclk.FromPll()) {
-        m_KV58ClockConf->Set_SYSCLKSelect(SYSCLK_PLL);
-        ShowSclkEntryState();
-        if (!CrystalGuard())
-            return;
-        UpdateCalculateResult();
-    }
-    UpdateParam_From_ResultCLK();
-}
-
-void UsbLessPllPage::ahbdiv_ComboBox_currentIndexChanged(int)
-{
-    Store("ahbdiv");
-    UpdateCalculateResult();
-}
-
-void UsbLessPllPage::apb1div_ComboBox_currentIndexChanged(int)
-{
-    Store("apb1div");
-    UpdateCalculateResult();
-}
-
-void UsbLessPllPage::apb2div_ComboBox_currentIndexChanged(int)
-{
-    Store("apb2div");
-    UpdateCalculateResult();
-}
-
-void UsbLessPllPage::apb3div_ComboBox_currentIndexChanged(int)
-{
-    Store("apb3div");
-    UpdateCalculateResult();
-}
-
-void UsbLessPllPage::hicktosclk_RadioButton_checkSlot(bool)
-{
-    Store("hicktosclk");
-    UpdateCalculateResult();
-}
-
-void UsbLessPllPage::clkout_RadioButton_checkSlot(bool checked)
-{
-    UI_Display();
-    if (!checked)
-        return;
-    Store("clkout");
-    UpdateCalculateResult();
-}
-
-void UsbLessPllPage::clockoutdiv_ComboBox_currentIndexChanged(int)
-{
-    Store("clkoutdiv");
-    UpdateCalculateResult();
-}
-
-void UsbLessPllPage::clockoutPinSelectComboBox_currentIndexChanged(int)
-{
-    UI_Display();
-    Store("clkoutpinselect");
-    UpdateCalculateResult();
-}
-
-void UsbLessPllPage::sclk_LineEdit_returnPressed()
-{
-    ApplyWantedSystemClock();
-}
-
-void UsbLessPllPage::sclk_LineEdit_textChanged(const QString& text)
-{
-    ShowSclkTextState(text);
-}
-
-void UsbLessPllPage::toadcswitch_ComboBox_currentIndexChanged(int)
-{
-    Store("adcswitch");
-    adc_UI_Display();
-    UpdateCalculateResult();
-}
-
-void UsbLessPllPage::toadcdiv_ComboBox_currentIndexChanged(int)
-{
-    Store("adcdiv");
-    UpdateCalculateResult();
-}
-
 void UsbLessPllPage::usart1clocksel_RadioButton_checkSlot(bool)
 {
-    UI_Display();
-    Store("usart1clocksel");
-    UpdateCalculateResult();
+    ClockSelectorEdited("usart1clocksel");
 }
 
 void UsbLessPllPage::usart1switch_ComboBox_currentIndexChanged(int)
@@ -893,9 +412,7 @@ void UsbLessPllPage::usart1switch_ComboBox_currentIndexChanged(int)
 
 void UsbLessPllPage::usart2clocksel_RadioButton_checkSlot(bool)
 {
-    UI_Display();
-    Store("usart2clocksel");
-    UpdateCalculateResult();
+    ClockSelectorEdited("usart2clocksel");
 }
 
 void UsbLessPllPage::usart2switch_ComboBox_currentIndexChanged(int)
@@ -907,9 +424,7 @@ void UsbLessPllPage::usart2switch_ComboBox_currentIndexChanged(int)
 
 void UsbLessPllPage::i2c1clocksel_RadioButton_checkSlot(bool)
 {
-    UI_Display();
-    Store("i2c1clocksel");
-    UpdateCalculateResult();
+    ClockSelectorEdited("i2c1clocksel");
 }
 
 void UsbLessPllPage::i2c1switch_ComboBox_currentIndexChanged(int)
@@ -917,18 +432,4 @@ void UsbLessPllPage::i2c1switch_ComboBox_currentIndexChanged(int)
     Store("i2c1switch");
     UI_Display();
     i2c1clocksel_RadioButton_checkSlot(true);
-}
-
-void UsbLessPllPage::canclocksel_RadioButton_checkSlot(bool)
-{
-    UI_Display();
-    Store("canclocksel");
-    UpdateCalculateResult();
-}
-
-void UsbLessPllPage::canswitch_ComboBox_currentIndexChanged(int)
-{
-    Store("canswitch");
-    UI_Display();
-    canclocksel_RadioButton_checkSlot(true);
 }
