@@ -174,6 +174,16 @@ QString Normalised(const QString& text)
     return isNumber ? QString::number(value, 'f', 6) : text;
 }
 
+// Whether an entry of the page has a text that waits for Enter.
+bool EntryWaits(QWidget* page)
+{
+    for (const QLineEdit* entry : page->findChildren<QLineEdit*>()) {
+        if (entry->styleSheet().contains(kPendingBackground))
+            return true;
+    }
+    return false;
+}
+
 bool ShownOnPage(QWidget* widget, QWidget* page)
 {
     for (QWidget* w = widget; w && w != page; w = w->parentWidget()) {
@@ -490,7 +500,7 @@ QStringList FlexiblePllAgainstModel(const PageWidgets& w)
     };
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         const auto* entry = w.page->findChild<QLineEdit*>(it.key());
-        if (entry && entry->isEnabled() && !entry->styleSheet().contains("rgb(255, 255, 225)"))
+        if (entry && entry->isEnabled() && !entry->styleSheet().contains(kPendingBackground))
             Expect(differences, it.key(), QString::number(entry->text().mid(1).toInt()),
                    QString::number(it.value()()));
     }
@@ -500,9 +510,9 @@ QStringList FlexiblePllAgainstModel(const PageWidgets& w)
 }
 
 // Each peripheral clock selector the page has: the source checked and the
-// switch are the model's, and where the selector has a box with a clock the
-// tests know, it shows the clock of that source while on, 0 while off.
-QStringList PeripheralClocksAgainstModel(const PageWidgets& w)
+// switch are the model's, and, with `resultsCurrent`, where the selector has a
+// box with a clock the tests know, it shows the clock of that source while on, 0 while off.
+QStringList PeripheralClocksAgainstModel(const PageWidgets& w, bool resultsCurrent)
 {
     const KV58ConfigCLK* m = w.model;
     const bool hickUndivided =
@@ -582,7 +592,7 @@ QStringList PeripheralClocksAgainstModel(const PageWidgets& w)
         if (!expected.contains(checked))
             Expect(differences, selector.peripheral + " source", checked, expected.join(" or "));
         const auto* box = w.page->findChild<QLineEdit*>("m_to" + selector.peripheral + "_lineEdit");
-        if (box && selector.clockOf.contains(checked))
+        if (box && resultsCurrent && selector.clockOf.contains(checked))
             Expect(differences, selector.peripheral + " clock", box->text(),
                    selector.on ? QString::number(selector.clockOf.value(checked), 'f', 3) : "0");
     }
@@ -654,8 +664,10 @@ QStringList ShownAgainstModel(const PageWidgets& w)
                QString::number(m->Get_PLL_MUL()));
     // An entry whose text waits for Enter says so with its pending background.
     const auto pending = [](QLineEdit* entry) { return entry->styleSheet().contains(kPendingBackground); };
-    if (!pending(w.sclk))
-        expect("system clock", w.sclk->text(), f3(m->Get_SYSCLKValue()));
+    // While an entry waits, the results worked out from the settings are the last calculation's.
+    const bool resultsCurrent = !EntryWaits(w.page);
+    if (resultsCurrent)
+        expect("system clock", f3(w.sclk->text().toDouble()), f3(m->Get_SYSCLKValue()));
     if (!pending(w.hext))
         expect("crystal", QString::number(w.hext->text().toDouble(), 'f', 5),
                QString::number(m->Get_Hext_Input_Value(), 'f', 5));
@@ -694,7 +706,7 @@ QStringList ShownAgainstModel(const PageWidgets& w)
     }
     if (has(w.usbClock))
         expect("usb clock", w.usbClock->text(), f3(m->Get_USBCLKValue()) + " MHz");
-    if (w.pllClock && w.pllClock->isEnabled())
+    if (w.pllClock && w.pllClock->isEnabled() && resultsCurrent)
         expect("pll clock", w.pllClock->text(), f3(m->Get_PLLCLKValue()) + "MHz");
     if (w.hextDiv)
         expect("crystal divider", divider(w.hextDiv), QString::number(m->Get_HEXT_DIV()));
@@ -709,16 +721,14 @@ QStringList ShownAgainstModel(const PageWidgets& w)
         expect("usb source", w.usbFromPll->isChecked() ? "0" : "1", QString::number(m->Get_HICK_TO_USB()));
     if (w.hickDiv6)
         expect("hick to sclk", w.hickDiv6->isChecked() ? "0" : "1", QString::number(m->Get_HICK_TO_SCLK()));
-    if (auto* phy = w.page->findChild<QLineEdit*>("m_tousbhsphy_lineEdit"))
+    auto* phy = w.page->findChild<QLineEdit*>("m_tousbhsphy_lineEdit");
+    if (phy && resultsCurrent)
         expect("usbhs phy", phy->text(), f3(m->Get_Hext_Input_Value()));
     if (w.pllMode)
         expect("pll mode", QString::number(w.pllMode->currentIndex()), QString::number(m->Get_ConfigMode()));
     if (has(w.pllFr))
         expect("fr", divider(w.pllFr), QString::number(m->Get_PLL_FR()));
-    // The register of the FR designs is a result: while an entry waits, the last calculation's.
-    const bool entriesApplied =
-        !pending(w.hext) && !(w.pllMs && pending(w.pllMs)) && !(w.pllNs && pending(w.pllNs));
-    if (has(w.pllFr) && has(w.pllRegister) && w.pllRegister->isEnabled() && entriesApplied) {
+    if (has(w.pllFr) && has(w.pllRegister) && w.pllRegister->isEnabled() && resultsCurrent) {
         const QVector<int> frCodes = {1, 2, 4, 8, 16, 32};
         const uint value = uint(m->Get_PLL_MS()) | uint(m->Get_PLL_NS()) << 6 |
                            uint(qMax(0, frCodes.indexOf(m->Get_PLL_FR()))) << 16 |
@@ -726,7 +736,7 @@ QStringList ShownAgainstModel(const PageWidgets& w)
         expect("CRM_PLLCFG", w.pllRegister->text(), QString("0x%1").arg(value, 8, 16, QChar('0')));
     }
     differences += FlexiblePllAgainstModel(w);
-    differences += PeripheralClocksAgainstModel(w);
+    differences += PeripheralClocksAgainstModel(w, resultsCurrent);
     differences += ClockOutputsAgainstModel(w);
     return differences;
 }

@@ -1,7 +1,8 @@
 // A design saved by a page opens to the same design: random sequences of the
 // edits a user can make, each saved, opened into a new page and saved again.
 // The two files are the same bytes, the two pages show the same, the page
-// shows what its model holds, and both pages generate the same code.
+// shows what its model holds after every edit and after the save, and both
+// pages generate the same code.
 #include "KV58Series.h"
 #include "PageScript.h"
 
@@ -145,8 +146,13 @@ void TestPagesRoundTrip::savedDesignOpensToTheSameDesign()
     for (int sequence = 0; sequence < kSequences; ++sequence) {
         QStringList edits;
         const int length = random.bounded(1, kLongestSequence + 1);
-        for (int i = 0; i < length; ++i)
+        for (int i = 0; i < length; ++i) {
             edits.append(RandomEdit(original.w, random));
+            const QStringList differences = PageScript::ShownAgainstModel(original.w);
+            QVERIFY2(differences.isEmpty(), qPrintable(QString("sequence %1: %2\n%3")
+                                                           .arg(sequence)
+                                                           .arg(edits.join("; "), differences.join('\n'))));
+        }
         const QString context = QString("sequence %1: %2").arg(sequence).arg(edits.join("; "));
 
         const QString first = dir.filePath(QString("first%1.QCFG").arg(sequence));
