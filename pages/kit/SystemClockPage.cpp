@@ -424,8 +424,7 @@ void SystemClockPage::ReSolveAfterPllInputChange()
     double wanted = 0.0;
     if (!Result_SYSCLK_Valid(wanted)) {
         // No search, but the new input counts: the frequencies follow it with the PLL kept.
-        if (m_roads.pllInputRecalculatesWithoutWantedClock)
-            UpdateCalculateResult();
+        UpdateCalculateResult();
         return;
     }
     m_KV58ClockConf->Set_SYSCLKValue(wanted);

@@ -86,8 +86,6 @@ public:
         bool radiosActWhenChecked = false;
         // The crystal divider is the PLL's input: a new one is searched like a new PLL input.
         bool crystalDividerFeedsPll = false;
-        // A new PLL input without a usable wanted system clock recalculates with the PLL kept.
-        bool pllInputRecalculatesWithoutWantedClock = true;
         // A new system-clock source that needs no search (neither the PLL nor USB from it) recalculates
         // through the entry checks, and the PLL widgets take the model's parameters after them.
         bool unsearchedSourceChecksEntries = false;

@@ -36,7 +36,6 @@ SystemClockPage::Roads DesignRoads()
     roads.sclkEntryOtherSource = PageStyle::SolidWhite;
     roads.resultsFollowRtc = true;
     roads.rtcFollowsTakenCrystal = SystemClockPage::RtcFollowsTakenCrystal::Always;
-    roads.pllInputRecalculatesWithoutWantedClock = false;
     return roads;
 }
 

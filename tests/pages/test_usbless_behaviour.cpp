@@ -142,9 +142,20 @@ void TestUsbLessBehaviour::edits_data()
     QTest::newRow("745 back to multiplier mode searches the multiplier")
         << KV58F745 << "mode:1; sclk:72; mode:0"
         << "mode#=0; mult=  * 9; sclk=72.000; m_pllCFG_Label.on" << kNone;
-    QTest::newRow("745 flexible with the wanted clock out of range: no recalculation, no rollback")
+    // A refused wanted clock stops the search only: the frequencies follow the new PLL input with the PLL
+    // kept.
+    QTest::newRow("745 flexible with the wanted clock out of range: recalculated, no rollback")
         << KV58F745 << "sclk~500; mode:1"
-        << "mode#=1; sclk=500@red; sysclk#=120.000; ms=/1; ns=*120" << sclkError;
+        << "mode#=1; sclk=120.000@green; sysclk#=120.000; ms=/1; ns=*120" << sclkError;
+    QTest::newRow("745 PLL source HICK with the wanted clock out of range keeps the multiplier")
+        << KV58F745 << "sclk~500; click pllhick"
+        << "pllin#=4.000; mult=  * 15; sclk=60.000; sysclk#=60.000" << sclkError;
+    QTest::newRow("763 flexible register follows the PLL source with the wanted clock out of range")
+        << KV58F763 << "mode:1; sclk~500; click pllhick"
+        << "pllin#=4.000; sclk=125.000; m_pllCFG_Value_lineEdit=0x00021f41"
+        << QStringList{"sclk input error!",
+                       "pll_ns input error, is it adjusted automatically?\n\nThe following "
+                       "condition must be met: \n500MHz <= pll_input * pll_ns / pll_ms <= 1000MHz"};
     QTest::newRow("745 PLL source HICK re-solves the multiplier")
         << KV58F745 << "click pllhick"
         << "pllin#=4.000; mult=  * 30; sclk=120.000; hext.off" << kNone;
