@@ -95,13 +95,7 @@ void CanPllPage::New_toperipheral()
 QVector<PageSetting> CanPllPage::Settings()
 {
     KV58ConfigCLK* m = m_KV58ClockConf;
-    QVector<PageSetting> settings = m_lowSpeed.Settings(*m);
-    settings.append(m_lowSpeed.RtcDividerSetting(*m));
-    settings += m_crystal.Settings(*m, kDefaultCrystal, kDefaultCrystal);
-    settings += {m_crystal.DividerSetting(*m), m_hick.DividerSetting(*m)};
-    settings += m_pll.Settings(*m);
-    settings.append(m_sclk.Setting(*m));
-    settings += m_bus.Settings(*m);
+    QVector<PageSetting> settings = SystemClockSettings(kDefaultCrystal);
     settings += {m_apb3.Setting(*m), m_hick.ToSclkSetting(*m)};
     // Only the pins of the list: PC9 or PE4 from a file would drive a pin the page does not show.
     settings += TwoDividerClockOutSettings(ClockOutPins());
@@ -116,7 +110,7 @@ void CanPllPage::SetOtherDefaults()
 
 double CanPllPage::LowestWantedClock() const
 {
-    // No lower bound: the entry takes no sign, so an empty or zero entry passes.
+    // No lower bound: the entry takes no sign, so zero passes; a text that is no number is refused.
     return 0.0;
 }
 

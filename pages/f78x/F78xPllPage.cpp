@@ -169,13 +169,7 @@ void F78xPllPage::New_clocksel()
 QVector<PageSetting> F78xPllPage::Settings()
 {
     KV58ConfigCLK* m = m_KV58ClockConf;
-    QVector<PageSetting> settings = m_lowSpeed.Settings(*m);
-    settings.append(m_lowSpeed.RtcDividerSetting(*m));
-    settings += m_crystal.Settings(*m, kDefaultCrystal, kDefaultCrystal);
-    settings += {m_crystal.DividerSetting(*m), m_hick.DividerSetting(*m)};
-    settings += m_pll.Settings(*m);
-    settings.append(m_sclk.Setting(*m));
-    settings += m_bus.Settings(*m);
+    QVector<PageSetting> settings = SystemClockSettings(kDefaultCrystal);
     settings += {m_apb3.Setting(*m), m_fu.Setting(*m, kDefaultFu), UsbSourceSetting(), UsbSwitchSetting(),
                  m_hick.ToSclkSetting(*m)};
     // A pin the list does not offer (PF2 among them) reads as "none".
@@ -213,19 +207,7 @@ QVector<PageSetting> F78xPllPage::PeripheralClockSettings()
                 .EditedBy(switchSlots[n]),
         };
     }
-    settings += {
-        m_i2sf5.selector
-            .SourceSetting(
-                "i2sf5clocksel", I2SF5_CLOCK_SOURCE_PCLK, 0, [m] { return int(m->Get_i2sf5_Clock_Source()); },
-                [m](int v) { m->Set_i2sf5_Clock_Source(I2SF5_CLOCK_SOURCE(v)); })
-            .EditedBy(SLOT(i2sf5clocksel_RadioButton_checkSlot(bool))),
-        m_i2sf5.selector
-            .SwitchSetting(
-                "i2sf5switch", [m] { return int(m->Get_I2SF5_Switch()); },
-                [m](int v) { m->Set_I2SF5_Switch(v != 0); })
-            .EditedBy(SLOT(i2sf5switch_ComboBox_currentIndexChanged(int))),
-    };
-    return settings;
+    return settings + I2sf5Settings(m_i2sf5.selector);
 }
 
 void F78xPllPage::SetOtherDefaults()

@@ -134,29 +134,11 @@ void FpPllPage::New_toperipheral()
 QVector<PageSetting> FpPllPage::Settings()
 {
     KV58ConfigCLK* m = m_KV58ClockConf;
-    QVector<PageSetting> settings = m_lowSpeed.Settings(*m);
-    settings.append(m_lowSpeed.RtcDividerSetting(*m));
-    settings += m_crystal.Settings(*m, m_design.defaultCrystal, m_design.defaultCrystal);
-    settings += {m_crystal.DividerSetting(*m), m_hick.DividerSetting(*m)};
-    settings += m_pll.Settings(*m);
-    settings.append(m_sclk.Setting(*m));
-    settings += m_bus.Settings(*m);
+    QVector<PageSetting> settings = SystemClockSettings(m_design.defaultCrystal);
     settings +=
         {m_fu.Setting(*m, kDefaultFu), UsbSourceSetting(), UsbSwitchSetting(), m_hick.ToSclkSetting(*m)};
     settings += TwoDividerClockOutSettings(PageKit::Range(CLKOUTPIN_NONE, CLKOUTPIN_PC9));
-    settings += {
-        m_i2sf5
-            .SourceSetting(
-                "i2sf5clocksel", I2SF5_CLOCK_SOURCE_PCLK, 0, [m] { return int(m->Get_i2sf5_Clock_Source()); },
-                [m](int v) { m->Set_i2sf5_Clock_Source(I2SF5_CLOCK_SOURCE(v)); })
-            .EditedBy(SLOT(i2sf5clocksel_RadioButton_checkSlot(bool))),
-        m_i2sf5
-            .SwitchSetting(
-                "i2sf5switch", [m] { return int(m->Get_I2SF5_Switch()); },
-                [m](int v) { m->Set_I2SF5_Switch(v != 0); })
-            .EditedBy(SLOT(i2sf5switch_ComboBox_currentIndexChanged(int))),
-    };
-    return settings;
+    return settings + I2sf5Settings(m_i2sf5);
 }
 
 QStringList FpPllPage::ReadOrder() const

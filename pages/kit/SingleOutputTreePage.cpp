@@ -73,11 +73,7 @@ void SingleOutputTreePage::NewAllControl()
 QVector<PageSetting> SingleOutputTreePage::Settings()
 {
     KV58ConfigCLK* m = m_KV58ClockConf;
-    QVector<PageSetting> settings = m_lowSpeed.Settings(*m);
-    settings += m_crystal.Settings(*m, kDefaultCrystal, kDefaultCrystal);
-    settings += Pll().Settings(*m);
-    settings.append(m_sclk.Setting(*m));
-    settings += m_bus.Settings(*m);
+    QVector<PageSetting> settings = SystemClockSettings(kDefaultCrystal);
     settings.append(UsbDividerSetting(UsbDividers(), m_tree.defaultUsbDivider));
     if (m_tree.usbSourceChoice)
         settings.append(UsbSourceSetting());

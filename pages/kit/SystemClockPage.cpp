@@ -1,5 +1,6 @@
 #include "SystemClockPage.h"
 
+#include "ClockSelector.h"
 #include "CustomQControl.h"
 #include "FlexiblePll.h"
 #include "KV58ConfigCLK.h"
@@ -106,6 +107,39 @@ QStringList SystemClockPage::ClockOutPinItems(const QVector<int>& pins)
 }
 
 // ---- Settings ------------------------------------------------------------------
+
+QVector<PageSetting> SystemClockPage::SystemClockSettings(double defaultCrystal)
+{
+    KV58ConfigCLK* m = m_KV58ClockConf;
+    QVector<PageSetting> settings = m_lowSpeed.Settings(*m);
+    if (m_lowSpeed.m_rtcdiv_ComboBox)
+        settings.append(m_lowSpeed.RtcDividerSetting(*m));
+    settings += m_crystal.Settings(*m, defaultCrystal, defaultCrystal);
+    if (m_crystal.m_hextdiv_ComboBox)
+        settings.append(m_crystal.DividerSetting(*m));
+    if (m_hick.m_hickdiv_ComboBox)
+        settings.append(m_hick.DividerSetting(*m));
+    settings += Pll().Settings(*m);
+    settings.append(m_sclk.Setting(*m));
+    return settings + m_bus.Settings(*m);
+}
+
+QVector<PageSetting> SystemClockPage::I2sf5Settings(ClockSelector& selector)
+{
+    KV58ConfigCLK* m = m_KV58ClockConf;
+    return {
+        selector
+            .SourceSetting(
+                "i2sf5clocksel", I2SF5_CLOCK_SOURCE_PCLK, 0, [m] { return int(m->Get_i2sf5_Clock_Source()); },
+                [m](int v) { m->Set_i2sf5_Clock_Source(I2SF5_CLOCK_SOURCE(v)); })
+            .EditedBy(SLOT(i2sf5clocksel_RadioButton_checkSlot(bool))),
+        selector
+            .SwitchSetting(
+                "i2sf5switch", [m] { return int(m->Get_I2SF5_Switch()); },
+                [m](int v) { m->Set_I2SF5_Switch(v != 0); })
+            .EditedBy(SLOT(i2sf5switch_ComboBox_currentIndexChanged(int))),
+    };
+}
 
 PageSetting SystemClockPage::UsbDividerSetting(const QVector<double>& dividers, double defaultDivider)
 {

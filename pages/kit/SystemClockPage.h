@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVector>
 
+class ClockSelector;
 class CustomComboBox1;
 class PllBlock;
 class QLabel;
@@ -138,6 +139,12 @@ protected:
     void New_oneDividerClockOut(const QVector<ClockOutSource>& sources, const QVector<int>& pins,
                                 bool divided);
 
+    // The settings of the clocks up to the buses, in the order of a design file: the low-speed clocks with
+    // the RTC divider, the crystal with its divider and HICK's (each divider where the design has it), the
+    // PLL, the system-clock switch and the bus dividers.
+    QVector<PageSetting> SystemClockSettings(double defaultCrystal);
+    // Source and switch of the I2SF5 clock; a source not offered reads as the first.
+    QVector<PageSetting> I2sf5Settings(ClockSelector& selector);
     PageSetting UsbDividerSetting(const QVector<double>& dividers, double defaultDivider);
     PageSetting UsbSourceSetting();
     PageSetting UsbSwitchSetting();

@@ -141,13 +141,7 @@ void SelectorPllPage::New_clocksel()
 QVector<PageSetting> SelectorPllPage::Settings()
 {
     KV58ConfigCLK* m = m_KV58ClockConf;
-    QVector<PageSetting> settings = m_lowSpeed.Settings(*m);
-    settings.append(m_lowSpeed.RtcDividerSetting(*m));
-    settings += m_crystal.Settings(*m, kDefaultCrystal, kDefaultCrystal);
-    settings += {m_crystal.DividerSetting(*m), m_hick.DividerSetting(*m)};
-    settings += m_pll.Settings(*m);
-    settings.append(m_sclk.Setting(*m));
-    settings += m_bus.Settings(*m);
+    QVector<PageSetting> settings = SystemClockSettings(kDefaultCrystal);
     settings += {
         // A divider the list does not offer, 9.0 included, reads as the first item.
         UsbDividerSetting(UsbDividers(), 6.0),

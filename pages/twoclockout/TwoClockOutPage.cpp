@@ -159,12 +159,7 @@ void TwoClockOutPage::New_toperipheral()
 QVector<PageSetting> TwoClockOutPage::Settings()
 {
     KV58ConfigCLK* m = m_KV58ClockConf;
-    QVector<PageSetting> settings = m_lowSpeed.Settings(*m);
-    settings.append(m_lowSpeed.RtcDividerSetting(*m));
-    settings += m_crystal.Settings(*m, kDefaultCrystal, kDefaultCrystal);
-    settings += m_pll.Settings(*m);
-    settings.append(m_sclk.Setting(*m));
-    settings += m_bus.Settings(*m);
+    QVector<PageSetting> settings = SystemClockSettings(kDefaultCrystal);
     settings += {UsbDividerSetting(UsbDividers(), 6.0), UsbSourceSetting(), UsbSwitchSetting(),
                  m_hick.ToSclkSetting(*m)};
     return settings + ClockOutSettings();

@@ -182,11 +182,7 @@ bool UsbLessPllPage::HasApb3() const
 QVector<PageSetting> UsbLessPllPage::Settings()
 {
     KV58ConfigCLK* m = m_KV58ClockConf;
-    QVector<PageSetting> settings = m_lowSpeed.Settings(*m);
-    settings += m_crystal.Settings(*m, kDefaultCrystal, kDefaultCrystal);
-    settings += m_pll.Settings(*m);
-    settings.append(m_sclk.Setting(*m));
-    settings += m_bus.Settings(*m);
+    QVector<PageSetting> settings = SystemClockSettings(kDefaultCrystal);
     if (HasApb3())
         settings.append(m_apb3.Setting(*m));
     settings.append(m_hick.ToSclkSetting(*m));
