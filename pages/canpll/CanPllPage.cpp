@@ -12,8 +12,6 @@ namespace
 {
 // The crystal of a new design, also taken when a design file holds no usable one.
 const double kDefaultCrystal = 8.0;
-const double kLickKHz = 40.0;
-const double kLextKHz = 32.768;
 
 const QVector<ClockOutSource>& ClockOutSources()
 {
@@ -195,37 +193,8 @@ void CanPllPage::UpdateResultControls()
     UpdateAPBControls();
     m_apb3.WriteBack(*model);
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
-    m_clockout.Show(ClockOutOn(), [this](int source) { return ClockOutValue(source); });
+    ShowClockOutput(ClockOutClocks::TwoDividers(*model, Traits().hickMHz));
     // The CAN clock by the source the radios show: the crystal, the system clock
     // (the PLL entry stands for the PLL's way to the system clock) or APB1.
     m_can.ShowClock(CanClock::Of(*model, m_can.Source(), Traits().sysclkMax));
-}
-
-ClockOutText CanPllPage::ClockOutValue(int source) const
-{
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    switch (source) {
-    case CLKOUT_LICK:
-        return ClockOutFrequency(kLickKHz, "kHz");
-    case CLKOUT_LEXT:
-        return ClockOutFrequency(kLextKHz, "kHz");
-    case CLKOUT_HICK:
-        return ClockOutFrequency(Traits().hickMHz, "MHz");
-    case CLKOUT_HEXT:
-        return ClockOutFrequency(model->Get_Hext_Input_Value(), "MHz");
-    case CLKOUT_SCLK:
-        return ClockOutFrequency(model->Get_SYSCLKValue(), "MHz");
-    case CLKOUT_PLL:
-        return ClockOutFrequency(model->Get_PLLCLKValue(), "MHz");
-    default:
-        return {};
-    }
-}
-
-ClockOutText CanPllPage::ClockOutFrequency(double frequency, const char* unit) const
-{
-    const QString suffix = QString(" ") + unit + ")";
-    const double divided =
-        frequency / m_KV58ClockConf->Get_CLKOUT_Div1() / m_KV58ClockConf->Get_CLKOUT_Div2();
-    return {"(" + Frequency(frequency) + suffix, "(" + Frequency(divided) + suffix};
 }

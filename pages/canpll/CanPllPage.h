@@ -43,11 +43,6 @@ private:
     bool RtcFromCrystal() const;
     bool CrystalInUse() const;
 
-    // Result display.
-    ClockOutText ClockOutValue(int source) const;
-    // "(f unit)" next to the source and "(f / both dividers unit)" at the pin.
-    ClockOutText ClockOutFrequency(double frequency, const char* unit) const;
-
     FlexiblePll m_pll;
     Apb3Bus m_apb3;
     ClockSelector m_can;
