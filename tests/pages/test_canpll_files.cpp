@@ -100,6 +100,7 @@ void TestCanPllFiles::saveChecks_data()
     QTest::newRow("APB3 above 90 MHz is saved") << "m_apb3div_ComboBox:0" << QStringList{kSaved};
     QTest::newRow("typed crystal out of range") << "hext~30" << QStringList{"hext input error!"};
     QTest::newRow("typed wanted clock out of range") << "sclk~181" << QStringList{"sclk input error!"};
+    QTest::newRow("typed wanted clock that is empty") << "sclk~" << QStringList{"sclk input error!"};
     QTest::newRow("typed MS out of range") << "m_pllms_lineEdit~16" << QStringList{"pll_ms input error!"};
 }
 

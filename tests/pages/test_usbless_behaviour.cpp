@@ -207,6 +207,12 @@ void TestUsbLessBehaviour::edits_data()
         << "mult#=7; hext#=8; sclk=120.000" << hextError;
     QTest::newRow("745 FR taken while the crystal text is bad") << KV58F745 << "mode:1; hext~30; fr:2"
                                                                 << "fr#=4; fr=  /4; hext#=8" << hextError;
+    QTest::newRow("748 multiplier taken while the crystal text is bad")
+        << KV58F748 << "hext~30; mult:5"
+        << "mult#=7; hext#=8; sclk=200.000" << hextError;
+    QTest::newRow("763 FR taken while the crystal text is bad")
+        << KV58F763 << "mode:1; hext~30; fr:3"
+        << "fr#=8; fr=  /8; hext#=8; sclk=200.000" << hextError;
     QTest::newRow("745 typed crystal applied by the next recalculation")
         << KV58F745 << "hext~4; ahb:1"
         << "hext#=4; sclk=60.000; m_todma_lineEdit=30.000" << kNone;
