@@ -86,20 +86,6 @@ bool ClockOutputPart::On() const
     return m_pin->currentIndex() != 0;
 }
 
-int ClockOutputPart::CheckedSource() const
-{
-    for (const ClockOutRow& row : m_rows) {
-        if (row.radio->isChecked())
-            return row.source;
-    }
-    return m_rows.first().source;
-}
-
-bool ClockOutputPart::HasSource(int source) const
-{
-    return Radio(source) != nullptr;
-}
-
 bool ClockOutputPart::Checked(int source) const
 {
     const QRadioButton* radio = Radio(source);

@@ -83,10 +83,6 @@ public:
     void NewSources(ClockTreePage& page, const QString& output, const QVector<ClockOutSource>& sources,
                     const QString& title);
 
-    const QVector<ClockOutRow>& Rows() const { return m_rows; }
-    QButtonGroup* Group() const { return m_group; }
-    QLabel* Title() const { return m_title; }
-    QLabel* ValueLabel() const { return m_output; }
     CustomComboBox1* Pin() const { return m_pin; }
     // The list of divider `i`, in the order they were built.
     CustomComboBox1* Divider(int i) const { return m_dividers.at(i).list; }
@@ -95,9 +91,6 @@ public:
 
     // True while a pin is chosen: the output is on.
     bool On() const;
-    // The source of the first checked row; the first row's source when none is checked.
-    int CheckedSource() const;
-    bool HasSource(int source) const;
     bool Checked(int source) const;
     QVector<int> Sources() const;
 

@@ -347,12 +347,6 @@ void ClockTreePage::ShowSclkTextState(const QString& text)
     SetLineEditColor(m_sclk_lineEdit, WantedClockInRange(typed) ? Qt::darkGreen : Qt::red);
 }
 
-void ClockTreePage::ShowSclkEntryEnabled(bool fromPll)
-{
-    m_sclk_lineEdit->setEnabled(fromPll);
-    PageKit::SetStyleSheet(m_sclk_lineEdit, fromPll ? PageStyle::Applied : PageStyle::White);
-}
-
 bool ClockTreePage::WantedClockPending() const
 {
     return m_sclk_lineEdit->isEnabled() &&

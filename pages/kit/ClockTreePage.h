@@ -130,8 +130,6 @@ protected:
     bool TakeCrystalEntry();
     // Applied-or-pending background and range colour of the system-clock entry.
     void ShowSclkTextState(const QString& text);
-    // The system-clock entry takes a wanted clock only while the PLL gives the system clock.
-    void ShowSclkEntryEnabled(bool fromPll);
     // Entries typed without Enter: the wanted system clock and the crystal, while they can be edited.
     bool WantedClockPending() const;
     bool CrystalPending() const;

@@ -292,11 +292,6 @@ void FlexiblePll::ShowEntryRangeColours()
                              NsInRange(EntryValue(m_pllns_lineEdit, kNsPrefix)) ? Qt::black : Qt::red);
 }
 
-int FlexiblePll::OutputDividerValue() const
-{
-    return PageKit::ValueAt(Dividers(), m_plldivider_ComboBox->currentIndex());
-}
-
 void FlexiblePll::WriteBack(const KV58ConfigCLK& model)
 {
     m_pllms_lineEdit->setText(kMsPrefix + QString::number(model.Get_PLL_MS()));

@@ -93,8 +93,6 @@ public:
     // white while the number is the model's, pale yellow while it is not, red out of range.
     void ShowMsTextState(const QString& text);
     void ShowNsTextState(const QString& text);
-    // The output divider chosen in the list.
-    int OutputDividerValue() const;
     // The CRM_PLLCFG value of the FR designs: MS | NS << 6 | FR code << 16 | bit 22 for the crystal.
     static quint32 FrRegisterValue(const KV58ConfigCLK& model);
     // The CRM_PLLCFG value of the FP designs: MS | NS << 6 | FP code << 16 | FU code << 20 | bit 29

@@ -310,50 +310,36 @@ void SelectorPllPage::UpdateResultControls()
     UpdatePeripheralBoxes();
 }
 
-void SelectorPllPage::PeripheralClock(int which, double& value, double& colourBy, const char*& unit) const
+// The clock `which` takes from the source its radios show. The APB1-fed clocks are held to the system
+// clock's limit, and the ADC's colour follows the bus its source hangs on, not the value shown.
+PeripheralClock SelectorPllPage::PeripheralClockOf(int which) const
 {
     const KV58ConfigCLK* model = m_KV58ClockConf;
+    const double limit = Traits().sysclkMax;
     const int source = m_peripherals[which].selector.Source();
-    unit = "(MHz)";
-    colourBy = 0.0;
     if (which == Adc) {
         const bool fromPll = source == ADC_CLOCK_SOURCE_PLLCLK;
-        value = fromPll ? model->Get_PLLCLKValue() : model->Get_AHBCLKValue();
-        colourBy = fromPll ? model->Get_SYSCLKValue() : model->Get_APB1CLKValue();
-        return;
+        const double colourBy = fromPll ? model->Get_SYSCLKValue() : model->Get_APB1CLKValue();
+        return {fromPll ? model->Get_PLLCLKValue() : model->Get_AHBCLKValue(), "MHz",
+                PageKit::LimitColour(colourBy, limit)};
     }
     // The I2C1 sources are numbered as those of the USARTs but for HICK.
     const bool hick = which == I2c1 ? source == I2C1_CLOCK_SOURCE_HICK : source == USART_CLOCK_SOURCE_HICK;
-    if (hick) {
-        value = HickOutMHz();
-    } else if (source == USART_CLOCK_SOURCE_LEXT) {
-        value = model->Get_Lext_Input_Value();
-        unit = "(kHz)";
-    } else if (source == USART_CLOCK_SOURCE_SCLK) {
-        value = colourBy = model->Get_SYSCLKValue();
-    } else {
-        value = colourBy = which == Usart1 ? model->Get_APB2CLKValue() : model->Get_APB1CLKValue();
-    }
+    if (hick)
+        return {HickOutMHz(), "MHz", Qt::darkGreen};
+    if (source == USART_CLOCK_SOURCE_LEXT)
+        return {model->Get_Lext_Input_Value(), "kHz", Qt::darkGreen};
+    const double value = source == USART_CLOCK_SOURCE_SCLK ? model->Get_SYSCLKValue()
+                         : which == Usart1                 ? model->Get_APB2CLKValue()
+                                                           : model->Get_APB1CLKValue();
+    return {value, "MHz", PageKit::LimitColour(value, limit)};
 }
 
 // A peripheral switched off has no clock: its box shows 0.
 void SelectorPllPage::UpdatePeripheralBoxes()
 {
-    const double limit = Traits().sysclkMax;
-    for (int which = 0; which < PeripheralCount; ++which) {
-        const Peripheral& peripheral = m_peripherals[which];
-        double value = 0.0;
-        double colourBy = 0.0;
-        const char* unit = nullptr;
-        PeripheralClock(which, value, colourBy, unit);
-        const bool on = peripheral.selector.On();
-        QLineEdit* box = peripheral.selector.m_output;
-        SetLineEditColor(box, on ? PageKit::LimitColour(colourBy, limit) : QColor(Qt::gray));
-        const QString text = on ? Frequency(value) : QString("0");
-        if (box->text() != text)
-            box->setText(text);
-        peripheral.selector.m_unit->setText(unit);
-    }
+    for (int which = 0; which < PeripheralCount; ++which)
+        m_peripherals[which].selector.ShowClock(PeripheralClockOf(which));
 }
 
 // ---- Slots -------------------------------------------------------------------------

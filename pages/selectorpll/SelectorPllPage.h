@@ -60,9 +60,7 @@ private:
 
     // Result display.
     void UpdatePeripheralBoxes();
-    // The frequency a peripheral's selector gives, the frequency its colour compares with the limit, and its
-    // unit.
-    void PeripheralClock(int which, double& value, double& colourBy, const char*& unit) const;
+    PeripheralClock PeripheralClockOf(int which) const;
 
     static const QVector<double>& UsbDividers();
 
