@@ -137,15 +137,10 @@ void F78xPllPage::New_toperipheral()
     outputs.listSpacings[3] = 2;
     New_busOutputs(outputs);
     m_apb3.BuildOutput(*this);
-    const auto kernelBox = [this](PeripheralClock& clock, const QString& stem) {
-        clock.box = NewBox("m_to" + stem + "_lineEdit");
-        clock.unit = NewLabel("m_to" + stem + "_Label", "(MHz)", 9, 0);
-        clock.box->setText("0");
-    };
-    kernelBox(m_can[0], "can1");
-    kernelBox(m_can[1], "can2");
-    kernelBox(m_can[2], "can3");
-    kernelBox(m_i2sf5, "i2sf5");
+    m_can[0].BuildOutput(*this, "can1");
+    m_can[1].BuildOutput(*this, "can2");
+    m_can[2].BuildOutput(*this, "can3");
+    m_i2sf5.BuildOutput(*this, "i2sf5");
 }
 
 void F78xPllPage::New_clocksel()
@@ -155,13 +150,13 @@ void F78xPllPage::New_clocksel()
                                                      {"pclk", "pclk", CAN_CLOCK_SOURCE_PCLK}};
     for (int n = 0; n < 3; ++n) {
         const QString can = "can" + QString::number(n + 1);
-        m_can[n].selector.Build(*this, can, can + " clock sel", canSources);
+        m_can[n].Build(*this, can, can + " clock sel", canSources);
     }
-    m_i2sf5.selector.Build(*this, "i2sf5", "i2sf5 clock sel",
-                           {{"pclk", "pllp", I2SF5_CLOCK_SOURCE_PCLK},
-                            {"sclk", "sclk", I2SF5_CLOCK_SOURCE_SCLK},
-                            {"hick", "hick", I2SF5_CLOCK_SOURCE_HICK},
-                            {"external", "external", I2SF5_CLOCK_SOURCE_EXTERNAL}});
+    m_i2sf5.Build(*this, "i2sf5", "i2sf5 clock sel",
+                  {{"pclk", "pllp", I2SF5_CLOCK_SOURCE_PCLK},
+                   {"sclk", "sclk", I2SF5_CLOCK_SOURCE_SCLK},
+                   {"hick", "hick", I2SF5_CLOCK_SOURCE_HICK},
+                   {"external", "external", I2SF5_CLOCK_SOURCE_EXTERNAL}});
 }
 
 // ---- Settings and defaults -----------------------------------------------------
@@ -194,20 +189,20 @@ QVector<PageSetting> F78xPllPage::PeripheralClockSettings()
         const QString can = "can" + QString::number(n + 1);
         settings += {
             m_can[n]
-                .selector
+
                 .SourceSetting(
                     can + "clocksel", CAN_CLOCK_SOURCE_HEXT, 0, [m, f] { return int((m->*f.source)()); },
                     [m, f](int v) { (m->*f.setSource)(CAN_CLOCK_SOURCE(v)); })
                 .EditedBy(sourceSlots[n]),
             m_can[n]
-                .selector
+
                 .SwitchSetting(
                     can + "switch", [m, f] { return int((m->*f.on)()); },
                     [m, f](int v) { (m->*f.setOn)(v != 0); })
                 .EditedBy(switchSlots[n]),
         };
     }
-    return settings + I2sf5Settings(m_i2sf5.selector);
+    return settings + I2sf5Settings(m_i2sf5);
 }
 
 void F78xPllPage::SetOtherDefaults()
@@ -225,13 +220,13 @@ double F78xPllPage::LowestWantedClock() const
 
 bool F78xPllPage::I2sf5FromPllp() const
 {
-    return m_i2sf5.selector.On() && m_i2sf5.selector.Source() == I2SF5_CLOCK_SOURCE_PCLK;
+    return m_i2sf5.On() && m_i2sf5.Source() == I2SF5_CLOCK_SOURCE_PCLK;
 }
 
 bool F78xPllPage::CanFrom(int source) const
 {
-    for (const PeripheralClock& can : m_can) {
-        if (can.selector.On() && can.selector.Source() == source)
+    for (const ClockSelector& can : m_can) {
+        if (can.On() && can.Source() == source)
             return true;
     }
     return false;
@@ -284,18 +279,9 @@ void F78xPllPage::UI_Display()
     clkout_UI_Display();
     usb_UI_Display();
     m_fu.ShowInUse(UsbFromPll() || CanFrom(CAN_CLOCK_SOURCE_PLL));
-    for (PeripheralClock& can : m_can)
-        ShowPeripheralClockInUse(can);
-    ShowPeripheralClockInUse(m_i2sf5);
-}
-
-void F78xPllPage::ShowPeripheralClockInUse(PeripheralClock& clock)
-{
-    const bool on = clock.selector.On();
-    clock.selector.Show(on);
-    PageKit::SetEnabled({clock.unit, clock.box}, on);
-    if (!on)
-        SetLineEditColor(clock.box, Qt::gray);
+    for (ClockSelector& can : m_can)
+        can.Show(can.On());
+    m_i2sf5.Show(m_i2sf5.On());
 }
 
 // ---- Checks -------------------------------------------------------------------------
@@ -303,10 +289,7 @@ void F78xPllPage::ShowPeripheralClockInUse(PeripheralClock& clock)
 // Code generation checks the APB3 clock first, then what a save checks.
 bool F78xPllPage::PassGenerationLimitChecks()
 {
-    if (!PageKit::AboveLimit(m_KV58ClockConf->Get_APB3CLKValue(), Traits().apb3Max))
-        return PassPageLimitChecks();
-    ShowError(Text("apb3div input error!"));
-    return false;
+    return Apb3Bus::PassClockCheck(*this, *m_KV58ClockConf, Traits().apb3Max) && PassPageLimitChecks();
 }
 
 bool F78xPllPage::PassPageLimitChecks()
@@ -327,58 +310,44 @@ void F78xPllPage::UpdateResultControls()
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
     ShowRtcClock();
     ShowClockOutput(ClockOutClocks::TwoDividers(*model, HickOutMHz()));
-    for (PeripheralClock& can : m_can)
-        ShowPeripheralClock(can, CanClock(can));
-    ShowPeripheralClock(m_i2sf5, I2sf5Clock());
+    for (ClockSelector& can : m_can)
+        can.ShowClock(CanClockOf(can));
+    m_i2sf5.ShowClock(I2sf5Clock());
 }
 
-// A peripheral clock switched off shows "0", greyed.
-void F78xPllPage::ShowPeripheralClock(PeripheralClock& clock, const KernelClock& shown)
-{
-    const bool on = clock.selector.On();
-    if (on)
-        SetLineEditColor(clock.box, shown.overLimit ? Qt::red : Qt::darkGreen);
-    const QString text = on ? shown.text : QString("0");
-    if (clock.box->text() != text)
-        clock.box->setText(text);
-    clock.unit->setText(on ? shown.unit : QString("(MHz)"));
-}
-
-F78xPllPage::KernelClock F78xPllPage::CanClock(const PeripheralClock& can) const
+PeripheralClock F78xPllPage::CanClockOf(const ClockSelector& can) const
 {
     const KV58ConfigCLK* model = m_KV58ClockConf;
     const double sysclkMax = Traits().sysclkMax;
-    switch (can.selector.Source()) {
+    switch (can.Source()) {
     case CAN_CLOCK_SOURCE_PLL: {
         // The PLL's USB output; the design colours it by the system clock.
         const double pllu = model->Get_PLLCLKValue() * model->Get_PLL_FP() / model->Get_PLL_FU();
-        return {Frequency(pllu), PageKit::AboveLimit(model->Get_SYSCLKValue(), sysclkMax), "(MHz)"};
+        return {pllu, "MHz", PageKit::LimitColour(model->Get_SYSCLKValue(), sysclkMax)};
     }
     case CAN_CLOCK_SOURCE_PCLK:
-        return {Frequency(model->Get_APB1CLKValue()),
-                PageKit::AboveLimit(model->Get_APB1CLKValue(), Traits().apb1Max), "(MHz)"};
+        return {model->Get_APB1CLKValue(), "MHz",
+                PageKit::LimitColour(model->Get_APB1CLKValue(), Traits().apb1Max)};
     default:
-        return {Frequency(model->Get_Hext_Input_Value()),
-                PageKit::AboveLimit(model->Get_Hext_Input_Value(), sysclkMax), "(MHz)"};
+        return {model->Get_Hext_Input_Value(), "MHz",
+                PageKit::LimitColour(model->Get_Hext_Input_Value(), sysclkMax)};
     }
 }
 
-F78xPllPage::KernelClock F78xPllPage::I2sf5Clock() const
+PeripheralClock F78xPllPage::I2sf5Clock() const
 {
     const KV58ConfigCLK* model = m_KV58ClockConf;
     const double sysclkMax = Traits().sysclkMax;
-    switch (m_i2sf5.selector.Source()) {
+    switch (m_i2sf5.Source()) {
     case I2SF5_CLOCK_SOURCE_SCLK:
-        return {Frequency(model->Get_SYSCLKValue()), PageKit::AboveLimit(model->Get_SYSCLKValue(), sysclkMax),
-                "(MHz)"};
+        return {model->Get_SYSCLKValue(), "MHz", PageKit::LimitColour(model->Get_SYSCLKValue(), sysclkMax)};
     case I2SF5_CLOCK_SOURCE_HICK:
         // The I2SF5 clock takes HICK undivided, whatever divides it elsewhere.
-        return {Frequency(Traits().hickMHz), false, "(MHz)"};
+        return {Traits().hickMHz, "MHz", Qt::darkGreen};
     case I2SF5_CLOCK_SOURCE_EXTERNAL:
-        return {Text("Actual value"), false, QString()};
+        return {0.0, "", Qt::darkGreen, Text("Actual value")};
     default:
-        return {Frequency(model->Get_PLLCLKValue()), PageKit::AboveLimit(model->Get_PLLCLKValue(), sysclkMax),
-                "(MHz)"};
+        return {model->Get_PLLCLKValue(), "MHz", PageKit::LimitColour(model->Get_PLLCLKValue(), sysclkMax)};
     }
 }
 

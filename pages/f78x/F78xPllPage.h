@@ -52,19 +52,6 @@ protected:
     void UpdateResultControls() override;
 
 private:
-    // The clock of a peripheral with a source selector (a CAN, I2SF5) and the box showing it.
-    struct PeripheralClock {
-        ClockSelector selector;
-        QLineEdit* box = nullptr;
-        QLabel* unit = nullptr;
-    };
-    // What a peripheral clock box shows for the source chosen.
-    struct KernelClock {
-        QString text;
-        bool overLimit;
-        QString unit;
-    };
-
     void New_toperipheral();
     void New_clocksel();
     QVector<PageSetting> PeripheralClockSettings();
@@ -76,19 +63,17 @@ private:
     bool HextShown() const;
 
     // Display of the paths in use.
-    void ShowPeripheralClockInUse(PeripheralClock& clock);
 
     // Result display.
-    void ShowPeripheralClock(PeripheralClock& clock, const KernelClock& shown);
-    KernelClock CanClock(const PeripheralClock& can) const;
-    KernelClock I2sf5Clock() const;
+    PeripheralClock CanClockOf(const ClockSelector& can) const;
+    PeripheralClock I2sf5Clock() const;
 
     const Design m_design;
     FlexiblePll m_pll;
     FuDivider m_fu;
     Apb3Bus m_apb3;
-    PeripheralClock m_can[3];
-    PeripheralClock m_i2sf5;
+    ClockSelector m_can[3];
+    ClockSelector m_i2sf5;
 
 public slots:
     void can1clocksel_RadioButton_checkSlot(bool checked);

@@ -132,14 +132,14 @@ void ClockSelector::ShowClock(const PeripheralClock& clock)
         return;
     }
     m_page->SetLineEditColor(m_output, clock.colour);
-    ShowText(PageKit::Frequency(clock.value), clock.unit);
+    ShowText(clock.note.isEmpty() ? PageKit::Frequency(clock.value) : clock.note, clock.unit);
 }
 
 void ClockSelector::ShowText(const QString& text, const char* unit)
 {
     if (m_output->text() != text)
         m_output->setText(text);
-    m_unit->setText(QString("(%1)").arg(unit));
+    m_unit->setText(*unit ? QString("(%1)").arg(unit) : QString());
 }
 
 namespace CanClock

@@ -24,11 +24,13 @@ struct ClockSelectorSource {
 };
 
 // The clock a peripheral takes from its source: the frequency, its unit
-// ("MHz" or "kHz") and the colour its box shows it in.
+// ("MHz" or "kHz"; empty for none) and the colour its box shows it in. A
+// source whose frequency the page can't know shows `note` in its place.
 struct PeripheralClock {
     double value;
     const char* unit;
     QColor colour;
+    QString note = {};
 };
 
 // The clock selector of one peripheral (a USART, I2C1, the ADC, a CAN, I2SF5):
