@@ -355,7 +355,7 @@ bool KV58ConfigCLK::GenerateCode_hextdefine(QString& fileStr)
     const double maxMHz = std::numeric_limits<quint32>::max() / 1000000.0;
     if (!(mhz >= 0.0 && mhz <= maxMHz)) {
         qCDebug(lcKV58Codegen) << "crystal frequency" << mhz << "MHz does not fit HEXT_VALUE; kept as"
-                                 << templateValue;
+                               << templateValue;
         return true;
     }
     const QString value = QStringLiteral("((uint32_t)%1)").arg(FrequencyInHz(mhz));

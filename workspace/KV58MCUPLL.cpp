@@ -3,8 +3,8 @@
 #include "CustomQControl.h"
 #include "Dialogs.h"
 #include "KV58ConfigCLK.h"
-#include "KV58SeriesTraits.h"
 #include "KV58DesignFile.h"
+#include "KV58SeriesTraits.h"
 #include "kv58resources.h"
 #include "pingraphicsview.h"
 
@@ -191,7 +191,8 @@ void KV58MCUPLL::ShowSaveResult(bool saved)
 QGraphicsProxyWidget* KV58MCUPLL::PlaceInScene(QWidget* widget, int posX, int posY)
 {
     auto* container = new QDialog(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    // The proxy places the container: a dialog shown for the first time need not look for its place on a screen.
+    // The proxy places the container: a dialog shown for the first time need not look for its place on a
+    // screen.
     container->setAttribute(Qt::WA_Moved);
     container->setContentsMargins(0, 0, 0, 0);
     auto* layout = new QVBoxLayout(container);
