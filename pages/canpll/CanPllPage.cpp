@@ -100,12 +100,6 @@ QVector<PageSetting> CanPllPage::Settings()
     return settings + CanClock::Settings(m_can, *m);
 }
 
-void CanPllPage::SetOtherDefaults()
-{
-    m_pll.SetOtherDefaults(*m_KV58ClockConf);
-    m_bus.m_tosystick_div->setText("/ 8");
-}
-
 double CanPllPage::LowestWantedClock() const
 {
     // No lower bound: the entry takes no sign, so zero passes; a text that is no number is refused.

@@ -22,7 +22,6 @@ protected:
 
     void NewAllControl() override;
     QVector<PageSetting> Settings() override;
-    void SetOtherDefaults() override;
     bool PassPageLimitChecks() override;
     bool PassGenerationLimitChecks() override;
     bool GenerateCodeCheck() override;

@@ -205,12 +205,6 @@ QVector<PageSetting> F78xPllPage::PeripheralClockSettings()
     return settings + I2sf5Settings(m_i2sf5);
 }
 
-void F78xPllPage::SetOtherDefaults()
-{
-    m_pll.SetOtherDefaults(*m_KV58ClockConf);
-    m_bus.m_tosystick_div->setText("/ 8");
-}
-
 double F78xPllPage::LowestWantedClock() const
 {
     return 0.0;

@@ -39,7 +39,6 @@ protected:
 
     void NewAllControl() override;
     QVector<PageSetting> Settings() override;
-    void SetOtherDefaults() override;
     bool PassGenerationLimitChecks() override;
     bool PassPageLimitChecks() override;
     double LowestWantedClock() const override;

@@ -150,12 +150,6 @@ QStringList FpPllPage::ReadOrder() const
             "i2sf5clocksel", "i2sf5switch"};
 }
 
-void FpPllPage::SetOtherDefaults()
-{
-    m_pll.SetOtherDefaults(*m_KV58ClockConf);
-    m_bus.m_tosystick_div->setText("/ 8");
-}
-
 double FpPllPage::LowestWantedClock() const
 {
     return 0.0;

@@ -38,7 +38,6 @@ protected:
     void NewAllControl() override;
     QVector<PageSetting> Settings() override;
     QStringList ReadOrder() const override;
-    void SetOtherDefaults() override;
     bool PassPageLimitChecks() override;
     double LowestWantedClock() const override;
 

@@ -108,6 +108,12 @@ QStringList SystemClockPage::ClockOutPinItems(const QVector<int>& pins)
 
 // ---- Settings ------------------------------------------------------------------
 
+void SystemClockPage::SetOtherDefaults()
+{
+    Pll().SetOtherDefaults(*m_KV58ClockConf);
+    m_bus.m_tosystick_div->setText("/ 8");
+}
+
 QVector<PageSetting> SystemClockPage::SystemClockSettings(double defaultCrystal)
 {
     KV58ConfigCLK* m = m_KV58ClockConf;

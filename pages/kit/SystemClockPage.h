@@ -155,6 +155,8 @@ protected:
     // clock output with no divider or one.
     QVector<PageSetting> OneDividerClockOutSettings(const QVector<int>& pins, bool divided);
 
+    // The PLL's defaults beyond its settings and the systick divider of 8.
+    void SetOtherDefaults() override;
     void ValuesSet() override;
     void RefreshAll() override;
     void ConnectOthers() override;

@@ -212,10 +212,9 @@ QVector<PageSetting> SelectorPllPage::PeripheralSettings()
 
 void SelectorPllPage::SetOtherDefaults()
 {
-    m_pll.SetOtherDefaults(*m_KV58ClockConf);
+    SystemClockPage::SetOtherDefaults();
     // The USB clock the model keeps while the PLL does not drive it, as in a new model.
     m_KV58ClockConf->Set_USBCLKValue(0.0);
-    m_bus.m_tosystick_div->setText("/ 8");
 }
 
 void SelectorPllPage::ValuesSet()

@@ -209,12 +209,6 @@ QVector<PageSetting> TwoClockOutPage::ClockOutSettings()
     };
 }
 
-void TwoClockOutPage::SetOtherDefaults()
-{
-    m_pll.SetOtherDefaults(*m_KV58ClockConf);
-    m_bus.m_tosystick_div->setText("/ 8");
-}
-
 // ---- Conditions -------------------------------------------------------------
 
 bool TwoClockOutPage::PllUsed() const

@@ -28,7 +28,6 @@ protected:
 
     void NewAllControl() override;
     QVector<PageSetting> Settings() override;
-    void SetOtherDefaults() override;
     bool PassPageLimitChecks() override;
 
     PllBlock& Pll() override { return m_pll; }
