@@ -10,7 +10,9 @@
 //     pagetrace <output folder> <edits per series> <series name>...
 //
 // writes <output folder>/<series>.trace and <series>.png (the scene after the
-// last edit). Two runs on the same build give the same bytes.
+// last edit). Two runs on the same build give the same bytes. With
+// PAGETRACE_CATALOGUE set to a compiled catalogue (":/image/tr_zh.qm"), the
+// pages run in that language.
 #include "ClockTreePages.h"
 #include "Dialogs.h"
 #include "KV58MCUPLL.h"
@@ -38,6 +40,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -365,6 +368,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     kv58InitResources();
     RegisterClockTreePages();
+    QTranslator catalogue;
+    if (qEnvironmentVariableIsSet("PAGETRACE_CATALOGUE") &&
+        (!catalogue.load(qEnvironmentVariable("PAGETRACE_CATALOGUE")) ||
+         !app.installTranslator(&catalogue))) {
+        std::fprintf(stderr, "the catalogue could not be installed\n");
+        return 2;
+    }
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     if (argc < 4) {
         std::fprintf(stderr, "usage: pagetrace <output folder> <edits per series> <series>...\n");
