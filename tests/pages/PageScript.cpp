@@ -270,6 +270,26 @@ QStringList StoredDifferences(const PageWidgets& w, const QString& expected)
     return differences;
 }
 
+QStringList OpenedFailures(const ProbedPage& opened, const YesDialogs& dialogs, const QString& stored,
+                           const QString& checks)
+{
+    QStringList failures = StoredDifferences(opened.w, stored);
+    for (const QString& text : dialogs.MessageTexts())
+        failures.append("box shown: " + text);
+    failures += Failures(opened.w, checks);
+    failures += ShownAgainstModel(opened.w);
+    return failures;
+}
+
+QByteArray DesignFile(const QStringList& elements)
+{
+    QByteArray file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Configuration>\n";
+    for (const QString& element : elements)
+        file +=
+            QString("    <%1>%2</%1>\n").arg(element.section('=', 0, 0), element.section('=', 1)).toUtf8();
+    return file + "</Configuration>";
+}
+
 QStringList BoxLines(const QList<MessageBoxRequest>& boxes)
 {
     QStringList lines;

@@ -66,6 +66,13 @@ ProbedPage OpenChangedDefaultDesign(KV58MCUSERIALS series, const QString& change
 QStringList CodeFailures(const QString& folder, const QStringList& expected);
 // The elements ("name=text;...") the page would store otherwise; empty when it stores them all so.
 QStringList StoredDifferences(const PageWidgets& w, const QString& expected);
+// What fails on a page that has just opened a design: the elements it would
+// store otherwise (`stored` as above), every box shown, the `checks`, and what
+// the page shows against its model.
+QStringList OpenedFailures(const ProbedPage& opened, const YesDialogs& dialogs, const QString& stored,
+                           const QString& checks = QString());
+// A design file holding the elements `elements` ("name=text") in that order.
+QByteArray DesignFile(const QStringList& elements);
 // Each box shown as "title | text | button captions".
 QStringList BoxLines(const QList<MessageBoxRequest>& boxes);
 // Saves the page to `path` answering the save dialog; the file's content, empty when nothing was written.

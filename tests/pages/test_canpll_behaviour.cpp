@@ -3,6 +3,7 @@
 // wanted system clock, the APB3 bus, the CAN clock, the clock output, the ERTC
 // and the greying of the paths not in use.
 #include "PageScript.h"
+#include "PageTexts.h"
 
 #include <QTest>
 
@@ -10,11 +11,6 @@ Q_DECLARE_METATYPE(KV58MCUSERIALS)
 
 namespace
 {
-const char* const kMsQuestion = "pll_ms input error, is it adjusted automatically?\nThe following condition "
-                                "must be met: \n2MHz <= pll_input / pll_ms <= 16MHz";
-const char* const kNsQuestion =
-    "pll_ns input error, is it adjusted automatically?\n\nThe following condition must be met: "
-    "\n500MHz <= pll_input * pll_ns / pll_ms <= 1000MHz";
 const char* const kCanOn = "m_canswitch_ComboBox:1";
 } // namespace
 
@@ -96,7 +92,7 @@ void TestCanPllBehaviour::edits_data()
     QTest::newRow("MS 5 and NS 90 refused by the model, adjusted")
         << KV58M835 << "m_pllms_lineEdit:/5"
         << "m_pllms_lineEdit=/4@black; m_pllns_lineEdit=*250; ms#=4; ns#=250; sclk=125.000"
-        << QStringList{kMsQuestion, kNsQuestion};
+        << QStringList{kMsQuestion, kNsQuestionTo1000MHz};
     QTest::newRow("NS below 31") << KV58M835 << "m_pllns_lineEdit:*30"
                                  << "ns#=90" << QStringList{"pll_ns input error!"};
     QTest::newRow("NS above 500") << KV58M835 << "m_pllns_lineEdit:501"
@@ -115,7 +111,7 @@ void TestCanPllBehaviour::edits_data()
     QTest::newRow("crystal of 25 MHz adjusts MS and NS")
         << KV58M835 << "hext:25"
         << "hext#=25; m_pllms_lineEdit=/2; ms#=2; ns#=80; sclk=250.000@red"
-        << QStringList{kMsQuestion, kNsQuestion};
+        << QStringList{kMsQuestion, kNsQuestionTo1000MHz};
     QTest::newRow("crystal out of range") << KV58M835 << "hext:3.9"
                                           << "hext=3.9@red; hext#=8" << QStringList{"hext input error!"};
     QTest::newRow("FR 32 from HICK: the register value")

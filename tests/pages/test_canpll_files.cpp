@@ -5,6 +5,7 @@
 // Chinese.
 #include "KV58Series.h"
 #include "PageScript.h"
+#include "PageTexts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -15,7 +16,6 @@ Q_DECLARE_METATYPE(KV58MCUSERIALS)
 
 namespace
 {
-const char* const kSaved = "Save file succeed!";
 
 using PageScript::ReadFile;
 using PageScript::Save;
@@ -243,15 +243,8 @@ void TestCanPllFiles::openFallbacks()
     PageScript::WriteFile(path, PageScript::WithChanges(DefaultDesign("KV58M835"), changes));
     const ProbedPage opened = MakePage(KV58M835);
     opened.page->OpenFromFile(path);
-    for (const QString& element : expected.split(';')) {
-        const QString name = element.section('=', 0, 0);
-        QCOMPARE(opened.w.stored(name), element.section('=', 1));
-    }
-    const QStringList failures = PageScript::Failures(opened.w, checks);
+    const QStringList failures = PageScript::OpenedFailures(opened, dialogs, expected, checks);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
-    QCOMPARE(dialogs.MessageTexts(), QStringList());
-    const QStringList differences = PageScript::ShownAgainstModel(opened.w);
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
 }
 
 // A design whose PLL setting is not the one a search finds opens as it was saved: the search
@@ -380,9 +373,7 @@ void TestCanPllFiles::chineseBoxes()
     const bool generated = apb3Undivided.page->GenerateCode();
     QCoreApplication::removeTranslator(&chinese);
 
-    QStringList shown;
-    for (const MessageBoxRequest& box : dialogs.messages)
-        shown << box.title + " | " + box.text + " | " + ScriptedDialogs::buttonCaptions(box).join(", ");
+    const QStringList shown = PageScript::BoxLines(dialogs.messages);
     QVERIFY(!saved);
     QVERIFY(!generated);
     const QStringList expected = {

@@ -3,6 +3,7 @@
 // swap of the parameter widgets, the USB clock and its searches, the clock
 // output, the limits of each series and the defaults.
 #include "PageScript.h"
+#include "PageTexts.h"
 
 #include <QGraphicsProxyWidget>
 #include <QTest>
@@ -11,11 +12,6 @@ Q_DECLARE_METATYPE(KV58MCUSERIALS)
 
 namespace
 {
-const char* const kMsQuestion = "pll_ms input error, is it adjusted automatically?\nThe following condition "
-                                "must be met: \n2MHz <= pll_input / pll_ms <= 16MHz";
-const char* const kNsQuestion = "pll_ns input error, is it adjusted automatically?\n\nThe following "
-                                "condition must be met: \n500MHz <= pll_input * pll_ns / pll_ms <= 1000MHz";
-const char* const kFlexible = "m_pllmode_ComboBox:1; ";
 
 QGraphicsProxyWidget* ProxyOf(QWidget* widget)
 {
@@ -151,13 +147,13 @@ void TestDualModeBehaviour::edits_data()
     QTest::newRow("731 MS adjusted, then NS") << KV58F731 << flexible + "m_pllms_lineEdit:5"
                                               << "m_pllms_lineEdit=/4; m_pllns_lineEdit=*250; "
                                                  "sclk=125.000@green; m_pllms_lineEdit.applied"
-                                              << QStringList{kMsQuestion, kNsQuestion};
+                                              << QStringList{kMsQuestion, kNsQuestionTo1000MHz};
     QTest::newRow("731 NS adjusted") << KV58F731 << flexible + "m_pllns_lineEdit:200"
                                      << "m_pllns_lineEdit=*125; sclk=250.000@red; pll=250.000MHz@red"
-                                     << QStringList{kNsQuestion};
+                                     << QStringList{kNsQuestionTo1000MHz};
     QTest::newRow("731 NS 500 passes the range, not the oscillator")
         << KV58F731 << flexible + "m_pllns_lineEdit:500"
-        << "m_pllns_lineEdit=*125" << QStringList{kNsQuestion};
+        << "m_pllns_lineEdit=*125" << QStringList{kNsQuestionTo1000MHz};
     QTest::newRow("731 MS 16 out of range")
         << KV58F731 << flexible + "m_pllms_lineEdit:16"
         << "m_pllms_lineEdit=/16@red; m_pllms_lineEdit.pending; sclk=144.000"

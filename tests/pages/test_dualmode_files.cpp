@@ -5,6 +5,7 @@
 // and the boxes in Chinese.
 #include "KV58Series.h"
 #include "PageScript.h"
+#include "PageTexts.h"
 
 #include <QDir>
 #include <QGraphicsProxyWidget>
@@ -16,30 +17,12 @@ Q_DECLARE_METATYPE(KV58MCUSERIALS)
 
 namespace
 {
-const char* const kUsbWarning = "USB clock must be 48MHz. But the USB clock of current config is wrong.  "
-                                "please confirm whether to continue?";
-const char* const kAdcWarning =
-    "The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong, "
-    "please confirm whether to continue?";
-const char* const kMsQuestion = "pll_ms input error, is it adjusted automatically?\nThe following condition "
-                                "must be met: \n2MHz <= pll_input / pll_ms <= 16MHz";
-const char* const kSaved = "Save file succeed!";
-const char* const kFlexible = "m_pllmode_ComboBox:1; ";
 
 using PageScript::OpenChangedDefaultDesign;
 using PageScript::ReadFile;
 using PageScript::Save;
 using PageScript::WriteFile;
 
-QByteArray Elements(const QStringList& elements)
-{
-    QByteArray lines;
-    for (const QString& element : elements) {
-        const QString name = element.section('=', 0, 0);
-        lines += QString("    <%1>%2</%1>\n").arg(name, element.section('=', 1)).toUtf8();
-    }
-    return lines;
-}
 } // namespace
 
 class TestDualModeFiles : public QObject
@@ -74,17 +57,14 @@ void TestDualModeFiles::defaultFile_data()
 {
     QTest::addColumn<KV58MCUSERIALS>("series");
     QTest::addColumn<QByteArray>("expected");
-    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Configuration>\n";
-    const auto design = [&head](const QString& series, const QStringList& pll, const QStringList& buses,
-                                const QStringList& usb) {
-        return head +
-               Elements(QStringList{"MCU=" + series, "lextbypass=0", "rtcsel=0", "rtcswitch=0",
-                                    "hext=8.000000", "hextbypass=0", "pllhextdiv=0", "pllrcs=0",
-                                    "pllmode=0"} +
-                        pll + QStringList{"sclkselect=1", "ahbdiv=1"} + buses + usb +
-                        QStringList{"tousbswitch=1", "hicktosclk=0", "clkout=0", "clkoutdiv=1",
-                                    "clkoutpinselect=0", "adcswitch=0", "adcdiv=2"}) +
-               "</Configuration>";
+    const auto design = [](const QString& series, const QStringList& pll, const QStringList& buses,
+                           const QStringList& usb) {
+        return PageScript::DesignFile(QStringList{"MCU=" + series, "lextbypass=0", "rtcsel=0", "rtcswitch=0",
+                                                  "hext=8.000000", "hextbypass=0", "pllhextdiv=0", "pllrcs=0",
+                                                  "pllmode=0"} +
+                                      pll + QStringList{"sclkselect=1", "ahbdiv=1"} + buses + usb +
+                                      QStringList{"tousbswitch=1", "hicktosclk=0", "clkout=0", "clkoutdiv=1",
+                                                  "clkoutpinselect=0", "adcswitch=0", "adcdiv=2"});
     };
     const QStringList at144 = {"pllmult=18", "pllms=1", "pllns=72", "pllfr=4"};
     const QStringList raisedApb = {"apb1div=2", "apb2div=2"};
@@ -264,13 +244,8 @@ void TestDualModeFiles::openFallbacks()
     QFETCH(QString, expected);
     YesDialogs dialogs;
     const ProbedPage opened = OpenChangedDefaultDesign(series, changes, dialogs, m_dir.path());
-    for (const QString& element : expected.split(';')) {
-        const QString name = element.section('=', 0, 0);
-        QCOMPARE(opened.w.stored(name), element.section('=', 1));
-    }
-    QCOMPARE(dialogs.MessageTexts(), QStringList());
-    const QStringList differences = PageScript::ShownAgainstModel(opened.w);
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+    const QStringList failures = PageScript::OpenedFailures(opened, dialogs, expected);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 // A flexible design opens in flexible mode: the parameters read and their widgets in the flexible places.

@@ -5,21 +5,13 @@
 // output with its two dividers, the CAN and I2SF5 clocks and the entry checks.
 #include "F78xPllPage.h"
 #include "PageScript.h"
+#include "PageTexts.h"
 
 #include <QGroupBox>
 #include <QLayout>
 #include <QTest>
 
 Q_DECLARE_METATYPE(KV58MCUSERIALS)
-
-namespace
-{
-const char* const kMsQuestion = "pll_ms input error, is it adjusted automatically?\nThe following condition "
-                                "must be met: \n2MHz <= pll_input / pll_ms <= 16MHz";
-const char* const kNsQuestion =
-    "pll_ns input error, is it adjusted automatically?\n\nThe following condition "
-    "must be met: \n500MHz <= pll_input * pll_ns / pll_ms <= 1200MHz";
-} // namespace
 
 class TestF78xBehaviour : public QObject
 {
@@ -112,7 +104,7 @@ void TestF78xBehaviour::edits_data()
     QTest::newRow("system clock a hair above 192 MHz stays green")
         << KV58F783 << "hext:17.92; sclk:192"
         << "ms#=7; ns#=450; sclk=192.000@green; i2s=192.000@green; m_toemac_lineEdit=192.000@green"
-        << QStringList{kMsQuestion, kNsQuestion};
+        << QStringList{kMsQuestion, kNsQuestionTo1200MHz};
     QTest::newRow("wanted clock typed above 192 MHz is red") << KV58F781 << "sclk~192.5"
                                                              << "sclk=192.5@red; sysclk#=192.000" << none;
     QTest::newRow("wanted clock typed 0 is dark green") << KV58F781 << "sclk~0"
@@ -127,16 +119,17 @@ void TestF78xBehaviour::edits_data()
                                  << "m_pllns_lineEdit=*30@red; ns#=144" << QStringList{"pll_ns input error!"};
     QTest::newRow("NS 500 within the range, its oscillator adjusted")
         << KV58F781 << "m_pllns_lineEdit:500"
-        << "m_pllns_lineEdit=*150@black; ns#=150; sclk=200.000@red" << QStringList{kNsQuestion};
+        << "m_pllns_lineEdit=*150@black; ns#=150; sclk=200.000@red" << QStringList{kNsQuestionTo1200MHz};
     QTest::newRow("NS 160 too fast for the oscillator")
         << KV58F781 << "m_pllns_lineEdit:160"
-        << "ns#=150; m_pllns_lineEdit=*150" << QStringList{kNsQuestion};
-    QTest::newRow("NS 50 too slow for the oscillator") << KV58F781 << "m_pllns_lineEdit:50"
-                                                       << "ns#=63; sclk=84.000" << QStringList{kNsQuestion};
+        << "ns#=150; m_pllns_lineEdit=*150" << QStringList{kNsQuestionTo1200MHz};
+    QTest::newRow("NS 50 too slow for the oscillator")
+        << KV58F781 << "m_pllns_lineEdit:50"
+        << "ns#=63; sclk=84.000" << QStringList{kNsQuestionTo1200MHz};
     QTest::newRow("MS 5 on HICK too small a PLL input")
         << KV58F781 << "click pllhick; m_pllms_lineEdit:5"
         << "ms#=4; m_pllms_lineEdit=/4; ns#=250; sclk=83.333@green; pllin#=8.000"
-        << QStringList{kMsQuestion, kNsQuestion};
+        << QStringList{kMsQuestion, kNsQuestionTo1200MHz};
     QTest::newRow("FP /2 above 192 MHz")
         << KV58F781 << "m_pllfp_ComboBox:1"
         << "sclk=576.000@red; apb1clk=576.000@red; pll=576.000MHz; "

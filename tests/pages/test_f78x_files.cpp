@@ -5,6 +5,7 @@
 // generation, and the boxes in Chinese.
 #include "KV58Series.h"
 #include "PageScript.h"
+#include "PageTexts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -15,9 +16,6 @@ Q_DECLARE_METATYPE(KV58MCUSERIALS)
 
 namespace
 {
-const char* const kUsbWarning = "USB clock must be 48MHz. But the USB clock of current config is wrong.  "
-                                "please confirm whether to continue?";
-const char* const kSaved = "Save file succeed!";
 
 using PageScript::ReadFile;
 using PageScript::Save;
@@ -230,13 +228,8 @@ void TestF78xFiles::openFallbacks()
     QFETCH(QString, expected);
     YesDialogs dialogs;
     const ProbedPage opened = PageScript::OpenChangedDefaultDesign(series, changes, dialogs, m_dir.path());
-    for (const QString& element : expected.split(';')) {
-        const QString name = element.section('=', 0, 0);
-        QCOMPARE(opened.w.stored(name), element.section('=', 1));
-    }
-    QCOMPARE(dialogs.MessageTexts(), QStringList());
-    const QStringList differences = PageScript::ShownAgainstModel(opened.w);
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+    const QStringList failures = PageScript::OpenedFailures(opened, dialogs, expected);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 void TestF78xFiles::generateCode_data()
@@ -383,9 +376,7 @@ void TestF78xFiles::chineseBoxes()
     QVERIFY(saved);
     QVERIFY(!generated);
     QCOMPARE(external, QString("Actual value"));
-    QStringList shown;
-    for (const MessageBoxRequest& box : dialogs.messages)
-        shown << box.title + " | " + box.text + " | " + ScriptedDialogs::buttonCaptions(box).join(", ");
+    const QStringList shown = PageScript::BoxLines(dialogs.messages);
     // The wording of the other pages for the same texts.
     const QStringList expected = {
         "错误 | hext 输入错误！ | 确定",

@@ -4,19 +4,11 @@
 // questions, the greying of the paths not in use, the register value, the
 // clock output, the I2SF5 clock, the ERTC clock and the PHY clock.
 #include "PageScript.h"
+#include "PageTexts.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(KV58MCUSERIALS)
-
-namespace
-{
-const char* const kMsQuestion = "pll_ms input error, is it adjusted automatically?\nThe following condition "
-                                "must be met: \n2MHz <= pll_input / pll_ms <= 16MHz";
-const char* const kNsQuestion =
-    "pll_ns input error, is it adjusted automatically?\n\nThe following condition "
-    "must be met: \n500MHz <= pll_input * pll_ns / pll_ms <= 1000MHz";
-} // namespace
 
 class TestFpPllBehaviour : public QObject
 {
@@ -105,7 +97,7 @@ void TestFpPllBehaviour::edits_data()
     QTest::newRow("216 MHz from 19.44 MHz after rounding")
         << KV58F716 << "hext:19.44; m_pllms_lineEdit:/9; m_pllns_lineEdit:*400"
         << "ms#=9; ns#=400; fp#=4; sclk=216.000@green; i2s=216.000@green; apb2clk=216.000@green"
-        << QStringList{kMsQuestion, kNsQuestion, kNsQuestion};
+        << QStringList{kMsQuestion, kNsQuestionTo1000MHz, kNsQuestionTo1000MHz};
     QTest::newRow("USB of 48 MHz after rounding with FP /26")
         << KV58F716 << "usb:0; m_pllfp_ComboBox:13"
         << "fp#=26; usbclock=48.000 MHz@green; usbclk#=48.000; m_pllclk_Label=33.231MHz" << none;
@@ -124,14 +116,14 @@ void TestFpPllBehaviour::edits_data()
     QTest::newRow("MS refused by the PLL input range, corrected")
         << KV58F716 << "m_pllms_lineEdit:/5"
         << "ms#=4; m_pllms_lineEdit=/4@black; ns#=250; m_pllns_lineEdit=*250; sclk=125.000@green"
-        << QStringList{kMsQuestion, kNsQuestion};
+        << QStringList{kMsQuestion, kNsQuestionTo1000MHz};
     QTest::newRow("NS above the oscillator range, corrected")
         << KV58F716 << "m_pllns_lineEdit:*200"
         << "ns#=125; m_pllns_lineEdit=*125; sclk=250.000@red; m_pllclk_Label=250.000MHz"
-        << QStringList{kNsQuestion};
+        << QStringList{kNsQuestionTo1000MHz};
     QTest::newRow("NS below the oscillator range, corrected")
         << KV58F716 << "m_pllns_lineEdit:*50"
-        << "ns#=63; sclk=126.000@green" << QStringList{kNsQuestion};
+        << "ns#=63; sclk=126.000@green" << QStringList{kNsQuestionTo1000MHz};
     QTest::newRow("system clock from the crystal through its divider")
         << KV58F716 << "click sclkhext; m_hextdiv_ComboBox:1"
         << "sclk=4.000@green; m_hextdiv_ComboBox.on; m_pllms_lineEdit.off; pllhext.off; "
@@ -234,7 +226,7 @@ void TestFpPllBehaviour::edits_data()
         << "rtcclk=4000.000; hext#=8" << hextError;
     QTest::newRow("ERTC follows a typed crystal another edit applied")
         << KV58F716 << "rtc:1; click rtchext; hext~12; m_pllfp_ComboBox:3"
-        << "hext#=12; rtcclk=6000.000; ns#=83; sclk=166.000" << QStringList{kNsQuestion};
+        << "hext#=12; rtcclk=6000.000; ns#=83; sclk=166.000" << QStringList{kNsQuestionTo1000MHz};
     QTest::newRow("APB1 divider of 1 with the AHB clock within 120 MHz")
         << KV58F716 << "ahb:1; apb1:0"
         << "apb1=  /1; apb1clk=108.000@green; apb1mul=* 1; apb1tmr=108.000" << none;
@@ -250,7 +242,7 @@ void TestFpPllBehaviour::edits_data()
                                               << "m_hext_Out.off; m_hext_In.on" << none;
     QTest::newRow("crystal of 4 MHz searched by the PLL entries' check")
         << KV58F716 << "hext:4"
-        << "hext=4@black; hext#=4; ns#=125; sclk=125.000" << QStringList{kNsQuestion};
+        << "hext=4@black; hext#=4; ns#=125; sclk=125.000" << QStringList{kNsQuestionTo1000MHz};
     QTest::newRow("crystal just above 25 MHz") << KV58F716 << "hext:25.001"
                                                << "hext=25.001@red; hext#=8" << hextError;
 }

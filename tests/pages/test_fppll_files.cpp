@@ -5,6 +5,7 @@
 // and the boxes in Chinese.
 #include "KV58Series.h"
 #include "PageScript.h"
+#include "PageTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,26 +17,13 @@ Q_DECLARE_METATYPE(KV58MCUSERIALS)
 
 namespace
 {
-const char* const kUsbWarning = "USB clock must be 48MHz. But the USB clock of current config is wrong.  "
-                                "please confirm whether to continue?";
 const char* const kPhyWarning = "USBHS PHY clock must be 12MHz. But the PHY clock of current config is "
                                 "wrong.  please confirm whether to continue?";
-const char* const kMsQuestion = "pll_ms input error, is it adjusted automatically?\nThe following condition "
-                                "must be met: \n2MHz <= pll_input / pll_ms <= 16MHz";
-const char* const kSaved = "Save file succeed!";
 
 using PageScript::ReadFile;
 using PageScript::Save;
 using PageScript::WithChanges;
 using PageScript::WriteFile;
-
-QStringList Shown(const QList<MessageBoxRequest>& boxes)
-{
-    QStringList shown;
-    for (const MessageBoxRequest& box : boxes)
-        shown << box.title + " | " + box.text + " | " + ScriptedDialogs::buttonCaptions(box).join(", ");
-    return shown;
-}
 } // namespace
 
 class TestFpPllFiles : public QObject
@@ -274,13 +262,8 @@ void TestFpPllFiles::openFallbacks()
     QFETCH(QString, expected);
     YesDialogs dialogs;
     const ProbedPage opened = OpenChangedDefaultDesign(series, changes, dialogs);
-    for (const QString& element : expected.split(';')) {
-        const QString name = element.section('=', 0, 0);
-        QCOMPARE(opened.w.stored(name), element.section('=', 1));
-    }
-    QCOMPARE(dialogs.MessageTexts(), QStringList());
-    const QStringList differences = PageScript::ShownAgainstModel(opened.w);
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+    const QStringList failures = PageScript::OpenedFailures(opened, dialogs, expected);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 // A design opens with the MS, NS and FP it holds, also where a handler of the
@@ -483,7 +466,7 @@ void TestFpPllFiles::chineseBoxes()
     QCoreApplication::removeTranslator(&chinese);
 
     QVERIFY(saved);
-    QCOMPARE(Shown(dialogs.messages), expected);
+    QCOMPARE(PageScript::BoxLines(dialogs.messages), expected);
 }
 
 // The English catalogue has no entry for the questions: they show their keys;

@@ -4,6 +4,7 @@
 // with the boxes around them.
 #include "KV58Series.h"
 #include "PageScript.h"
+#include "PageTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,15 +16,9 @@ Q_DECLARE_METATYPE(KV58MCUSERIALS)
 
 namespace
 {
-const char* const kUsbWarning = "USB clock must be 48MHz. But the USB clock of current config is wrong.  "
-                                "please confirm whether to continue?";
 const char* const kAdcWarning712 =
     "The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  "
     "please confirm whether to continue?";
-const char* const kAdcWarning726 =
-    "The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong, "
-    "please confirm whether to continue?";
-const char* const kSaved = "Save file succeed!";
 
 QString SeriesName(KV58MCUSERIALS series)
 {
@@ -146,7 +141,7 @@ void TestPagesFiles::saveChecks_data()
     QTest::newRow("ADC clock on 28 MHz after rounding") << KV58F712 << "hext:4.48; mult:23; adc:1"
                                                         << "" << QStringList{kSaved} << true;
     QTest::newRow("726 ADC warning cancelled") << KV58F726 << "adc:1"
-                                               << "cancel" << QStringList{kAdcWarning726} << false;
+                                               << "cancel" << QStringList{kAdcWarning} << false;
     QTest::newRow("typed crystal out of range") << KV58F712 << "hext~30"
                                                 << "" << QStringList{"hext input error!"} << false;
     QTest::newRow("712A system clock of exactly 240 MHz") << KV58F712A << "sclk:240"
@@ -161,7 +156,7 @@ void TestPagesFiles::saveChecks_data()
         << KV58A712A << "mult:24"
         << "" << QStringList{"Can not support sclk greater than 200MHz"} << false;
     QTest::newRow("719 ADC warning passed") << KV58F719 << "adc:1"
-                                            << "yes" << QStringList{kAdcWarning726, kSaved} << true;
+                                            << "yes" << QStringList{kAdcWarning, kSaved} << true;
 }
 
 void TestPagesFiles::saveChecks()
@@ -468,9 +463,7 @@ void TestPagesFiles::chineseBoxes()
     QCoreApplication::removeTranslator(&chinese);
 
     QVERIFY(saved);
-    QStringList shown;
-    for (const MessageBoxRequest& box : dialogs.messages)
-        shown << box.title + " | " + box.text + " | " + ScriptedDialogs::buttonCaptions(box).join(", ");
+    const QStringList shown = PageScript::BoxLines(dialogs.messages);
     const QStringList expected = {
         "错误 | hext 输入错误！ | 确定",
         "警告 | ADC 时钟最大为28MHz，当前配置的ADC时钟错误。请确认是否继续？ | 确定, 取消",

@@ -4,6 +4,7 @@
 // two dividers, the greying of the paths not in use and the five peripheral
 // clock selectors with their boxes.
 #include "PageScript.h"
+#include "PageTexts.h"
 
 #include <QTest>
 
@@ -11,11 +12,6 @@ Q_DECLARE_METATYPE(KV58MCUSERIALS)
 
 namespace
 {
-const char* const kMsQuestion = "pll_ms input error, is it adjusted automatically?\nThe following condition "
-                                "must be met: \n2MHz <= pll_input / pll_ms <= 16MHz";
-const char* const kNsQuestion =
-    "pll_ns input error, is it adjusted automatically?\n\nThe following condition "
-    "must be met: \n500MHz <= pll_input * pll_ns / pll_ms <= 1000MHz";
 
 // Short names of this design's widgets for the checks.
 QString Named(QString checks)
@@ -130,7 +126,7 @@ void TestSelectorPllBehaviour::edits_data()
                                    << "ns=*30@red; ns#=75" << QStringList{"pll_ns input error!"};
     QTest::newRow("NS out of the oscillator range adjusted")
         << KV58F752 << "m_pllns_lineEdit:200"
-        << "ns=*125; ns#=125; sclk=250.000@red" << QStringList{kNsQuestion};
+        << "ns=*125; ns#=125; sclk=250.000@red" << QStringList{kNsQuestionTo1000MHz};
     QTest::newRow("crystal of 25 MHz adjusts MS")
         << KV58F752 << "hext:25"
         << "hext#=25; ms=/2; ms#=2; ns#=75; sclk=234.375@red" << QStringList{kMsQuestion};

@@ -4,6 +4,7 @@
 // of the peripheral selectors, and the code files with the checks before them.
 #include "KV58Series.h"
 #include "PageScript.h"
+#include "PageTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,12 +16,6 @@ Q_DECLARE_METATYPE(KV58MCUSERIALS)
 
 namespace
 {
-const char* const kUsbWarning = "USB clock must be 48MHz. But the USB clock of current config is wrong.  "
-                                "please confirm whether to continue?";
-const char* const kSaved = "Save file succeed!";
-const char* const kNsQuestion =
-    "pll_ns input error, is it adjusted automatically?\n\nThe following condition "
-    "must be met: \n500MHz <= pll_input * pll_ns / pll_ms <= 1000MHz";
 
 using PageScript::ReadFile;
 using PageScript::Save;
@@ -28,8 +23,6 @@ using PageScript::WithChanges;
 
 QByteArray DefaultFile(const QString& series)
 {
-    QByteArray file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Configuration>\n    <MCU>" +
-                      series.toUtf8() + "</MCU>\n";
     const QStringList elements = {
         "lextbypass=0",     "rtcsel=0",         "rtcswitch=0",    "rtcdiv=2",          "hext=8.000000",
         "hextbypass=0",     "hextdiv=1",        "hickdiv=1",      "pllrcs=0",          "pllms=1",
@@ -39,12 +32,7 @@ QByteArray DefaultFile(const QString& series)
         "usart2clocksel=0", "usart3clocksel=0", "i2c1clocksel=0", "adcclocksel=0",     "usart1switch=0",
         "usart2switch=0",   "usart3switch=0",   "i2c1switch=0",   "adcswitch=0",
     };
-    for (const QString& element : elements) {
-        const QString name = element.section('=', 0, 0);
-        file +=
-            "    <" + name.toUtf8() + ">" + element.section('=', 1).toUtf8() + "</" + name.toUtf8() + ">\n";
-    }
-    return file + "</Configuration>";
+    return PageScript::DesignFile(QStringList{"MCU=" + series} + elements);
 }
 } // namespace
 
@@ -291,7 +279,7 @@ void TestSelectorPllFiles::openUnreadableFile()
     dialogs.messages.clear();
     opened.page->OpenFromFile(path);
 
-    QCOMPARE(dialogs.MessageTexts(), QStringList{kNsQuestion});
+    QCOMPARE(dialogs.MessageTexts(), QStringList{kNsQuestionTo1000MHz});
     const QString fallbacks = "hext=8.000000;rtcdiv=2;hextdiv=1;pllms=1;pllns=63;pllfr=1;sclkselect=0;"
                               "usbdiv=2.0;tousbswitch=0;hicktousb=0;clkout=5;usart1clocksel=0;usart1switch=0";
     const QStringList stored = PageScript::StoredDifferences(opened.w, fallbacks);
@@ -411,9 +399,7 @@ void TestSelectorPllFiles::chineseBoxes()
     QCoreApplication::removeTranslator(&chinese);
 
     QVERIFY(saved);
-    QStringList shown;
-    for (const MessageBoxRequest& box : dialogs.messages)
-        shown << box.title + " | " + box.text + " | " + ScriptedDialogs::buttonCaptions(box).join(", ");
+    const QStringList shown = PageScript::BoxLines(dialogs.messages);
     const QStringList expected = {
         "错误 | hext 输入错误！ | 确定",
         "警告 | pll_ms 输入错误，是否自动调整？\n\n必须满足如下条件: \n2MHz <= pll_input / pll_ms <= 16MHz | "

@@ -3,19 +3,11 @@
 // searches for a wanted system clock and for 48 MHz USB, the greying of the
 // paths not in use, both clock outputs, the ERTC clock and the usage notes.
 #include "PageScript.h"
+#include "PageTexts.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(KV58MCUSERIALS)
-
-namespace
-{
-const char* const kMsQuestion = "pll_ms input error, is it adjusted automatically?\nThe following condition "
-                                "must be met: \n2MHz <= pll_input / pll_ms <= 16MHz";
-const char* const kNsQuestion =
-    "pll_ns input error, is it adjusted automatically?\n\nThe following condition "
-    "must be met: \n500MHz <= pll_input * pll_ns / pll_ms <= 1200MHz";
-} // namespace
 
 class TestTwoClockOutBehaviour : public QObject
 {
@@ -101,7 +93,7 @@ void TestTwoClockOutBehaviour::edits_data()
         << KV58F774 << "hext:12; sclk:288"
         << "yes"
         << "sclk=288.000@green; ms#=1; ns#=96; fr#=4; hext#=12; emac=288.000@green"
-        << QStringList{kNsQuestion};
+        << QStringList{kNsQuestionTo1200MHz};
     QTest::newRow("wanted 240 MHz keeps the usage notes hidden")
         << KV58F766 << "sclk:240"
         << ""
@@ -151,16 +143,17 @@ void TestTwoClockOutBehaviour::edits_data()
     QTest::newRow("NS below the oscillator range, adjusted")
         << KV58F766 << ns + ":*50"
         << "yes"
-        << "ns#=63; " + ns + "=*63; sclk=126.000" << QStringList{kNsQuestion};
+        << "ns#=63; " + ns + "=*63; sclk=126.000" << QStringList{kNsQuestionTo1200MHz};
     QTest::newRow("25 MHz crystal: MS and NS adjusted")
         << KV58F766 << "hext:25"
         << "yes,yes"
         << "hext#=25; ms#=2; " + ms + "=/2; ns#=96; " + ns + "=*96; sclk=300.000@red; pll=300.000MHz@red"
-        << QStringList{kMsQuestion, kNsQuestion};
+        << QStringList{kMsQuestion, kNsQuestionTo1200MHz};
     QTest::newRow("MS refused by the model and cancelled")
         << KV58F766 << "hext:25; " + ms + ":/1"
         << "yes,yes,cancel"
-        << "ms#=2; " + ms + "=/1; sclk=300.000" << QStringList{kMsQuestion, kNsQuestion, kMsQuestion};
+        << "ms#=2; " + ms + "=/1; sclk=300.000"
+        << QStringList{kMsQuestion, kNsQuestionTo1200MHz, kMsQuestion};
     QTest::newRow("PLL from HICK")
         << KV58F766 << "click pllhick"
         << ""

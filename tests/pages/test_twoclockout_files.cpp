@@ -5,6 +5,7 @@
 // and the boxes in Chinese.
 #include "KV58Series.h"
 #include "PageScript.h"
+#include "PageTexts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -15,12 +16,6 @@ Q_DECLARE_METATYPE(KV58MCUSERIALS)
 
 namespace
 {
-const char* const kUsbWarning = "USB clock must be 48MHz. But the USB clock of current config is wrong.  "
-                                "please confirm whether to continue?";
-const char* const kNsQuestion =
-    "pll_ns input error, is it adjusted automatically?\n\nThe following condition "
-    "must be met: \n500MHz <= pll_input * pll_ns / pll_ms <= 1200MHz";
-const char* const kSaved = "Save file succeed!";
 
 using PageScript::Save;
 
@@ -137,10 +132,11 @@ void TestTwoClockOutFiles::saveChecks_data()
     // frequencies.
     QTest::newRow("crystal of 16 MHz with its NS question cancelled")
         << KV58F766 << "hext:16"
-        << "cancel,cancel" << QStringList{kNsQuestion, kNsQuestion} << false;
+        << "cancel,cancel" << QStringList{kNsQuestionTo1200MHz, kNsQuestionTo1200MHz} << false;
     QTest::newRow("crystal of 16 MHz, NS adjusted at the save")
         << KV58F766 << "hext:16"
-        << "cancel,yes" << QStringList{kNsQuestion, kNsQuestion, "Can not support sclk greater than 288MHz"}
+        << "cancel,yes"
+        << QStringList{kNsQuestionTo1200MHz, kNsQuestionTo1200MHz, "Can not support sclk greater than 288MHz"}
         << false;
     QTest::newRow("FR stored while a typed crystal stopped the recalculation")
         << KV58F766 << "hext~30; m_pllfr_ComboBox:1"
@@ -296,12 +292,8 @@ void TestTwoClockOutFiles::openFallbacks()
     QFETCH(QString, expected);
     YesDialogs dialogs;
     const ProbedPage opened = OpenChangedDefaultDesign(series, changes, dialogs);
-    for (const QString& element : expected.split(';')) {
-        const QString name = element.section('=', 0, 0);
-        QCOMPARE(opened.w.stored(name), element.section('=', 1));
-    }
-    QCOMPARE(dialogs.MessageTexts(), QStringList());
-    ExpectNoDifferences(opened.w);
+    const QStringList failures = PageScript::OpenedFailures(opened, dialogs, expected);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 void TestTwoClockOutFiles::openedDesign_data()
@@ -352,7 +344,7 @@ void TestTwoClockOutFiles::openUnreadableFile()
     dialogs.messages.clear();
     opened.page->OpenFromFile(path);
 
-    QCOMPARE(dialogs.MessageTexts(), QStringList{kNsQuestion});
+    QCOMPARE(dialogs.MessageTexts(), QStringList{kNsQuestionTo1200MHz});
     const QString fallbacks = "rtcdiv=2;hext=8.000000;pllrcs=0;pllms=1;pllns=63;pllfr=1;sclkselect=0;"
                               "usbdiv=1.0;tousbswitch=0;clkout1pinselect=0;clkout2=0";
     for (const QString& element : fallbacks.split(';'))
@@ -445,7 +437,7 @@ void TestTwoClockOutFiles::generateCodeChecksRecalculatedFrequencies_data()
                                             << "" << QStringList{sclkLimit};
     QTest::newRow("crystal of 16 MHz, NS adjusted at the generation")
         << "hext:16"
-        << "cancel,yes" << QStringList{kNsQuestion, kNsQuestion, sclkLimit};
+        << "cancel,yes" << QStringList{kNsQuestionTo1200MHz, kNsQuestionTo1200MHz, sclkLimit};
 }
 
 void TestTwoClockOutFiles::generateCodeChecksRecalculatedFrequencies()

@@ -5,10 +5,10 @@
 #include "KV58Series.h"
 #include "KV58SeriesTraits.h"
 #include "PageScript.h"
+#include "PageTexts.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -17,34 +17,10 @@ Q_DECLARE_METATYPE(KV58MCUSERIALS)
 
 namespace
 {
-const char* const kAdcWarning =
-    "The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong, "
-    "please confirm whether to continue?";
-const char* const kSaved = "Save file succeed!";
-
 using PageScript::ReadFile;
 using PageScript::Save;
-
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-// "name=text" sets an element's text, "name=-" removes the element.
-QByteArray WithChanges(QByteArray design, const QString& changes)
-{
-    for (const QString& change : changes.split(';', Qt::SkipEmptyParts)) {
-        const QString name = change.section('=', 0, 0).trimmed();
-        const QString text = change.section('=', 1);
-        const QRegularExpression element("\n *<" + name + ">[^<]*</" + name + ">");
-        QString content = QString::fromUtf8(design);
-        content.replace(element, text == "-" ? QString() : "\n    <" + name + ">" + text + "</" + name + ">");
-        design = content.toUtf8();
-    }
-    return design;
-}
+using PageScript::WithChanges;
+using PageScript::WriteFile;
 
 using Elements = QVector<QPair<QByteArray, QByteArray>>;
 
@@ -80,11 +56,10 @@ Elements With(Elements elements, const QByteArray& name, const QByteArray& text,
 
 QByteArray DesignFile(KV58MCUSERIALS series, const Elements& elements)
 {
-    QByteArray file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Configuration>\n    <MCU>" +
-                      KV58SeriesName(series).toUtf8() + "</MCU>\n";
+    QStringList lines{"MCU=" + KV58SeriesName(series)};
     for (const auto& element : elements)
-        file += "    <" + element.first + ">" + element.second + "</" + element.first + ">\n";
-    return file + "</Configuration>";
+        lines.append(QString::fromUtf8(element.first + "=" + element.second));
+    return PageScript::DesignFile(lines);
 }
 
 QString TemplatePrefix(KV58MCUSERIALS series)
@@ -397,13 +372,7 @@ void TestUsbLessFiles::openFallbacks()
     QFETCH(QString, checks);
     YesDialogs dialogs;
     const ProbedPage opened = OpenChangedDefaultDesign(series, changes, dialogs);
-    for (const QString& element : expected.split(';')) {
-        const QString name = element.section('=', 0, 0);
-        QCOMPARE(opened.w.stored(name), element.section('=', 1));
-    }
-    QCOMPARE(dialogs.MessageTexts(), QStringList());
-    QStringList failures = PageScript::Failures(opened.w, checks);
-    failures += PageScript::ShownAgainstModel(opened.w);
+    const QStringList failures = PageScript::OpenedFailures(opened, dialogs, expected, checks);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
