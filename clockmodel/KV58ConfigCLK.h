@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KV58ClockPaths.h"
 #include "KV58LibraryNames.h"
 #include "KV58Types.h"
 
@@ -12,6 +13,9 @@ const int HEXT_INPUT_MIN_VALUE = 4;
 const int HEXT_INPUT_MAX_VALUE = 25;
 const int PLL_SOURCE_MIN_VALUE = 2;
 const int PLL_SOURCE_MAX_VALUE = 16;
+// The lowest PLL clock of the multiplier mode of each dual-mode series (the series traits hold it);
+// KV58F752's page runs its PLL in flexible mode only and has none, its constant names the limit of its
+// family.
 const int PLL_INPUT_MIN_VALUE_F731 = 16;
 const int PLL_INPUT_MIN_VALUE_F745 = 16;
 const int PLL_INPUT_MIN_VALUE_F757 = 16;
@@ -65,17 +69,11 @@ const double USB_OUTPUT_CLK_VALUE = 48.0;
 // exact target, so that a value shown as 48.000 is never off by rounding.
 const double FREQ_COMPARE_TOLERANCE_MHZ = 1e-6;
 
-// Series groups the model's rules refer to.
-bool IsMultiplierSeries(KV58MCUSERIALS s);
-bool IsDualModeSeries(KV58MCUSERIALS s);
-bool IsFlexibleOnlySeries(KV58MCUSERIALS s);
-bool IsFPSeries(KV58MCUSERIALS s);
-bool IsSystemDividerSeries(KV58MCUSERIALS s);
-bool IsUSBLessSeries(KV58MCUSERIALS s);
-
 // The clock model of one device series: every setting of a clock-tree page and
 // every frequency derived from them. Frequencies in MHz (the two low-speed
 // oscillators in kHz); dividers and multipliers hold the value itself.
+struct KV58SeriesTraits;
+
 class KV58ConfigCLK
 {
 public:
@@ -83,8 +81,10 @@ public:
 
     void InitValue();
     KV58MCUSERIALS Get_MCUType() const { return m_MCUType; }
+    const KV58SeriesTraits& Traits() const { return *m_traits; }
 
     // Accessors.
+    double Get_Lick_Input_Value() const { return m_lick_Input_Value; }
     double Get_Lext_Input_Value() const { return m_lext_Input_Value; }
     void Set_Lext_Bypass_Value(bool v) { m_lext_Bypass = v; }
     bool Get_Lext_Bypass_Value() const { return m_lext_Bypass; }
@@ -221,18 +221,32 @@ public:
     void Set_GenerateCodeMode(GENERATE_CODE_MODE v) { m_GenerateCodeMode = v; }
     GENERATE_CODE_MODE Get_GenerateCodeMode() const { return m_GenerateCodeMode; }
 
-    // Frequency calculation and clock-path predicates.
+    // Frequency calculation.
     double GetPllInPutValue() const;
     void CalculatePLLCLK();
     void CalculateCLK();
+    // The PLL's USB output: the PLL clock through the USB divider, or on the FP series the oscillator through
+    // FU.
+    double PllUsbOutputClock() const;
+    // The divider between the crystal and the RTC.
+    int RtcCrystalDivider() const;
+    // The RTC clock (kHz): 0 while the RTC is off.
+    double Get_RTCCLK_Value() const;
+    // The CRM_PLLCFG register word of the flexible PLL: MS, NS, the output divider, on the FP series
+    // FU and the USB path, and the reference.
+    quint32 Get_CRM_PLLCFG_Value() const;
+
+    // The paths in use and what each consumer receives, decided from the settings alone.
+    KV58ClockPaths Paths() const { return KV58ClockPaths(*this); }
+    // The same answers by path (KV58ClockPaths).
     bool hext_isEnable() const;
     bool hick_isEnable() const;
     bool pll_isEnable() const;
     bool usbpll_isEnable() const;
-    // USB switched on and fed by the PLL / by HICK.
+    bool hextdiv_isEnable() const;
+    // USB switched on and fed by the PLL / by HICK, the USB switch and source as the model holds them.
     bool UsbFromPll() const;
     bool UsbFromHick() const;
-    bool hextdiv_isEnable() const;
     int GetSYSCLKValidMaxValue() const;
     static CLKOUTPIN GetCLKOUTPINEnumFromPinText(const QString& pinText);
     static QString GetCLKOUTPINTextFromEnum(CLKOUTPIN pin);
@@ -374,7 +388,7 @@ private:
     double HextToSCLK() const;
     double HickToSCLK() const;
     double SYSCLKFromPLLCLK() const;
-    double USBCLKFromPLLCLK() const;
+    double AdcClock() const;
     void CalculateBusChain();
     void CorrectAPBDividers();
     double LimitedWantedSYSCLK() const;
@@ -388,6 +402,7 @@ private:
     void AdaptUSBDivider();
 
     KV58MCUSERIALS m_MCUType;
+    const KV58SeriesTraits* m_traits;
     bool m_replaceflag = false;
     double m_lick_Input_Value = 40.0;
     double m_lext_Input_Value = 32.768;
@@ -398,7 +413,6 @@ private:
     RTCSEL m_rtcsel = RTCSEL_LICK;
     bool m_rtc_Swith = false;
     int m_rtc_div = 2;
-    double m_RTCCLK_Value = 0.0;
     int m_hext_div = 2;
     int m_sclkhick_div = 1;
     PLLHEXTDIV m_pllhext_div = PLLHEXT_NODIV;

@@ -2,6 +2,7 @@
 // rewrites for the settings of the model, and whole files of a few designs.
 #include "CodegenTestSupport.h"
 #include "KV58ConfigCLK.h"
+#include "KV58SeriesTraits.h"
 #include "kv58resources.h"
 
 #include <QRegularExpression>
@@ -67,7 +68,7 @@ void Quiet(KV58ConfigCLK& m)
     m.Set_SCLKHICK_DIV(1);
     m.Set_RTC_DIV(2);
     m.Set_PLL_MUL(12);
-    m.Set_ConfigMode(IsMultiplierSeries(m.Get_MCUType()) ? PLLMODE_NORMAL : PLLMODE_FLEXIBLE);
+    m.Set_ConfigMode(m.Traits().pll == KV58PllKind::Multiplier ? PLLMODE_NORMAL : PLLMODE_FLEXIBLE);
 }
 
 void Row(const char* name, KV58MCUSERIALS series, const Setup& setup, const QString& file,
@@ -454,6 +455,8 @@ void TestCodegenOutput::generated_data()
         },
         "main.c", "((?:gpio_init|crm_\\w+)\\([^)]*\\)|mx_clkout\\d_init\\(\\);)",
         {"crm_periph_clock_enable(CRM_GPIOC_PERIPH_CLOCK, TRUE)", "gpio_init(GPIOC, &gpio_init_struct)",
+         "crm_periph_clock_enable(CRM_PWC_PERIPH_CLOCK, TRUE)",
+         "crm_clock_source_enable(CRM_CLOCK_SOURCE_LEXT, TRUE)", "crm_flag_get(CRM_LEXT_STABLE_FLAG)",
          "crm_clock_out2_set(CRM_CLKOUT2_LEXT)",
          "crm_clkout_div_set(CRM_CLKOUT_INDEX_2, CRM_CLKOUT_DIV1_1, "
          "CRM_CLKOUT_DIV2_4)",
