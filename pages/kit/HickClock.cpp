@@ -57,11 +57,6 @@ PageSetting HickClock::DividerSetting(KV58ConfigCLK& model)
         .EditedBy(SLOT(hickdiv_ComboBox_currentIndexChanged(int)));
 }
 
-bool HickClock::Undivided() const
-{
-    return m_hicktosclk_RadioButton->isChecked();
-}
-
 void HickClock::Show(bool on)
 {
     PageKit::SetEnabled({m_hick_Label, m_hick_lineEdit}, on);

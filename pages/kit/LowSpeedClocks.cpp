@@ -85,26 +85,6 @@ const QVector<int>& LowSpeedClocks::RtcDividers()
     return values;
 }
 
-bool LowSpeedClocks::RtcOn() const
-{
-    return m_tortc_ComboBox->currentIndex() != 0;
-}
-
-bool LowSpeedClocks::FromLick() const
-{
-    return m_rtcsel_lick_RadioButton->isChecked();
-}
-
-bool LowSpeedClocks::FromLext() const
-{
-    return m_rtcsel_lext_RadioButton->isChecked();
-}
-
-bool LowSpeedClocks::FromHext() const
-{
-    return m_rtcsel_hext_RadioButton->isChecked();
-}
-
 void LowSpeedClocks::ShowLext(bool on)
 {
     PageKit::SetEnabled({m_lext_Label1, m_lext_lineEdit, m_lextbypass_Label, m_lext_In}, on);
@@ -137,13 +117,14 @@ void LowSpeedClocks::ShowRtcClock(const QString& kHz)
     m_tortc_lineEdit->setText(kHz);
 }
 
-void LowSpeedClocks::ShowRtcClockOfSource(const std::function<QString()>& fromCrystal)
+void LowSpeedClocks::ShowRtcClockOfSource(const KV58ConfigCLK& model,
+                                          const std::function<QString()>& fromCrystal)
 {
-    if (!RtcOn())
+    if (!model.Get_ToRTC_Switch())
         ShowRtcClock("0");
-    else if (FromLick())
+    else if (model.Get_RTCSEL() == RTCSEL_LICK)
         ShowRtcClock("40");
-    else if (FromLext())
+    else if (model.Get_RTCSEL() == RTCSEL_LEXT)
         ShowRtcClock("32.768");
     else
         ShowRtcClock(fromCrystal());

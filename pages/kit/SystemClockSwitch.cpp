@@ -59,17 +59,9 @@ void SystemClockSwitch::Connect(QObject* page)
                      SLOT(sclk_LineEdit_textChanged(QString)));
 }
 
-bool SystemClockSwitch::FromHext() const
+SYSCLKSelect SystemClockSwitch::Source() const
 {
-    return m_sclkselect_hext_RadioButton->isChecked();
-}
-
-bool SystemClockSwitch::FromPll() const
-{
-    return m_sclkselect_pll_RadioButton->isChecked();
-}
-
-bool SystemClockSwitch::FromHick() const
-{
-    return m_sclkselect_hick_RadioButton->isChecked();
+    if (m_sclkselect_hext_RadioButton->isChecked())
+        return SYSCLK_HEXT;
+    return m_sclkselect_pll_RadioButton->isChecked() ? SYSCLK_PLL : SYSCLK_HICK;
 }

@@ -128,9 +128,9 @@ void TestCanPllBehaviour::edits_data()
                                           << "m_tocan_lineEdit=8.000@green; m_tocan_lineEdit.on; "
                                              "m_canclocksel_Label.on; can#=0; canswitch#=1"
                                           << none;
-    QTest::newRow("CAN from the PLL shows the system clock")
+    QTest::newRow("CAN from the PLL shows the PLL clock")
         << KV58M835 << canPll + "; click sclkhext"
-        << "m_tocan_lineEdit=8.000@green; can#=1; sclk=8.000; m_pllms_lineEdit.on; pll=180.000MHz" << none;
+        << "m_tocan_lineEdit=180.000@green; can#=1; sclk=8.000; m_pllms_lineEdit.on; pll=180.000MHz" << none;
     QTest::newRow("CAN from pclk") << KV58M835
                                    << QString(kCanOn) + "; apb1:1; click m_canclocksel_pclk_RadioButton"
                                    << "m_tocan_lineEdit=90.000@green; can#=2" << none;
@@ -140,7 +140,7 @@ void TestCanPllBehaviour::edits_data()
     QTest::newRow("CAN through the PLL keeps the PLL and its crystal in use")
         << KV58M835 << "click sclkhick; " + canPll
         << "m_pllms_lineEdit.on; m_pllfr_ComboBox.on; pll=180.000MHz; hext.on; hextinuse#=yes; "
-           "m_tocan_lineEdit=8.000"
+           "m_tocan_lineEdit=180.000"
         << none;
     QTest::newRow("CAN through the PLL checks the crystal")
         << KV58M835 << "click sclkhick; " + canPll + "; hext~30; m_ahbdiv_ComboBox:1"
@@ -151,8 +151,9 @@ void TestCanPllBehaviour::edits_data()
     QTest::newRow("CAN through the PLL from HICK leaves the crystal greyed")
         << KV58M835 << "click pllhick; click sclkhick; " + canPll
         << "hext.off; hextinuse#=no; m_pllms_lineEdit.on" << none;
-    QTest::newRow("CAN from the crystal leaves the crystal greyed")
-        << KV58M835 << "click sclkhick; " + QString(kCanOn) << "hext.off; m_tocan_lineEdit=8.000" << none;
+    QTest::newRow("CAN from the crystal uses the crystal")
+        << KV58M835 << "click sclkhick; " + QString(kCanOn)
+        << "hext.on; hextinuse#=yes; m_tocan_lineEdit=8.000" << none;
     QTest::newRow("system clock from HICK")
         << KV58M835 << "click sclkhick"
         << "sclk=8.000@green; sclk.off; m_hickdiv_ComboBox.on; hickdiv6.on; m_pllms_lineEdit.off; "

@@ -247,7 +247,7 @@ void TestTwoClockOutBehaviour::edits_data()
     QTest::newRow("output 1 from LEXT") << KV58F766 << out1 + "click m_clockout1_lext_RadioButton"
                                         << ""
                                         << "m_clockout1_lext_QLabel=(32.768 kHz); "
-                                           "m_clockout1_Value_QLabel=(32.768 kHz); m_lext_lineEdit.off"
+                                           "m_clockout1_Value_QLabel=(32.768 kHz); m_lext_lineEdit.on"
                                         << none;
     QTest::newRow("output 1 from HICK divided by 6") << KV58F766 << "click sclkhick; " + out1 << ""
                                                      << "m_clockout1_hick_QLabel=(8.000 MHz)" << none;
