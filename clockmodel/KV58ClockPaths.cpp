@@ -116,19 +116,82 @@ bool UsbSwitchedOn(const KV58ConfigCLK& m)
     return m.Traits().usb != KV58UsbClock::None && m.Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE;
 }
 
+KV58KernelClock CanClock(const KV58ConfigCLK& m, int n)
+{
+    switch (CanOf(m, n).source) {
+    case CAN_CLOCK_SOURCE_HEXT:
+        return {m.Get_Hext_Input_Value()};
+    case CAN_CLOCK_SOURCE_PLL:
+        return {m.Traits().canFromPllUsbOutput ? m.PllUsbOutputClock() : m.Get_PLLCLKValue()};
+    default:
+        return {m.Get_APB1CLKValue()};
+    }
+}
+
+KV58KernelClock UsartClock(const KV58ConfigCLK& m, int n, double hickAtOutput)
+{
+    switch (UsartOf(m, n).source) {
+    case USART_CLOCK_SOURCE_SCLK:
+        return {m.Get_SYSCLKValue()};
+    case USART_CLOCK_SOURCE_HICK48:
+        return {m.Traits().hickMHz};
+    case USART_CLOCK_SOURCE_LEXT:
+        return {m.Get_Lext_Input_Value(), true};
+    case USART_CLOCK_SOURCE_HICK:
+        return {hickAtOutput};
+    default:
+        // USART1 hangs on APB2, the others on APB1.
+        return {n == 1 ? m.Get_APB2CLKValue() : m.Get_APB1CLKValue()};
+    }
+}
+
+KV58KernelClock I2cClock(const KV58ConfigCLK& m, double hickAtOutput)
+{
+    switch (m.Get_i2c1_Clock_Source()) {
+    case I2C1_CLOCK_SOURCE_SCLK:
+        return {m.Get_SYSCLKValue()};
+    case I2C1_CLOCK_SOURCE_HICK48:
+        return {m.Traits().hickMHz};
+    case I2C1_CLOCK_SOURCE_HICK:
+        return {hickAtOutput};
+    default:
+        return {m.Get_APB1CLKValue()};
+    }
+}
+
+KV58KernelClock I2sf5Clock(const KV58ConfigCLK& m, double hickAtOutput)
+{
+    switch (m.Get_i2sf5_Clock_Source()) {
+    case I2SF5_CLOCK_SOURCE_SCLK:
+        return {m.Get_SYSCLKValue()};
+    case I2SF5_CLOCK_SOURCE_HICK:
+        return {m.Traits().i2sf5HickUndivided ? m.Traits().hickMHz : hickAtOutput};
+    case I2SF5_CLOCK_SOURCE_EXTERNAL:
+        return {0.0, false, false};
+    default:
+        return {m.Get_PLLCLKValue()};
+    }
+}
+
 bool UsbTakesPll(const KV58ConfigCLK& m)
 {
     return m.Traits().usb == KV58UsbClock::FromPll || m.Get_HICK_TO_USB() == HICK_TO_USB_DISABLE;
 }
 } // namespace
 
-KV58ClockPaths::KV58ClockPaths(const KV58ConfigCLK& model) : m_model(model)
+KV58ClockPaths::KV58ClockPaths(const KV58ConfigCLK& model)
 {
     const KV58ConfigCLK& m = model;
     const KV58SeriesTraits& t = m.Traits();
     m_usbOn = UsbSwitchedOn(m);
     m_usbFromPll = m_usbOn && UsbTakesPll(m);
     const bool usbFromHick = m_usbOn && !m_usbFromPll;
+    m_rtcOn = m.Get_ToRTC_Switch();
+    const bool twoOutputs = t.clockOutputs == KV58ClockOutputs::Two;
+    m_clockOutputOn = twoOutputs ? m.Get_CLKOUT2_PinSelect() != CLKOUT2PIN_NONE
+                                 : m.Get_CLKOUT_PinSelect() != CLKOUTPIN_NONE;
+    m_clockOutput1On = twoOutputs && m.Get_CLKOUT1_PinSelect() != CLKOUT1PIN_NONE;
+    m_adcOn = m.Get_ToADC_Switch();
     m_pll = PllConsumers(m, m_usbFromPll);
     // The PLL's reference is in use for the PLL, and for a clock output that halves the PLL anyway.
     const unsigned reference = m_pll | ClockOutputFromPllHalves(m);
@@ -152,70 +215,11 @@ KV58ClockPaths::KV58ClockPaths(const KV58ConfigCLK& model) : m_model(model)
         (m.Get_SYSCLKSelect() == SYSCLK_HICK && m.Get_HICK_TO_SCLK() == HICK_TO_SCLK_NODIV) ||
         (m.Get_SYSCLKSelect() == SYSCLK_PLL && m.Get_PLLRC() == PLLRC_HICK);
     m_hickAtOutput = hickUndivided ? t.hickMHz : t.hickMHz / kHickDivider;
-}
-
-double KV58ClockPaths::RtcFromCrystal(double crystalMHz) const
-{
-    return crystalMHz * 1000.0 / m_model.RtcCrystalDivider();
-}
-
-KV58KernelClock KV58ClockPaths::Can(int n) const
-{
-    const KV58ConfigCLK& m = m_model;
-    switch (CanOf(m, n).source) {
-    case CAN_CLOCK_SOURCE_HEXT:
-        return {m.Get_Hext_Input_Value()};
-    case CAN_CLOCK_SOURCE_PLL:
-        return {m.Traits().canFromPllUsbOutput ? m.PllUsbOutputClock() : m.Get_PLLCLKValue()};
-    default:
-        return {m.Get_APB1CLKValue()};
+    m_rtcCrystalDivider = m.RtcCrystalDivider();
+    for (int n = 1; n <= 3; ++n) {
+        m_can[n - 1] = CanClock(m, n);
+        m_usart[n - 1] = UsartClock(m, n, m_hickAtOutput);
     }
-}
-
-KV58KernelClock KV58ClockPaths::Usart(int n) const
-{
-    const KV58ConfigCLK& m = m_model;
-    switch (UsartOf(m, n).source) {
-    case USART_CLOCK_SOURCE_SCLK:
-        return {m.Get_SYSCLKValue()};
-    case USART_CLOCK_SOURCE_HICK48:
-        return {m.Traits().hickMHz};
-    case USART_CLOCK_SOURCE_LEXT:
-        return {m.Get_Lext_Input_Value(), true};
-    case USART_CLOCK_SOURCE_HICK:
-        return {m_hickAtOutput};
-    default:
-        // USART1 hangs on APB2, the others on APB1.
-        return {n == 1 ? m.Get_APB2CLKValue() : m.Get_APB1CLKValue()};
-    }
-}
-
-KV58KernelClock KV58ClockPaths::I2c() const
-{
-    const KV58ConfigCLK& m = m_model;
-    switch (m.Get_i2c1_Clock_Source()) {
-    case I2C1_CLOCK_SOURCE_SCLK:
-        return {m.Get_SYSCLKValue()};
-    case I2C1_CLOCK_SOURCE_HICK48:
-        return {m.Traits().hickMHz};
-    case I2C1_CLOCK_SOURCE_HICK:
-        return {m_hickAtOutput};
-    default:
-        return {m.Get_APB1CLKValue()};
-    }
-}
-
-KV58KernelClock KV58ClockPaths::I2sf5() const
-{
-    const KV58ConfigCLK& m = m_model;
-    switch (m.Get_i2sf5_Clock_Source()) {
-    case I2SF5_CLOCK_SOURCE_SCLK:
-        return {m.Get_SYSCLKValue()};
-    case I2SF5_CLOCK_SOURCE_HICK:
-        return {m.Traits().i2sf5HickUndivided ? m.Traits().hickMHz : m_hickAtOutput};
-    case I2SF5_CLOCK_SOURCE_EXTERNAL:
-        return {0.0, false, false};
-    default:
-        return {m.Get_PLLCLKValue()};
-    }
+    m_i2c = I2cClock(m, m_hickAtOutput);
+    m_i2sf5 = I2sf5Clock(m, m_hickAtOutput);
 }

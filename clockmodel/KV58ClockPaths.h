@@ -58,21 +58,33 @@ public:
     // The PLL's USB output (after its USB divider or FU) feeds USB or a CAN.
     bool PllUsbOutputInUse() const { return m_pllUsbOutput; }
 
+    // The switched consumers that are on (a clock output: on its pin). On the series with two clock
+    // outputs, ClockOutputOn tells output 2, the one the system clock and USB reach.
+    bool RtcOn() const { return m_rtcOn; }
+    bool ClockOutputOn() const { return m_clockOutputOn; }
+    bool ClockOutput1On() const { return m_clockOutput1On; }
+    bool AdcOn() const { return m_adcOn; }
+
     // HICK as a clock output and the peripherals that take HICK see it (MHz).
     double HickAtOutput() const { return m_hickAtOutput; }
     // The RTC clock a crystal of `crystalMHz` gives (kHz).
-    double RtcFromCrystal(double crystalMHz) const;
+    double RtcFromCrystal(double crystalMHz) const { return crystalMHz * 1000.0 / m_rtcCrystalDivider; }
     // The kernel clocks of the peripherals from the sources the model holds: CAN `n` and USART `n`
     // (1 to 3), I2C1 and I2SF5.
-    KV58KernelClock Can(int n) const;
-    KV58KernelClock Usart(int n) const;
-    KV58KernelClock I2c() const;
-    KV58KernelClock I2sf5() const;
+    KV58KernelClock Can(int n) const { return m_can[Index(n)]; }
+    KV58KernelClock Usart(int n) const { return m_usart[Index(n)]; }
+    KV58KernelClock I2c() const { return m_i2c; }
+    KV58KernelClock I2sf5() const { return m_i2sf5; }
 
 private:
-    const KV58ConfigCLK& m_model;
+    static int Index(int n) { return n >= 2 && n <= 3 ? n - 1 : 0; }
+
     bool m_usbOn = false;
     bool m_usbFromPll = false;
+    bool m_rtcOn = false;
+    bool m_clockOutputOn = false;
+    bool m_clockOutput1On = false;
+    bool m_adcOn = false;
     unsigned m_pll = 0;
     unsigned m_hext = 0;
     unsigned m_hick = 0;
@@ -81,4 +93,9 @@ private:
     bool m_hextDivider = false;
     bool m_pllUsbOutput = false;
     double m_hickAtOutput = 0.0;
+    int m_rtcCrystalDivider = 1;
+    KV58KernelClock m_can[3];
+    KV58KernelClock m_usart[3];
+    KV58KernelClock m_i2c;
+    KV58KernelClock m_i2sf5;
 };

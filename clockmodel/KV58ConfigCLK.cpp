@@ -73,7 +73,7 @@ bool WholeMHz(double value, long long& whole)
 
 void PllOscillatorLimits(const KV58SeriesTraits& traits, double& low, double& high)
 {
-    low = PLL_NS_CHECK_MIN_VALUE_OTHER;
+    low = traits.pllOscillatorMin;
     high = traits.pllOscillatorMax;
 }
 
@@ -373,7 +373,7 @@ double KV58ConfigCLK::Get_RTCCLK_Value() const
         return m_lick_Input_Value;
     if (m_rtcsel == RTCSEL_LEXT)
         return m_lext_Input_Value;
-    return Paths().RtcFromCrystal(m_hext_Input_Value);
+    return m_hext_Input_Value * 1000.0 / RtcCrystalDivider();
 }
 
 quint32 KV58ConfigCLK::Get_CRM_PLLCFG_Value() const

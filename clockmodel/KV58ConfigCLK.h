@@ -52,6 +52,7 @@ const int APB1_MAX_VALUE_F718F716F803 = 120;
 const int APB1_MAX_VALUE_M835M839 = 180;
 const int APB1_MAX_VALUE_F78 = 192;
 const int ADC_OUTPUT_MAX_VALUE_28M = 28;
+// The ADC of the series that select its source runs up to 80 MHz; their pages show it without a check.
 const int ADC_OUTPUT_MAX_VALUE_80M = 80;
 const int PLL_MS_MIN_VALUE = 1;
 const int PLL_MS_MAX_VALUE = 15;
@@ -59,6 +60,7 @@ const double PLL_MS_CHECK_MIN_VALUE = 2.0;
 const double PLL_MS_CHECK_MAX_VALUE = 16.0;
 const int PLL_NS_MIN_VALUE = 31;
 const int PLL_NS_MAX_VALUE = 500;
+// The PLL oscillator's range: the series traits hold each series' own.
 const double PLL_NS_CHECK_MIN_VALUE_OTHER = 500.0;
 const double PLL_NS_CHECK_MAX_VALUE_OTHER = 1000.0;
 const double PLL_NS_CHECK_MIN_VALUE_F766F774 = 500.0;
@@ -258,6 +260,8 @@ public:
     void Get_PLL_NS_ValidRange(double pllInput, double ms, int& largestNS, int& smallestNS) const;
     void CalculateParam_From_ResultCLK_Normal(double pllInput, int targetFlag);
     void CalculateParam_From_ResultCLK_Flexible(double pllInput, int targetFlag);
+    // The two flexible searches by the clock they aim at, for a caller that knows it; the model's own
+    // roads and CalculateParam_From_ResultCLK_Flexible run the searches directly.
     void CalculateParam_From_ResultCLK_Flexible_SYSCLK(double pllInput);
     void CalculateParam_From_ResultCLK_Flexible_USBCLK(double pllInput);
     void CalculateParam_From_SYSCLK();
@@ -281,6 +285,9 @@ public:
     QString GetOutPutString_SysClkInitType_APB3ClkDivider() const;
     QString GetOutPutString_SysClkInitType_FlashClkDivider() const;
     QString GetOutPutString_SysClkInitType_USBDivider() const;
+    // The system-clock switch and the two clock outputs' sources and dividers by their library names, for
+    // a template that sets them in the clock source; the templates of today set the clock outputs in the
+    // main program (through the CLKOUT names below) and switch the system clock in blocks of their own.
     QString GetOutPutString_SysClkInitType_SYSCLKSel() const;
     QString GetOutPutString_SysClkInitType_CLKOUT1Sel() const;
     QString GetOutPutString_SysClkInitType_CLKOUT2Sel() const;
@@ -317,6 +324,8 @@ public:
     QString GetOutPutString_PWC_LDO_OUTPUT_Define_String() const;
     QString GetOutPutString_HEXTDIV_Define_String() const;
     QString GetOutPutString_HICKDIV_Define_String() const;
+    // The reference of the system clock as a clock comment would name it ("Hext----8.000 MHz" or "Hick");
+    // the comment of today's templates spells the source and the crystal out itself.
     QString GetResultString_PLLResource() const;
 
     // Writes the four C files of the series from the templates named by the
@@ -357,7 +366,6 @@ private:
     bool GenerateCode_apb2clk(QString& fileStr);
     bool GenerateCode_apb3clk(QString& fileStr);
     bool GenerateCode_flashclkdiv(QString& fileStr);
-    bool PllUsbBlockNeeded() const;
 
     // System-clock comment writer (KV58ConfigCLK_clockcomment.cpp).
     bool GenerateCode_result(QString& fileStr);

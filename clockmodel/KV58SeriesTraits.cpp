@@ -180,6 +180,7 @@ std::vector<KV58SeriesTraits> BuildTable()
         t.clockOutPinMux = false;
         t.twoStageClockOutDivider = false;
         t.systemDividers = false;
+        t.pllOscillatorMin = PLL_NS_CHECK_MIN_VALUE_F766F774;
         t.pllOscillatorMax = PLL_NS_CHECK_MAX_VALUE_F766F774;
         t.usb = Usb::FromPllOrHick;
         t.usbDividerMax = 7.0;
@@ -232,6 +233,7 @@ std::vector<KV58SeriesTraits> BuildTable()
         t = FlexibleTree(series, "kv58f78x", bitmap, series == KV58F783 ? "783PLL" : "781PLL",
                          Pll::FlexibleFP);
         SetLimits(t, SYSCLK_INPUT_MAX_VALUE_F78, APB1_MAX_VALUE_F78, 192, 90, Raise::None);
+        t.pllOscillatorMin = PLL_NS_CHECK_MIN_VALUE_F766F774;
         t.pllOscillatorMax = PLL_NS_CHECK_MAX_VALUE_F766F774;
         t.usb = Usb::FromPllOrHick;
         t.cans = 3;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KV58ConfigCLK.h"
 #include "KV58Types.h"
 
 #include <limits>
@@ -60,8 +61,9 @@ struct KV58SeriesTraits {
     KV58ApbRaise apbRaise = KV58ApbRaise::None;
     // The lowest PLL clock in multiplier mode on the dual-mode series; 0 for none.
     int pllMultiplierMin = 0;
-    // The highest PLL oscillator (NS x input / MS).
-    double pllOscillatorMax = 1000.0;
+    // The range of the PLL oscillator (NS x input / MS).
+    double pllOscillatorMin = PLL_NS_CHECK_MIN_VALUE_OTHER;
+    double pllOscillatorMax = PLL_NS_CHECK_MAX_VALUE_OTHER;
 
     // Clocks.
     KV58PllKind pll = KV58PllKind::Multiplier;

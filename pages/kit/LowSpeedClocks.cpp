@@ -85,11 +85,11 @@ const QVector<int>& LowSpeedClocks::RtcDividers()
     return values;
 }
 
-void LowSpeedClocks::ShowLext(bool on)
+void LowSpeedClocks::ShowLext(const KV58ConfigCLK& model, bool on)
 {
     PageKit::SetEnabled({m_lext_Label1, m_lext_lineEdit, m_lextbypass_Label, m_lext_In}, on);
     m_lextbypass_ComboBox->setEnabledStatus(on);
-    m_lext_Out->setEnabled(on && m_lextbypass_ComboBox->currentIndex() == 0);
+    m_lext_Out->setEnabled(on && !model.Get_Lext_Bypass_Value());
     PageKit::SetStyleSheet(m_lext_lineEdit, on ? PageStyle::FrameOn : PageStyle::LextFrameOff);
     PageKit::SetStyleSheet(m_lext_In, on ? PageStyle::PinBlue : PageStyle::PinGray);
     PageKit::SetStyleSheet(m_lext_Out, m_lext_Out->isEnabled() ? PageStyle::PinBlue : PageStyle::PinGray);

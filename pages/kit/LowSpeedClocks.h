@@ -32,8 +32,8 @@ public:
     // The divider in use (the RTC on and fed by the crystal) or greyed.
     void ShowRtcDivider(bool on);
 
-    // The LEXT crystal in use or greyed; its OUT pin only while not bypassed.
-    void ShowLext(bool on);
+    // The LEXT crystal in use or greyed; its OUT pin only while the model holds it not bypassed.
+    void ShowLext(const KV58ConfigCLK& model, bool on);
     // The RTC source selector and the RTC clock in use or greyed.
     void ShowRtc(ClockTreePage& page, bool on);
     // The OUT pin of LEXT after a choice of its bypass switch.

@@ -287,7 +287,7 @@ bool SystemClockPage::UsbAloneTakesPll() const
 void SystemClockPage::ShowSourcesInUse(const KV58ClockPaths& paths)
 {
     const SYSCLKSelect source = SystemClockSource();
-    m_lowSpeed.ShowLext(paths.Lext() != 0);
+    m_lowSpeed.ShowLext(*m_KV58ClockConf, paths.Lext() != 0);
     m_lowSpeed.ShowRtc(*this, paths.RtcOn());
     if (m_lowSpeed.m_rtcdiv_ComboBox)
         m_lowSpeed.ShowRtcDivider(paths.Hext() & CONSUMER_RTC);
