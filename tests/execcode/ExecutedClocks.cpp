@@ -139,6 +139,17 @@ CodeClock ExecutedClocks::Of(const QString& consumer) const
     return NotConfigured();
 }
 
+QStringList ExecutedClocks::UnknownValues() const
+{
+    QStringList keys;
+    for (auto it = m_state.values.cbegin(); it != m_state.values.cend(); ++it) {
+        if (it.value() == QLatin1String("?"))
+            keys << it.key();
+    }
+    keys.sort();
+    return keys;
+}
+
 CodeClock ExecutedClocks::NotConfigured()
 {
     CodeClock clock;

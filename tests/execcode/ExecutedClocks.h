@@ -53,6 +53,8 @@ public:
     CodeClock Of(const QString& consumer) const;
     // A wait of the code that never ended, or empty.
     QString Stuck() const { return m_state.Text("stuck"); }
+    // The settings the code gave a library value the stand-in knows no meaning of ("?").
+    QStringList UnknownValues() const;
 
 private:
     struct Consumer {

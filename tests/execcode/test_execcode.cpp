@@ -373,6 +373,9 @@ QStringList TestExecutedCode::Differences(KV58MCUSERIALS series, const Design& d
     QStringList differences;
     if (!clocks.Stuck().isEmpty())
         differences << where + "the code waits for ever: while(" + clocks.Stuck() + ")";
+    for (const QString& key : clocks.UnknownValues())
+        differences << where + "the code selects a library value for " + key +
+                           " that the stand-in of the library knows no meaning of";
     for (const QString& consumer : ExecutedClocks::Consumers()) {
         const CodeClock code = clocks.Of(consumer);
         const QString what = where + consumer + ": ";

@@ -78,6 +78,7 @@ static int value_at(const int* table, int size, int index)
 
 #define VALUE_AT(table, index) value_at(table, (int)(sizeof(table) / sizeof(table[0])), (int)(index))
 
+/* The name of what an enumerator stands for; "?" for a value the stand-in does not know. */
 static const char* name_at(const char* const* table, int size, int index)
 {
     return index >= 0 && index < size ? table[index] : "?";

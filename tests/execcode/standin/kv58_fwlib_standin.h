@@ -6,7 +6,8 @@
  * crm_reset() only HICK (the reset clock) and LICK (which always runs) run;
  * HEXT, LEXT and the PLL run once enabled (the PLL also needs its reference
  * running); a ready flag is set while its oscillator runs; every selector,
- * divider and PLL parameter is held as the value it stands for. When a design
+ * divider and PLL parameter is held as the value it stands for (a selector
+ * value the stand-in does not know as "?"). When a design
  * reaches the endless loop of its main program, the stand-in prints the state
  * as "key value" lines between "design <name>" and "end".
  */
