@@ -337,7 +337,7 @@ CodeClock ExecutedClocks::ClockOutSource(const QString& source) const
     return Pll();
 }
 
-// LICK, LEXT, HEXT divided by 128 or by the ERTC divider ("hext/n").
+// LICK, LEXT, HEXT divided by 128 or 32 or by the ERTC divider ("hext/n").
 CodeClock ExecutedClocks::Rtc() const
 {
     const QString source = m_state.Text("rtc");

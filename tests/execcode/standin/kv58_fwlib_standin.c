@@ -348,7 +348,7 @@ void crm_clkout_div_set(crm_clkout_index_type index, crm_clkout_div1_type div1, 
 
 void crm_rtc_clock_select(crm_rtc_clock_type value)
 {
-    static const char* const names[] = {"lick", "lext", "hext/128"};
+    static const char* const names[] = {"lick", "lext", "hext/128", "hext/32"};
     note("crm_rtc_clock_select", 1, value, 0, 0);
     state.rtc = NAME_AT(names, value);
 }
