@@ -124,6 +124,9 @@ void TestCanPllBehaviour::edits_data()
         << "m_toapb3peripheral_lineEdit=180.000@red; apb3div#=1" << none;
     QTest::newRow("APB3 of exactly 90 MHz") << KV58M839 << "m_apb3div_ComboBox:1"
                                             << "m_toapb3peripheral_lineEdit=90.000@green" << none;
+    QTest::newRow("clock output from LEXT keeps LEXT in use")
+        << KV58M839 << "pin:1; click m_clockout_lext_RadioButton"
+        << "m_clockout_lext_QLabel=(32.768 kHz); m_lext_lineEdit.on" << none;
     QTest::newRow("CAN from the crystal") << KV58M835 << kCanOn
                                           << "m_tocan_lineEdit=8.000@green; m_tocan_lineEdit.on; "
                                              "m_canclocksel_Label.on; can#=0; canswitch#=1"

@@ -197,6 +197,9 @@ void TestF78xBehaviour::edits_data()
                                                       << "m_hext_Out.off; m_hext_In.on" << none;
 
     // Clock output.
+    QTest::newRow("clock output LEXT keeps LEXT in use")
+        << KV58F781 << "pin:1; click m_clockout_lext_RadioButton"
+        << "m_clockout_lext_QLabel=(32.768 kHz); clockoutpin=(32.768 kHz); m_lext_lineEdit.on" << none;
     QTest::newRow("clock output LICK divided by 5 and 512")
         << KV58F781
         << "pin:1; m_clockoutdiv1_ComboBox:4; m_clockoutdiv2_ComboBox:8; click m_clockout_lick_RadioButton"
