@@ -100,8 +100,8 @@ QVector<int> ClockOutputPart::Sources() const
     return sources;
 }
 
-PageSetting ClockOutputPart::SourceSetting(const QString& element, int defaultSource,
-                                           PageSettings::IntGet get, PageSettings::IntSet set) const
+RadiosSetting ClockOutputPart::SourceSetting(const QString& element, int defaultSource,
+                                             PageSettings::IntGet get, PageSettings::IntSet set) const
 {
     QVector<QAbstractButton*> radios;
     for (const ClockOutRow& row : m_rows)

@@ -95,8 +95,8 @@ public:
     QVector<int> Sources() const;
 
     // The source as a setting: one radio button per source, the first the fallback.
-    PageSetting SourceSetting(const QString& element, int defaultSource, PageSettings::IntGet get,
-                              PageSettings::IntSet set) const;
+    RadiosSetting SourceSetting(const QString& element, int defaultSource, PageSettings::IntGet get,
+                                PageSettings::IntSet set) const;
 
     // Enables or greys every row, the dividers, the title and the pin label (the pin list stays live).
     void SetEnabled(bool on);

@@ -57,16 +57,16 @@ public:
     void BuildOutput(ClockTreePage& page, const QString& peripheral);
 
     // The source: a value the selector does not offer reads as the source at `fallbackIndex`.
-    PageSetting SourceSetting(const QString& element, int defaultValue, int fallbackIndex,
-                              PageSettings::IntGet get, PageSettings::IntSet set) const;
+    RadiosSetting SourceSetting(const QString& element, int defaultValue, int fallbackIndex,
+                                PageSettings::IntGet get, PageSettings::IntSet set) const;
     // The source as a design file holds it: a source's value, or the further
     // value it stands for, checks its radio and reaches the model as read; any
     // other value leaves radios and model as they are.
-    PageSetting SourceSettingAsRead(const QString& element, int defaultValue, PageSettings::IntGet get,
-                                    PageSettings::IntSet set) const;
+    RadiosSetting SourceSettingAsRead(const QString& element, int defaultValue, PageSettings::IntGet get,
+                                      PageSettings::IntSet set) const;
     // The switch: 0 off, any other value on.
-    PageSetting SwitchSetting(const QString& element, PageSettings::IntGet get,
-                              PageSettings::IntSet set) const;
+    ComboSetting SwitchSetting(const QString& element, PageSettings::IntGet get,
+                               PageSettings::IntSet set) const;
 
     bool On() const;
     // The value of the checked source; the first source's when none is checked.

@@ -58,10 +58,8 @@ void ClockTreePage::ConnectPeripheralLists()
 void ClockTreePage::ConnectSettings()
 {
     for (const PageSetting& setting : m_settings) {
-        if (!setting.editSlot)
-            continue;
-        for (QObject* editor : setting.editors)
-            connect(editor, setting.editSignal, this, setting.editSlot);
+        if (setting.connectEdits)
+            setting.connectEdits(*this);
     }
 }
 

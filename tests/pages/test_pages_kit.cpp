@@ -1,7 +1,8 @@
 // What every page the registry knows shares: the workspace opens it for its
-// series, each of its widgets carries a name and sits at the place its
-// drawing's table gives that name, so page, drawing and tests agree, and a
-// crystal that is no number in a design file reaches the code as its fallback.
+// series, its controls are wired without a complaint from Qt, each of its
+// widgets carries a name and sits at the place its drawing's table gives that
+// name, so page, drawing and tests agree, and a crystal that is no number in a
+// design file reaches the code as its fallback.
 #include "KV58PLLConfig.h"
 #include "KV58Places.h"
 #include "KV58Series.h"
@@ -12,6 +13,9 @@
 #include <QComboBox>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +72,55 @@ void AddRegisteredSeries()
     for (KV58MCUSERIALS series : KV58PageRegistry::Series())
         QTest::newRow(qPrintable(KV58SeriesName(series))) << series;
 }
+
+// While it lives, collects Qt's complaints about connections (a signal or slot
+// it can't find, a receiver that is missing or of another class); every other
+// message goes on to the handler installed before.
+class ConnectionWarnings
+{
+public:
+    ConnectionWarnings()
+    {
+        s_warnings.clear();
+        s_previous = qInstallMessageHandler(Collect);
+    }
+    ~ConnectionWarnings() { qInstallMessageHandler(s_previous); }
+    ConnectionWarnings(const ConnectionWarnings&) = delete;
+    ConnectionWarnings& operator=(const ConnectionWarnings&) = delete;
+
+    const QStringList& Lines() const { return s_warnings; }
+
+private:
+    static void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        static const QRegularExpression connection("^QObject::(dis)?connect|^QMetaObject::");
+        if (connection.match(message).hasMatch())
+            s_warnings.append(message);
+        else
+            s_previous(type, context, message);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_warnings;
+};
+
+// One edit of every control a user can reach: the next item of each list, a
+// click on each radio button and each button, Enter in each entry.
+void EditEveryControl(QWidget* page)
+{
+    for (QComboBox* combo : page->findChildren<QComboBox*>()) {
+        if (combo->isEnabled() && combo->count() > 1)
+            combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+    }
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+        if (button->isEnabled())
+            button->click();
+    }
+    for (QLineEdit* entry : page->findChildren<QLineEdit*>()) {
+        if (entry->isEnabled() && !entry->isReadOnly())
+            PageScript::Enter(entry);
+    }
+}
 } // namespace
 
 class TestPagesKit : public QObject
@@ -78,6 +131,8 @@ private slots:
     void initTestCase() { PageScript::InitPageTests(); }
     void workspaceOpensThePageOfEachSeries_data();
     void workspaceOpensThePageOfEachSeries();
+    void everyPageWiresItsControls_data() { AddRegisteredSeries(); }
+    void everyPageWiresItsControls();
     void everyWidgetSitsAtItsNamedPlace_data() { AddRegisteredSeries(); }
     void everyWidgetSitsAtItsNamedPlace();
     void limitComparisons_data();
@@ -109,6 +164,24 @@ void TestPagesKit::workspaceOpensThePageOfEachSeries()
     const KV58MCUPLL* page = workspace.findChild<KV58MCUPLL*>();
     QCOMPARE(workspace.HaveActivedConfig(), !pageClass.isEmpty());
     QCOMPARE(page ? QString(page->metaObject()->className()) : QString(), pageClass);
+}
+
+// Built through the workspace, reset and edited control by control, a page
+// draws no complaint from Qt about a connection.
+void TestPagesKit::everyPageWiresItsControls()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    YesDialogs dialogs;
+    const ConnectionWarnings warnings;
+    KV58PLLConfig workspace;
+
+    workspace.newConfig(series);
+    workspace.ConfigReset();
+    auto* page = workspace.findChild<ClockTreePage*>();
+    QVERIFY(page);
+    EditEveryControl(page);
+
+    QVERIFY2(warnings.Lines().isEmpty(), qPrintable(warnings.Lines().join('\n')));
 }
 
 void TestPagesKit::everyWidgetSitsAtItsNamedPlace()
