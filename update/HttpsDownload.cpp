@@ -192,6 +192,8 @@ void HttpsDownload::httpReadyRead()
 {
     m_inactivityTimer.start();
     const QByteArray data = reply->readAll();
+    if (file && !successStatus())
+        return;
     m_receivedBytes += data.size();
     if (m_receivedBytes > m_byteLimit)
         fail(Failure::TooLarge);
@@ -223,6 +225,15 @@ void HttpsDownload::httpFinished()
         reportFailure(failure, networkError, targetPath);
     }
     loop.exit();
+}
+
+// An answer without a 2xx status carries an error page, not the file: a
+// download neither keeps nor counts it, and fails with the server's error
+// when it ends.
+bool HttpsDownload::successStatus() const
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 200 && status < 300;
 }
 
 // A server that closes the connection early ends the reply without an error

@@ -78,6 +78,7 @@ private:
     void showProgressDialog(qint64 totalBytes);
     void ProgressDlgHide();
     void fail(Failure failure);
+    bool successStatus() const;
     bool receivedWhole() const;
     bool storeReceived();
     void discardReceived();

@@ -317,8 +317,8 @@ void TestOnlineUpdate::packageFailureShowsNoSuccess_data()
     QTest::addColumn<QByteArray>("package");
     QTest::addColumn<QString>("message");
     QTest::newRow("no address for this language") << "" << QByteArray() << "Invalid URL : ";
-    QTest::newRow("not found") << m_server->address("/missing/Setup.run") << QByteArray()
-                               << "Download failed: ";
+    // The error page is longer than the manifest's size: the server's error is what tells.
+    QTest::newRow("not found") << m_server->address("/missing/Setup.run") << QByteArray() << "Not Found";
     // The manifest gives the size 6.
     QTest::newRow("shorter than the manifest's size")
         << m_server->address("/pkg/en/Setup.run") << QByteArray("bin")
@@ -346,8 +346,7 @@ void TestOnlineUpdate::packageFailureShowsNoSuccess()
 
     QCOMPARE(m_dialogs->messages.size(), 2);
     QCOMPARE(m_dialogs->messages.last().icon, QMessageBox::Critical);
-    QVERIFY2(m_dialogs->messages.last().text.startsWith(message),
-             qPrintable(m_dialogs->messages.last().text));
+    QVERIFY2(m_dialogs->messages.last().text.contains(message), qPrintable(m_dialogs->messages.last().text));
     QCOMPARE(entries(targetFolder()), QString());
     QVERIFY(m_dialogs->openedUrls.isEmpty());
 }
@@ -384,8 +383,8 @@ void TestOnlineUpdate::textsComeFromTheCatalogue()
     QTranslator chinese;
     QVERIFY(chinese.load(":/image/tr_zh.qm"));
     QVERIFY(QCoreApplication::installTranslator(&chinese));
-    m_server->setRoute(kManifestPath,
-                       TestRoute::serving(manifest("3.0.18", m_server->address("/missing/Setup.run"))));
+    m_server->setRoute(kManifestPath, TestRoute::serving(manifest("3.0.18")));
+    m_server->setRoute("/pkg/*", TestRoute::serving("bin"));
     m_dialogs->messageAnswers << QMessageBox::Ok;
     m_dialogs->pathAnswers << targetFolder();
 
@@ -396,7 +395,7 @@ void TestOnlineUpdate::textsComeFromTheCatalogue()
     QCOMPARE(ScriptedDialogs::buttonCaptions(m_dialogs->messages.first()), QStringList({"确定", "取消"}));
     QCOMPARE(m_dialogs->dialogCaptions, QStringList{"选择目录"});
     QCOMPARE(m_dialogs->messages.last().title, QString("错误"));
-    QVERIFY(m_dialogs->messages.last().text.startsWith("下载失败："));
+    QCOMPARE(m_dialogs->messages.last().text, QString("下载失败：文件不完整。"));
 }
 
 QTEST_MAIN(TestOnlineUpdate)
