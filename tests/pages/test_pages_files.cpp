@@ -539,11 +539,13 @@ void TestPagesFiles::chineseBoxes()
     QCOMPARE(shown, expected);
 }
 
-// The details the kit adds to its boxes speak Chinese in the context of every page class.
+// The details the kit adds to its boxes speak Chinese in the context of every page class,
+// and so does the generator's reason for a refused name.
 void TestPagesFiles::detailTextsInChinese()
 {
     QTranslator chinese;
     QVERIFY(chinese.load(":/image/tr_zh.qm"));
+    QCOMPARE(chinese.translate("QObject", "The name is a symbolic link."), QString("该名称是符号链接。"));
     RegisterClockTreePages();
     for (KV58MCUSERIALS series : KV58PageRegistry::Series()) {
         const char* page = MakePage(series).page->metaObject()->className();
