@@ -154,7 +154,7 @@ bool KV58MCUPLL::SaveDesignFile(const QString& MCUName, const DesignFileElements
     if (MCUName.isEmpty())
         return false;
     const QString filePath = Dialogs::instance().saveFileName(this, PageText("Save"), MCUName + "_Clock",
-                                                              PageText("Config file (*.QCFG)"));
+                                                              PageText("Config file (*.QCFG)"), "QCFG");
     if (filePath.isEmpty())
         return false;
 
@@ -173,19 +173,23 @@ bool KV58MCUPLL::SaveDesignFile(const QString& MCUName, const DesignFileElements
         // is flushed must not let commit() replace the old file.
         saved = !writer.hasError() && file.flush() && file.commit();
     }
-    ShowSaveResult(saved);
+    if (saved)
+        ShowSaved();
+    else
+        ShowSaveFailure(filePath, file.errorString());
     return saved;
 }
 
-void KV58MCUPLL::ShowSaveResult(bool saved)
+void KV58MCUPLL::ShowSaved()
 {
-    const QString ok = PageText("Ok");
-    if (saved)
-        Dialogs::show(QMessageBox::Information, PageText("Information"), PageText("Save file succeed!"),
-                      {{QMessageBox::Ok, ok}});
-    else
-        Dialogs::show(QMessageBox::Critical, PageText("Error"), PageText("Save file failed!"),
-                      {{QMessageBox::Ok, ok}});
+    Dialogs::show(QMessageBox::Information, PageText("Information"), PageText("Save file succeed!"),
+                  {{QMessageBox::Ok, PageText("Ok")}});
+}
+
+void KV58MCUPLL::ShowSaveFailure(const QString& filePath, const QString& reason)
+{
+    Dialogs::showDetailed(QMessageBox::Critical, PageText("Error"), PageText("Save file failed!"),
+                          Dialogs::PathAndReason(filePath, reason), {{QMessageBox::Ok, PageText("Ok")}});
 }
 
 QGraphicsProxyWidget* KV58MCUPLL::PlaceInScene(QWidget* widget, int posX, int posY)

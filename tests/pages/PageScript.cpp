@@ -787,6 +787,9 @@ QStringList GenerateCodeFailures(ClockTreePage* page, YesDialogs& dialogs, const
                ScriptedDialogs::buttonCaptions(dialogs.messages.first()) ==
                    QStringList{" Open Folder  ", "OK"},
            "boxes shown: " + dialogs.MessageTexts().join(" | "));
+    expect(!dialogs.messages.isEmpty() && dialogs.messages.first().defaultButton == QMessageBox::Ok &&
+               dialogs.messages.first().escapeButton == QMessageBox::Ok,
+           "Enter and Escape close the finished box with OK");
     const QList<QUrl> opened =
         answer == QMessageBox::Open ? QList<QUrl>{QUrl::fromLocalFile(folder)} : QList<QUrl>();
     expect(dialogs.openedUrls == opened, "the folder opened or not as answered");
