@@ -1,7 +1,8 @@
 // What every page the registry knows shares: the workspace opens it for its
 // series, each of its widgets carries a name and sits at the place its
-// drawing's table gives that name, so page, drawing and tests agree, and a
-// crystal that is no number in a design file reaches the code as its fallback.
+// drawing's table gives that name, so page, drawing and tests agree, a
+// crystal that is no number in a design file reaches the code as its fallback,
+// and a clock-selector value outside its range puts no invalid source into the model.
 #include "KV58PLLConfig.h"
 #include "KV58Places.h"
 #include "KV58Series.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <limits>
+#include <optional>
 
 Q_DECLARE_METATYPE(KV58MCUSERIALS)
 
@@ -68,6 +70,36 @@ void AddRegisteredSeries()
     for (KV58MCUSERIALS series : KV58PageRegistry::Series())
         QTest::newRow(qPrintable(KV58SeriesName(series))) << series;
 }
+
+// A clock-selector element of a design file: its last value, and the source a
+// value outside its values reads as, where the design has such a fallback;
+// without one, such a value sets nothing.
+struct SelectorRange {
+    QString element;
+    int last;
+    std::optional<int> fallback = std::nullopt;
+};
+
+QVector<SelectorRange> SelectorRanges(KV58MCUSERIALS series)
+{
+    // A USART source not offered reads as lext, an I2C1 source as hick48.
+    if (series == KV58L608)
+        return {{"usart1clocksel", 3, 3}, {"usart2clocksel", 3, 3}, {"i2c1clocksel", 2, 2}};
+    // Any ADC source but 0 is the PLL.
+    return {{"usart1clocksel", 4}, {"usart2clocksel", 4}, {"usart3clocksel", 4}, {"i2c1clocksel", 3},
+            {"adcclocksel", 1, 1}, {"canclocksel", 2},    {"can1clocksel", 2},   {"can2clocksel", 2},
+            {"can3clocksel", 2},   {"i2sf5clocksel", 3}};
+}
+
+std::optional<SelectorRange> SelectorRangeOf(KV58MCUSERIALS series, const QString& element)
+{
+    for (const SelectorRange& range : SelectorRanges(series)) {
+        if (range.element == element)
+            return range;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 class TestPagesKit : public QObject
@@ -84,6 +116,8 @@ private slots:
     void limitComparisons();
     void crystalNoNumberReachesTheCodeAsItsFallback_data();
     void crystalNoNumberReachesTheCodeAsItsFallback();
+    void selectorValueOutsideItsRange_data();
+    void selectorValueOutsideItsRange();
 };
 
 void TestPagesKit::workspaceOpensThePageOfEachSeries_data()
@@ -223,6 +257,54 @@ void TestPagesKit::crystalNoNumberReachesTheCodeAsItsFallback()
             PageScript::ReadFile(dir.filePath("stated/" + file)))
             failures.append(file + " differs from the code of the fallback crystal");
     }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+}
+
+// Every clock-selector element of every design, read with a value below its
+// first, past its last and far beyond in the design of a new page: the page
+// stores the design's fallback source or, without one, the source of a new
+// design, and shows what its model holds.
+void TestPagesKit::selectorValueOutsideItsRange_data()
+{
+    RegisterClockTreePages();
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<QByteArray>("design");
+    QTest::addColumn<QString>("stored"); // element=text; no text: the element has no range in the table above
+    for (KV58MCUSERIALS series : KV58PageRegistry::Series()) {
+        const DesignFileElements newDesign = MakePage(series).page->DesignElements();
+        for (const auto& [element, newDesignText] : newDesign) {
+            if (!element.endsWith("clocksel"))
+                continue;
+            const std::optional<SelectorRange> range = SelectorRangeOf(series, element);
+            const QString stored = !range            ? QString()
+                                   : range->fallback ? QString::number(*range->fallback)
+                                                     : newDesignText;
+            for (const QString& text :
+                 {QString("-1"), QString::number(range ? range->last + 1 : 0), QString("2147483647")}) {
+                QStringList elements = {"MCU=" + KV58SeriesName(series)};
+                for (const auto& [name, value] : newDesign)
+                    elements.append(name + "=" + (name == element ? text : value));
+                QTest::addRow("%s %s %s", qPrintable(KV58SeriesName(series)), qPrintable(element),
+                              qPrintable(text))
+                    << series << PageScript::DesignFile(elements) << element + "=" + stored;
+            }
+        }
+    }
+}
+
+void TestPagesKit::selectorValueOutsideItsRange()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(QByteArray, design);
+    QFETCH(QString, stored);
+    QVERIFY2(!stored.endsWith('='), qPrintable(stored + " has no range in the test's table"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("design.QCFG");
+    PageScript::WriteFile(path, design);
+    YesDialogs dialogs;
+    const ProbedPage opened = MakePage(series);
+    opened.page->OpenFromFile(path);
+    const QStringList failures = PageScript::OpenedFailures(opened, dialogs, stored);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
