@@ -2,7 +2,8 @@
 // series, each of its widgets carries a name and sits at the place its
 // drawing's table gives that name, so page, drawing and tests agree, a
 // crystal that is no number in a design file reaches the code as its fallback,
-// and a clock-selector value outside its range puts no invalid source into the model.
+// a decimal comma in a frequency entry is the decimal point, and a
+// clock-selector value outside its range puts no invalid source into the model.
 #include "KV58PLLConfig.h"
 #include "KV58Places.h"
 #include "KV58Series.h"
@@ -10,8 +11,10 @@
 #include "PageKit.h"
 #include "PageScript.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QGraphicsProxyWidget>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +103,17 @@ std::optional<SelectorRange> SelectorRangeOf(KV58MCUSERIALS series, const QStrin
     return std::nullopt;
 }
 
+// `text` into `entry` over what it holds, typed key by key or pasted with Ctrl+V.
+void Input(QLineEdit* entry, const QString& text, bool paste)
+{
+    if (!paste) {
+        PageScript::Type(entry, text);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    entry->selectAll();
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+}
 } // namespace
 
 class TestPagesKit : public QObject
@@ -116,6 +130,8 @@ private slots:
     void limitComparisons();
     void crystalNoNumberReachesTheCodeAsItsFallback_data();
     void crystalNoNumberReachesTheCodeAsItsFallback();
+    void decimalCommaIsThePoint_data();
+    void decimalCommaIsThePoint();
     void selectorValueOutsideItsRange_data();
     void selectorValueOutsideItsRange();
 };
@@ -258,6 +274,79 @@ void TestPagesKit::crystalNoNumberReachesTheCodeAsItsFallback()
             failures.append(file + " differs from the code of the fallback crystal");
     }
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+}
+
+// A comma typed or pasted into the crystal or the wanted system clock of a
+// page of each design is the decimal point: the entry shows the point, and
+// after Enter the model holds the number, the entry's error box is shown only
+// for a text that is no number in range, and the page shows, would save and
+// has shown in boxes what the same text with the point gives.
+void TestPagesKit::decimalCommaIsThePoint_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<QString>("entry"); // "hext" or "sclk"
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("model"); // checks of the model after Enter
+    QTest::addColumn<bool>("entryError");
+    for (KV58MCUSERIALS series :
+         {KV58F712, KV58F731, KV58F745, KV58F766, KV58F752, KV58M835, KV58F716, KV58F781}) {
+        const QByteArray name = KV58SeriesName(series).toLatin1();
+        for (const bool paste : {false, true}) {
+            const char* how = paste ? "pasted" : "typed";
+            QTest::addRow("%s crystal 10,5 %s", name.data(), how) << series << "hext" << paste << "10,5"
+                                                                  << "10.5"
+                                                                  << "hext#=10.5" << false;
+            QTest::addRow("%s wanted clock 96,0 %s", name.data(), how) << series << "sclk" << paste << "96,0"
+                                                                       << "96.0"
+                                                                       << "sysclk#=96.000" << false;
+        }
+        QTest::addRow("%s wanted clock 50,25", name.data()) << series << "sclk" << false << "50,25"
+                                                            << "50.25"
+                                                            << "" << false;
+        // Not 25 MHz taken without a word, nor 5.
+        QTest::addRow("%s crystal 2,5", name.data()) << series << "hext" << false << "2,5"
+                                                     << "2.5"
+                                                     << "" << true;
+        QTest::addRow("%s crystal ,5", name.data()) << series << "hext" << false << ",5"
+                                                    << ".5"
+                                                    << "" << true;
+        QTest::addRow("%s wanted clock 1,2,3 pasted", name.data()) << series << "sclk" << true << "1,2,3"
+                                                                   << "1.2.3"
+                                                                   << "" << true;
+    }
+}
+
+void TestPagesKit::decimalCommaIsThePoint()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(QString, entry);
+    QFETCH(bool, paste);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(QString, model);
+    QFETCH(bool, entryError);
+    const auto entryOf = [&entry](const ProbedPage& probed) {
+        return entry == "hext" ? probed.w.hext : probed.w.sclk;
+    };
+    YesDialogs dialogs;
+    const ProbedPage typed = MakePage(series);
+    Input(entryOf(typed), text, paste);
+    QCOMPARE(entryOf(typed)->text(), shown);
+    PageScript::Enter(entryOf(typed));
+    const QStringList boxes = dialogs.MessageTexts();
+    QCOMPARE(boxes.contains(entry + " input error!"), entryError);
+    const QStringList failures = PageScript::Failures(typed.w, model);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+
+    dialogs.messages.clear();
+    const ProbedPage pointed = MakePage(series);
+    Input(entryOf(pointed), shown, false);
+    PageScript::Enter(entryOf(pointed));
+    QCOMPARE(boxes, dialogs.MessageTexts());
+    QCOMPARE(PageScript::Snapshot(typed.page), PageScript::Snapshot(pointed.page));
+    QCOMPARE(typed.page->DesignElements(), pointed.page->DesignElements());
 }
 
 // Every clock-selector element of every design, read with a value below its
