@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 class ClockTreePage;
 class CustomComboBox1;
 class KV58ConfigCLK;
@@ -19,8 +21,8 @@ struct ClockSelectorSource {
     const char* key;
     const char* text;
     int value;
-    // A further value of the model this source stands for in a design file; -1 for none.
-    int alsoRead = -1;
+    // A further value of the model this source stands for in a design file, when it has one.
+    std::optional<int> alsoRead = std::nullopt;
 };
 
 // The clock a peripheral takes from its source: the frequency, its unit

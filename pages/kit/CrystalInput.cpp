@@ -10,7 +10,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegExpValidator>
 
 QLineEdit* CrystalInput::Build(ClockTreePage& page, const QString& entryName)
 {
@@ -19,7 +18,7 @@ QLineEdit* CrystalInput::Build(ClockTreePage& page, const QString& entryName)
     PageKit::SetStyleSheet(m_hext_lineEdit, PageStyle::CrystalEntry);
     m_hext_lineEdit->setFont(QFont("Arial", 10, 75));
     m_hext_lineEdit->setMaxLength(8);
-    m_hext_lineEdit->setValidator(new QRegExpValidator(QRegExp("[0-9\\.]+$"), &page));
+    m_hext_lineEdit->setValidator(PageKit::NewFrequencyValidator(&page));
     m_hextbypass_Label = page.NewLabel("m_hextbypass_Label", "bypass", 10, 0);
     m_hextbypass_ComboBox = page.NewCombo("m_hextbypass_ComboBox", PageKit::SwitchItems());
     m_hext_In = page.NewPinMark("m_hext_In", "IN");

@@ -8,8 +8,24 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegExpValidator>
 
 #include <cmath>
+
+namespace
+{
+class FrequencyValidator : public QRegExpValidator
+{
+public:
+    explicit FrequencyValidator(QObject* parent) : QRegExpValidator(QRegExp("[0-9\\.]+$"), parent) {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        input.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QRegExpValidator::validate(input, pos);
+    }
+};
+} // namespace
 
 namespace PageKit
 {
@@ -37,6 +53,11 @@ bool WholeNumber(const QString& text, int& value)
         return false;
     value = number;
     return true;
+}
+
+QValidator* NewFrequencyValidator(QObject* parent)
+{
+    return new FrequencyValidator(parent);
 }
 
 const QStringList& SwitchItems()

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QObject;
 class QRadioButton;
+class QValidator;
 class QWidget;
 
 // Small pieces every clock-tree page uses: numbers from entries and files,
@@ -26,6 +27,9 @@ double EntryNumber(const QString& text);
 bool FiniteNumber(const QString& text, double& value);
 // A base-10 integer read from a design file: true, with the value, only when the text is one.
 bool WholeNumber(const QString& text, int& value);
+// The validator of the entries that take a frequency (owned by `parent`): digits and points only,
+// and a comma typed or pasted, the decimal key of many keyboards, becomes the point.
+QValidator* NewFrequencyValidator(QObject* parent);
 
 // The items of an on/off list: "disable", "enable".
 const QStringList& SwitchItems();

@@ -1,8 +1,10 @@
 // What every page the registry knows shares: the workspace opens it for its
 // series, its controls are wired without a complaint from Qt, each of its
 // widgets carries a name and sits at the place its drawing's table gives that
-// name, so page, drawing and tests agree, and a crystal that is no number in a
-// design file reaches the code as its fallback.
+// name, so page, drawing and tests agree, a crystal that is no number in a
+// design file reaches the code as its fallback, a decimal comma in a frequency
+// entry is the decimal point, and a clock-selector value outside its range
+// puts no invalid source into the model.
 #include "KV58PLLConfig.h"
 #include "KV58Places.h"
 #include "KV58Series.h"
@@ -10,8 +12,10 @@
 #include "PageKit.h"
 #include "PageScript.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QGraphicsProxyWidget>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +24,8 @@
 #include <QTest>
 
 #include <limits>
+#include <map>
+#include <optional>
 
 Q_DECLARE_METATYPE(KV58MCUSERIALS)
 
@@ -121,6 +127,47 @@ void EditEveryControl(QWidget* page)
             PageScript::Enter(entry);
     }
 }
+
+// A clock-selector element of a design file: its last value, and the source a
+// value outside its values reads as, where the design has such a fallback;
+// without one, such a value sets nothing.
+struct SelectorRange {
+    QString element;
+    int last;
+    std::optional<int> fallback = std::nullopt;
+};
+
+QVector<SelectorRange> SelectorRanges(KV58MCUSERIALS series)
+{
+    // A USART source not offered reads as lext, an I2C1 source as hick48.
+    if (series == KV58L608)
+        return {{"usart1clocksel", 3, 3}, {"usart2clocksel", 3, 3}, {"i2c1clocksel", 2, 2}};
+    // Any ADC source but 0 is the PLL.
+    return {{"usart1clocksel", 4}, {"usart2clocksel", 4}, {"usart3clocksel", 4}, {"i2c1clocksel", 3},
+            {"adcclocksel", 1, 1}, {"canclocksel", 2},    {"can1clocksel", 2},   {"can2clocksel", 2},
+            {"can3clocksel", 2},   {"i2sf5clocksel", 3}};
+}
+
+std::optional<SelectorRange> SelectorRangeOf(KV58MCUSERIALS series, const QString& element)
+{
+    for (const SelectorRange& range : SelectorRanges(series)) {
+        if (range.element == element)
+            return range;
+    }
+    return std::nullopt;
+}
+
+// `text` into `entry` over what it holds, typed key by key or pasted with Ctrl+V.
+void Input(QLineEdit* entry, const QString& text, bool paste)
+{
+    if (!paste) {
+        PageScript::Type(entry, text);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    entry->selectAll();
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+}
 } // namespace
 
 class TestPagesKit : public QObject
@@ -139,6 +186,21 @@ private slots:
     void limitComparisons();
     void crystalNoNumberReachesTheCodeAsItsFallback_data();
     void crystalNoNumberReachesTheCodeAsItsFallback();
+    void decimalCommaIsThePoint_data();
+    void decimalCommaIsThePoint();
+    void selectorValueOutsideItsRange_data();
+    void selectorValueOutsideItsRange();
+
+private:
+    // A page of `series` made once, then reset or opened again and again.
+    const ProbedPage& PageOf(KV58MCUSERIALS series)
+    {
+        if (!m_pages.count(series))
+            m_pages[series] = MakePage(series);
+        return m_pages[series];
+    }
+
+    std::map<KV58MCUSERIALS, ProbedPage> m_pages;
 };
 
 void TestPagesKit::workspaceOpensThePageOfEachSeries_data()
@@ -296,6 +358,120 @@ void TestPagesKit::crystalNoNumberReachesTheCodeAsItsFallback()
             PageScript::ReadFile(dir.filePath("stated/" + file)))
             failures.append(file + " differs from the code of the fallback crystal");
     }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+}
+
+// A comma typed or pasted into the crystal or the wanted system clock of a
+// page of each design is the decimal point: the entry shows the point, and
+// after Enter the model holds the number, the entry's error box is shown only
+// for a text that is no number in range, and the page shows, would save and
+// has shown in boxes what the same text with the point gives.
+void TestPagesKit::decimalCommaIsThePoint_data()
+{
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<QString>("entry"); // "hext" or "sclk"
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("model"); // checks of the model after Enter
+    QTest::addColumn<bool>("entryError");
+    for (KV58MCUSERIALS series :
+         {KV58F712, KV58F731, KV58F745, KV58F766, KV58F752, KV58M835, KV58F716, KV58F781}) {
+        const QByteArray name = KV58SeriesName(series).toLatin1();
+        for (const bool paste : {false, true})
+            QTest::addRow("%s crystal 12,5 %s", name.data(), paste ? "pasted" : "typed")
+                << series << "hext" << paste << "12,5"
+                << "12.5"
+                << "hext#=12.5" << false;
+        QTest::addRow("%s wanted clock 96,0", name.data()) << series << "sclk" << false << "96,0"
+                                                           << "96.0"
+                                                           << "sysclk#=96.000" << false;
+        QTest::addRow("%s wanted clock 50,25", name.data()) << series << "sclk" << false << "50,25"
+                                                            << "50.25"
+                                                            << "" << false;
+        // Not 25 MHz taken without a word.
+        QTest::addRow("%s crystal 2,5", name.data()) << series << "hext" << false << "2,5"
+                                                     << "2.5"
+                                                     << "" << true;
+        QTest::addRow("%s wanted clock 1,2,3 pasted", name.data()) << series << "sclk" << true << "1,2,3"
+                                                                   << "1.2.3"
+                                                                   << "" << true;
+    }
+}
+
+void TestPagesKit::decimalCommaIsThePoint()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(QString, entry);
+    QFETCH(bool, paste);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(QString, model);
+    QFETCH(bool, entryError);
+    const auto entryOf = [&entry](const ProbedPage& probed) {
+        return entry == "hext" ? probed.w.hext : probed.w.sclk;
+    };
+    YesDialogs dialogs;
+    const ProbedPage typed = MakePage(series);
+    Input(entryOf(typed), text, paste);
+    QCOMPARE(entryOf(typed)->text(), shown);
+    PageScript::Enter(entryOf(typed));
+    const QStringList boxes = dialogs.MessageTexts();
+    QCOMPARE(boxes.contains(entry + " input error!"), entryError);
+    const QStringList failures = PageScript::Failures(typed.w, model);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+
+    dialogs.messages.clear();
+    const ProbedPage pointed = MakePage(series);
+    Input(entryOf(pointed), shown, false);
+    PageScript::Enter(entryOf(pointed));
+    QCOMPARE(boxes, dialogs.MessageTexts());
+    QCOMPARE(PageScript::Snapshot(typed.page), PageScript::Snapshot(pointed.page));
+    QCOMPARE(typed.page->DesignElements(), pointed.page->DesignElements());
+}
+
+// Every clock-selector element of every design, read with a value below its
+// first, past its last and far beyond in the design of a new page: the page
+// stores the design's fallback source or, without one, the source of a new
+// design, and shows what its model holds.
+void TestPagesKit::selectorValueOutsideItsRange_data()
+{
+    RegisterClockTreePages();
+    QTest::addColumn<KV58MCUSERIALS>("series");
+    QTest::addColumn<QByteArray>("design");
+    QTest::addColumn<QString>("stored"); // element=text; no text: the element has no range in the table above
+    for (KV58MCUSERIALS series : KV58PageRegistry::Series()) {
+        const DesignFileElements newDesign = PageOf(series).page->DesignElements();
+        for (const auto& [element, newDesignText] : newDesign) {
+            if (!element.endsWith("clocksel"))
+                continue;
+            const std::optional<SelectorRange> range = SelectorRangeOf(series, element);
+            const QString stored = !range            ? QString()
+                                   : range->fallback ? QString::number(*range->fallback)
+                                                     : newDesignText;
+            for (const QString& text :
+                 {QString("-1"), QString::number(range ? range->last + 1 : 0), QString("2147483647")}) {
+                QStringList elements = {"MCU=" + KV58SeriesName(series)};
+                for (const auto& [name, value] : newDesign)
+                    elements.append(name + "=" + (name == element ? text : value));
+                QTest::addRow("%s %s %s", qPrintable(KV58SeriesName(series)), qPrintable(element),
+                              qPrintable(text))
+                    << series << PageScript::DesignFile(elements) << element + "=" + stored;
+            }
+        }
+    }
+}
+
+void TestPagesKit::selectorValueOutsideItsRange()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    QFETCH(QByteArray, design);
+    QFETCH(QString, stored);
+    QVERIFY2(!stored.endsWith('='), qPrintable(stored + " has no range in the test's table"));
+    YesDialogs dialogs;
+    const ProbedPage& opened = PageOf(series);
+    opened.page->OpenFromFile(KV58DesignFile::Parse(design));
+    const QStringList failures = PageScript::OpenedFailures(opened, dialogs, stored);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
