@@ -249,7 +249,7 @@ void FpPllPage::ShowI2sf5Clock()
     // Switched off, the greyed box reads 0 as on a new design.
     if (!model->Get_I2SF5_Switch()) {
         m_i2sf5.m_output->setText("0");
-        m_i2sf5.m_unit->setText("(MHz)");
+        PageKit::ShowText(m_i2sf5.m_unit, "(MHz)");
         return;
     }
     const double limit = Traits().sysclkMax;
@@ -266,10 +266,10 @@ void FpPllPage::ShowI2sf5Clock()
     default:
         SetLineEditColor(m_i2sf5.m_output, Qt::darkGreen);
         m_i2sf5.m_output->setText(PageText("Actual value"));
-        m_i2sf5.m_unit->clear();
+        PageKit::ShowText(m_i2sf5.m_unit, QString());
         return;
     }
-    m_i2sf5.m_unit->setText("(MHz)");
+    PageKit::ShowText(m_i2sf5.m_unit, "(MHz)");
 }
 
 void FpPllPage::ShowUsbHsPhyClock()

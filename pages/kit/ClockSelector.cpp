@@ -139,7 +139,7 @@ void ClockSelector::ShowText(const QString& text, const char* unit)
 {
     if (m_output->text() != text)
         m_output->setText(text);
-    m_unit->setText(*unit ? QString("(%1)").arg(unit) : QString());
+    PageKit::ShowText(m_unit, *unit ? QString("(%1)").arg(unit) : QString());
 }
 
 namespace CanClock

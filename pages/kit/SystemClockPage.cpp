@@ -315,12 +315,7 @@ void SystemClockPage::clkout_UI_Display()
 
 void SystemClockPage::usb_UI_Display()
 {
-    const auto showUsbClock = [this](bool shown) {
-        if (m_roads.usbClockLeavesNoFrame)
-            PageKit::SetShownWithHolder(m_usbclock_Label, shown);
-        else
-            m_usbclock_Label->setVisible(shown);
-    };
+    const auto showUsbClock = [this](bool shown) { PageKit::SetShownWithHolder(m_usbclock_Label, shown); };
     if (!UsbOn()) {
         Show_usbdiv(false);
         Show_hicktousb(false);

@@ -78,8 +78,6 @@ public:
         // Switching the USB clock on searches the PLL also while the PLL gives the system clock
         // (the search may then move the system clock).
         bool usbOnSearchesBesideSystemClock = true;
-        // The hidden USB clock label takes its holder on the drawing along, so that it leaves no empty frame.
-        bool usbClockLeavesNoFrame = false;
         // The clock-output source of the USB clock, and the one the output takes while USB is off.
         int clockOutUsbSource = CLKOUT_USB;
         int clockOutWithoutUsb = CLKOUT_SCLK;
