@@ -353,7 +353,7 @@ void TestDualModeBehaviour::modeSwapsTheParameterWidgets_data()
         row("m_pllns_lineEdit", flexible ? QPoint(520, 347) : QPoint(520, 397), flexible ? 1 : 0, flexible);
         row("m_pllfr_ComboBox", flexible ? QPoint(590, 347) : QPoint(590, 387), flexible ? 1 : 0, flexible);
         row("m_pllms_Label2", QPoint(460, 377), 0, flexible);
-        row("m_pllCFG_Value_lineEdit", QPoint(510, 290), 0, flexible);
+        row("m_pllCFG_Value_lineEdit", QPoint(523, 290), 0, flexible);
     }
 }
 
