@@ -127,10 +127,8 @@ void ClockSelector::Show(bool on)
 
 void ClockSelector::ShowClock(const PeripheralClock& clock)
 {
-    if (!On()) {
-        ShowText("0", "MHz");
+    if (!On())
         return;
-    }
     m_page->SetLineEditColor(m_output, clock.colour);
     ShowText(clock.note.isEmpty() ? PageKit::Frequency(clock.value) : clock.note, clock.unit);
 }
