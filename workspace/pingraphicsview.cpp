@@ -21,14 +21,6 @@ struct OnDrawing {
     QWidget* widget;
 };
 
-// Where the page built a holder among its others (the holders are children of the page, in build order).
-int BuildIndex(const QGraphicsProxyWidget* proxy)
-{
-    const QWidget* holder = proxy->widget();
-    return holder->parentWidget() ? holder->parentWidget()->children().indexOf(const_cast<QWidget*>(holder))
-                                  : 0;
-}
-
 // A widget the user can set now: an entry, a list, a radio button (also one of
 // a group while another is checked) or a button; labels and read-only boxes only show.
 bool TakesTabFocus(const QWidget* widget)
@@ -38,22 +30,25 @@ bool TakesTabFocus(const QWidget* widget)
            !(box && box->isReadOnly());
 }
 
-// The widgets on the drawing in the order the page built them.
+// The widgets on the drawing in the order the page built them: their holders
+// are the page's children in that order.
 QList<OnDrawing> WidgetsOnDrawing(const QGraphicsScene* scene)
 {
-    QList<QGraphicsProxyWidget*> proxies;
+    QList<QPair<int, QGraphicsProxyWidget*>> proxies;
     for (QGraphicsItem* item : scene->items()) {
-        if (auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(item); proxy && proxy->widget())
-            proxies.append(proxy);
+        auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(item);
+        if (!proxy || !proxy->widget())
+            continue;
+        QWidget* holder = proxy->widget();
+        const int built = holder->parentWidget() ? holder->parentWidget()->children().indexOf(holder) : 0;
+        proxies.append({built, proxy});
     }
-    std::sort(proxies.begin(), proxies.end(),
-              [](const QGraphicsProxyWidget* a, const QGraphicsProxyWidget* b) {
-                  return BuildIndex(a) < BuildIndex(b);
-              });
+    std::sort(proxies.begin(), proxies.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QList<OnDrawing> widgets;
-    for (QGraphicsProxyWidget* proxy : proxies) {
-        for (QWidget* widget : proxy->widget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            widgets.append({proxy, widget});
+    for (const auto& built : proxies) {
+        const QWidget* holder = built.second->widget();
+        for (QWidget* widget : holder->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            widgets.append({built.second, widget});
     }
     return widgets;
 }

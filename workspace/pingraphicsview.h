@@ -3,7 +3,6 @@
 #include <QGraphicsView>
 
 class QGraphicsPixmapItem;
-class QGraphicsProxyWidget;
 
 // The view of a clock-tree page: zoom with Ctrl and the wheel, the + and - keys
 // or the tool bar; pan by dragging the bare drawing or with the arrow keys.
