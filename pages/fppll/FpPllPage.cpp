@@ -246,12 +246,9 @@ void FpPllPage::UpdateResultControls()
 void FpPllPage::ShowI2sf5Clock()
 {
     const KV58ConfigCLK* model = m_KV58ClockConf;
-    // Switched off, the greyed box reads 0 as on a new design.
-    if (!model->Get_I2SF5_Switch()) {
-        m_i2sf5.m_output->setText("0");
-        m_i2sf5.m_unit->setText("(MHz)");
+    // Switched off, the greyed box keeps its last text.
+    if (!model->Get_I2SF5_Switch())
         return;
-    }
     const double limit = Traits().sysclkMax;
     switch (m_i2sf5.Source()) {
     case I2SF5_CLOCK_SOURCE_PCLK:
@@ -266,10 +263,10 @@ void FpPllPage::ShowI2sf5Clock()
     default:
         SetLineEditColor(m_i2sf5.m_output, Qt::darkGreen);
         m_i2sf5.m_output->setText(PageText("Actual value"));
-        m_i2sf5.m_unit->clear();
+        PageKit::ShowText(m_i2sf5.m_unit, QString());
         return;
     }
-    m_i2sf5.m_unit->setText("(MHz)");
+    PageKit::ShowText(m_i2sf5.m_unit, "(MHz)");
 }
 
 void FpPllPage::ShowUsbHsPhyClock()

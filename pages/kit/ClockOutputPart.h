@@ -104,12 +104,11 @@ public:
     void ShowSource(int source, bool on);
     // When `source` is checked, `replacement` is checked instead (its slot follows).
     void Replace(int source, int replacement);
+    // Shows or hides the frequency labels of the sources, their holders on the drawing along.
     void SetValuesVisible(bool on);
-    // A hidden frequency label takes its holder on the drawing along (see PageKit::SetShownWithHolder).
-    void SetHoldersFollowValues(bool on) { m_holdersFollowValues = on; }
     // Shows the frequency of the checked source next to it and at the pin; with
-    // no source or no pin (`pinSelected` false) only the values are hidden and
-    // the pin label is cleared.
+    // no source or no pin (`pinSelected` false) the frequencies are hidden and
+    // the pin label is cleared, their holders on the drawing along.
     void Show(bool pinSelected, const std::function<ClockOutText(int source)>& text);
     // "(f unit)" for a source of `frequency` and "(f / divider unit)" at the pin.
     static ClockOutText Frequency(double frequency, const char* unit, double divider);
@@ -118,8 +117,6 @@ public:
     void Show(bool pinSelected, const KV58ConfigCLK& model, const ClockOutClocks& clocks);
 
 private:
-    void SetValueVisible(QLabel* value, bool on) const;
-
     struct DividerWidgets {
         QLabel* caption;
         CustomComboBox1* list;
@@ -131,5 +128,4 @@ private:
     QButtonGroup* m_group = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_output = nullptr;
-    bool m_holdersFollowValues = false;
 };

@@ -128,10 +128,8 @@ void ClockSelector::Show(bool on)
 
 void ClockSelector::ShowClock(const PeripheralClock& clock)
 {
-    if (!On()) {
-        ShowText("0", "MHz");
+    if (!On())
         return;
-    }
     m_page->SetLineEditColor(m_output, clock.colour);
     ShowText(clock.note.isEmpty() ? PageKit::Frequency(clock.value) : clock.note, clock.unit);
 }
@@ -140,7 +138,7 @@ void ClockSelector::ShowText(const QString& text, const char* unit)
 {
     if (m_output->text() != text)
         m_output->setText(text);
-    m_unit->setText(*unit ? QString("(%1)").arg(unit) : QString());
+    PageKit::ShowText(m_unit, *unit ? QString("(%1)").arg(unit) : QString());
 }
 
 namespace CanClock

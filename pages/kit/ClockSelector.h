@@ -80,7 +80,7 @@ public:
     // switch stays live); the box's text dark green in use, grey otherwise.
     void Show(bool on);
     // While the switch is on: the clock in the box (its colour, then its
-    // frequency) and its unit beside it. Off, the box shows 0 MHz, as built.
+    // frequency) and its unit beside it. Off, the greyed box keeps its last text.
     void ShowClock(const PeripheralClock& clock);
 
     QLabel* m_title = nullptr;

@@ -377,17 +377,17 @@ void FlexiblePll::ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, do
     if (OutputShown()) {
         if (m_options.colourOutput)
             page.SetLabelColor(m_pllclk_Label, PageKit::LimitColour(model.Get_PLLCLKValue(), limit));
-        m_pllclk_Label->setText(PageKit::Frequency(model.Get_PLLCLKValue()) + "MHz");
+        PageKit::ShowText(m_pllclk_Label, PageKit::Frequency(model.Get_PLLCLKValue()) + "MHz");
     } else {
-        m_pllclk_Label->clear();
+        PageKit::ShowText(m_pllclk_Label, QString());
     }
     if (m_pllCFG_Label->isEnabled()) {
-        m_pllCFG_Label->setText("CRM_PLLCFG: ");
-        m_pllCFG_Value_lineEdit->setText(
-            QString("0x%1").arg(m_options.registerValue(model), 8, 16, QChar('0')));
+        PageKit::ShowText(m_pllCFG_Label, "CRM_PLLCFG: ");
+        PageKit::ShowText(m_pllCFG_Value_lineEdit,
+                          QString("0x%1").arg(m_options.registerValue(model), 8, 16, QChar('0')));
     } else {
-        m_pllCFG_Label->clear();
-        m_pllCFG_Value_lineEdit->clear();
+        PageKit::ShowText(m_pllCFG_Label, QString());
+        PageKit::ShowText(m_pllCFG_Value_lineEdit, QString());
     }
 }
 

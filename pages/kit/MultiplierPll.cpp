@@ -132,10 +132,10 @@ void MultiplierPll::WriteBack(const KV58ConfigCLK& model)
 void MultiplierPll::ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, double limit)
 {
     if (!OutputShown()) {
-        m_pllclk_Label->clear();
+        PageKit::ShowText(m_pllclk_Label, QString());
         return;
     }
-    m_pllclk_Label->setText(PageKit::Frequency(model.Get_PLLCLKValue()) + "MHz");
+    PageKit::ShowText(m_pllclk_Label, PageKit::Frequency(model.Get_PLLCLKValue()) + "MHz");
     page.SetLabelColor(m_pllclk_Label, PageKit::LimitColour(model.Get_PLLCLKValue(), limit));
 }
 

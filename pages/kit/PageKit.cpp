@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegExpValidator>
@@ -162,10 +163,40 @@ void SetStyleSheet(QWidget* widget, const char* sheet)
         widget->setStyleSheet(sheet);
 }
 
+namespace
+{
+// A label or a read-only box without text has nothing to show.
+bool HasSomethingToShow(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return !label->text().isEmpty();
+    if (const auto* box = qobject_cast<const QLineEdit*>(widget))
+        return !box->isReadOnly() || !box->text().isEmpty();
+    return true;
+}
+
+void FitHolder(QWidget* widget)
+{
+    widget->parentWidget()->setVisible(!widget->isHidden() && HasSomethingToShow(widget));
+}
+} // namespace
+
 void SetShownWithHolder(QWidget* widget, bool shown)
 {
     widget->setVisible(shown);
-    widget->parentWidget()->setVisible(shown);
+    FitHolder(widget);
+}
+
+void ShowText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    FitHolder(label);
+}
+
+void ShowText(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    FitHolder(box);
 }
 
 void SetEnabled(std::initializer_list<QWidget*> widgets, bool on)

@@ -72,9 +72,13 @@ void ShowResult(KV58MCUPLL* page, QLineEdit* box, double value, double limit);
 // sheet repolishes the widget even when nothing changes.
 void SetStyleSheet(QWidget* widget, const char* sheet);
 
-// Shows or hides a widget on the drawing together with its holder there, so
-// that a hidden widget leaves no empty frame on the drawing.
+// Shows or hides a widget on the drawing; its holder there shows only while
+// the widget has something to show (see ShowText), so that no empty frame is left.
 void SetShownWithHolder(QWidget* widget, bool shown);
+// Writes the text of a label or a read-only box on the drawing; an empty text
+// takes the holder along, so that the drawing shows no empty frame in its place.
+void ShowText(QLabel* label, const QString& text);
+void ShowText(QLineEdit* box, const QString& text);
 
 // Enables or greys the widgets of one path.
 void SetEnabled(std::initializer_list<QWidget*> widgets, bool on);

@@ -235,10 +235,17 @@ void SystemClockPage::ValuesSet()
     Pll().ShowListedMode(*this, *m_KV58ClockConf);
 }
 
+void SystemClockPage::DesignFileRead()
+{
+    // Reading a design works the RTC clock out, whatever the page showed before.
+    m_rtcClockWorkedOut = true;
+}
+
 void SystemClockPage::RefreshAll()
 {
     UI_Display();
-    UpdateRTCParam();
+    if (m_rtcClockWorkedOut || !m_roads.rtcBoxAsBuiltUntilWorkedOut)
+        UpdateRTCParam();
     if (!m_roads.refreshDespiteRefusedChecks) {
         UpdateCalculateResult();
         return;
@@ -315,12 +322,7 @@ void SystemClockPage::clkout_UI_Display()
 
 void SystemClockPage::usb_UI_Display()
 {
-    const auto showUsbClock = [this](bool shown) {
-        if (m_roads.usbClockLeavesNoFrame)
-            PageKit::SetShownWithHolder(m_usbclock_Label, shown);
-        else
-            m_usbclock_Label->setVisible(shown);
-    };
+    const auto showUsbClock = [this](bool shown) { PageKit::SetShownWithHolder(m_usbclock_Label, shown); };
     if (!UsbOn()) {
         Show_usbdiv(false);
         Show_hicktousb(false);
@@ -526,6 +528,7 @@ double SystemClockPage::RtcCrystalDivider() const
 
 void SystemClockPage::UpdateRTCParam()
 {
+    m_rtcClockWorkedOut = true;
     m_lowSpeed.ShowRtcClockOfSource([this] {
         double crystal = m_KV58ClockConf->Get_Hext_Input_Value();
         if (!m_roads.rtcFromHeldCrystal && !Hext_Value_Valid(crystal))
@@ -659,9 +662,11 @@ void SystemClockPage::UpdateAPBControls()
     m_bus.WriteBack(*m_KV58ClockConf);
 }
 
+// A crystal entry the crystal check refuses leaves the box as the RTC update wrote it ("0" after its box).
 void SystemClockPage::ShowRtcClock()
 {
-    if (m_lowSpeed.RtcOn() && m_lowSpeed.FromHext())
+    if (m_lowSpeed.RtcOn() && m_lowSpeed.FromHext() &&
+        CrystalInRange(PageKit::EntryNumber(m_hext_lineEdit->text())))
         m_lowSpeed.ShowRtcClock(
             Frequency(m_KV58ClockConf->Get_Hext_Input_Value() * 1000.0 / RtcCrystalDivider()));
 }

@@ -72,14 +72,15 @@ public:
         bool resultsFollowRtc = false;
         // The RTC clock from the crystal is the model's crystal divided, not the entry's.
         bool rtcFromHeldCrystal = false;
+        // A new page's RTC box shows the 40 it was built with until the RTC clock is first worked out
+        // (an RTC edit, an applied crystal, a design file read): until then a reset leaves it alone.
+        bool rtcBoxAsBuiltUntilWorkedOut = false;
         RtcFollowsTakenCrystal rtcFollowsTakenCrystal = RtcFollowsTakenCrystal::Never;
         // A crystal taken before a PLL search shows its entry as applied at once.
         bool searchShowsTakenCrystal = false;
         // Switching the USB clock on searches the PLL also while the PLL gives the system clock
         // (the search may then move the system clock).
         bool usbOnSearchesBesideSystemClock = true;
-        // The hidden USB clock label takes its holder on the drawing along, so that it leaves no empty frame.
-        bool usbClockLeavesNoFrame = false;
         // The clock-output source of the USB clock, and the one the output takes while USB is off.
         int clockOutUsbSource = CLKOUT_USB;
         int clockOutWithoutUsb = CLKOUT_SCLK;
@@ -158,6 +159,7 @@ protected:
     // The PLL's defaults beyond its settings and the systick divider of 8.
     void SetOtherDefaults() override;
     void ValuesSet() override;
+    void DesignFileRead() override;
     void RefreshAll() override;
     void ConnectOthers() override;
     bool ApplyPendingEntries() override;
@@ -204,7 +206,8 @@ protected:
     // output and the RTC clock.
     void ShowResults(const QVector<double>& usbDividers);
     void UpdateAPBControls();
-    // The RTC clock from the model's crystal, while the crystal feeds the RTC.
+    // The RTC clock from the model's crystal, while the crystal feeds the RTC and its entry holds a
+    // crystal the check takes.
     void ShowRtcClock();
     // The USB clock, green at 48 MHz.
     void ShowUsbClock();
@@ -215,6 +218,8 @@ protected:
     LimitWarning AdcWarning(const char* text) const;
 
     const Roads m_roads;
+    // The RTC clock was worked out once: the RTC box no longer shows the 40 it was built with.
+    bool m_rtcClockWorkedOut = false;
     LowSpeedClocks m_lowSpeed;
     CrystalInput m_crystal;
     SystemClockSwitch m_sclk;

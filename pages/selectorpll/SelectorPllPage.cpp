@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <limits>
-
 using PageKit::Frequency;
 
 namespace
@@ -292,9 +290,9 @@ void SelectorPllPage::UI_Display()
 
 double SelectorPllPage::LowestWantedClock() const
 {
-    // The system clock may run below 4 MHz from the dividers; an empty entry
-    // (0) is no clock to aim at, so any clock above 0 is taken.
-    return std::numeric_limits<double>::min();
+    // No lower bound: the entry takes no sign, so zero passes (the search takes
+    // the slowest PLL); a text that is no number is refused.
+    return 0.0;
 }
 
 bool SelectorPllPage::PassPageLimitChecks()
@@ -336,7 +334,7 @@ PeripheralClock SelectorPllPage::PeripheralClockOf(int which) const
     return {value, "MHz", PageKit::LimitColour(value, limit)};
 }
 
-// A peripheral switched off has no clock: its box shows 0.
+// A peripheral switched off keeps the greyed text of its box.
 void SelectorPllPage::UpdatePeripheralBoxes()
 {
     for (int which = 0; which < PeripheralCount; ++which)

@@ -69,7 +69,6 @@ SystemClockPage::Roads DesignRoads()
 {
     SystemClockPage::Roads roads;
     roads.resultsFollowRtc = true;
-    roads.usbClockLeavesNoFrame = true;
     roads.clockOutUsbSource = CLKOUT2_USB;
     roads.clockOutWithoutUsb = CLKOUT2_SCLK;
     roads.crystalEntryReportsRecalculation = true;

@@ -36,6 +36,7 @@ SystemClockPage::Roads DesignRoads()
     roads.sclkEntryOtherSource = PageStyle::SolidWhite;
     roads.resultsFollowRtc = true;
     roads.rtcFollowsTakenCrystal = SystemClockPage::RtcFollowsTakenCrystal::Always;
+    roads.rtcBoxAsBuiltUntilWorkedOut = true;
     return roads;
 }
 
@@ -243,29 +244,9 @@ void UsbLessPllPage::SetOtherDefaults()
     m_bus.SetOtherDefaults(*model);
 }
 
-void UsbLessPllPage::DesignFileRead()
-{
-    // Reading a design works the RTC clock out, whatever the page showed before.
-    m_rtcClockShown = true;
-}
-
-void UsbLessPllPage::RefreshAll()
-{
-    UI_Display();
-    if (m_rtcClockShown)
-        UpdateRTCParam();
-    UpdateCalculateResult();
-}
-
 double UsbLessPllPage::RtcCrystalDivider() const
 {
     return kRtcCrystalDivider;
-}
-
-void UsbLessPllPage::UpdateRTCParam()
-{
-    m_rtcClockShown = true;
-    SystemClockPage::UpdateRTCParam();
 }
 
 // ---- Conditions -------------------------------------------------------------

@@ -1,10 +1,12 @@
 // What every page the registry knows shares: the workspace opens it for its
 // series, its controls are wired without a complaint from Qt, each of its
 // widgets carries a name and sits at the place its drawing's table gives that
-// name, so page, drawing and tests agree, a crystal that is no number in a
+// name, so page, drawing and tests agree, Tab goes round the widgets the user
+// can set and marks the one it reaches, a crystal that is no number in a
 // design file reaches the code as its fallback, a decimal comma in a frequency
 // entry is the decimal point, and a clock-selector value outside its range
 // puts no invalid source into the model.
+#include "FocusMark.h"
 #include "KV58PLLConfig.h"
 #include "KV58Places.h"
 #include "KV58Series.h"
@@ -12,11 +14,16 @@
 #include "PageKit.h"
 #include "PageScript.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -69,6 +76,65 @@ QList<KV58Place> PlacesOf(const KV58Places& places, const QString& name)
 bool SizedByItsPlace(QWidget* widget)
 {
     return qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget);
+}
+
+// The widgets the user can set now (entries, lists, radio buttons, buttons;
+// read-only boxes and labels only show), in the order the page built them.
+QList<QWidget*> WidgetsTheUserCanSet(QWidget* page)
+{
+    QList<QWidget*> widgets;
+    for (const Placed& placed : PlacedWidgets(page)) {
+        QWidget* widget = placed.widget;
+        const auto* entry = qobject_cast<QLineEdit*>(widget);
+        const bool control = (entry && !entry->isReadOnly()) || qobject_cast<QComboBox*>(widget) ||
+                             qobject_cast<QRadioButton*>(widget) || qobject_cast<QPushButton*>(widget);
+        if (control && widget->isEnabled() && widget->isVisible())
+            widgets.append(widget);
+    }
+    return widgets;
+}
+
+// The widget on the drawing that holds the keyboard focus.
+QWidget* FocusedOnDrawing(QGraphicsView* view)
+{
+    auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(view->scene()->focusItem());
+    return proxy && proxy->widget() ? proxy->widget()->focusWidget() : nullptr;
+}
+
+// What the drawing shows of a widget's holder.
+QImage HolderOnDrawing(QWidget* widget)
+{
+    QGraphicsProxyWidget* proxy = widget->parentWidget()->graphicsProxyWidget();
+    const QRectF area = proxy->sceneBoundingRect();
+    QImage image(area.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    proxy->scene()->render(&painter, QRectF(QPointF(), area.size()), area);
+    return image;
+}
+
+// Whether an image shows the focus mark's colour, also where a frame lightens or darkens it.
+bool ShowsFocusColour(const QImage& image)
+{
+    const QRegularExpressionMatch rgb =
+        QRegularExpression("rgb\\((\\d+), (\\d+), (\\d+)\\)").match(KV58_FOCUS_COLOUR);
+    const QColor mark(rgb.captured(1).toInt(), rgb.captured(2).toInt(), rgb.captured(3).toInt());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel(image.pixel(x, y));
+            if (qAbs(pixel.hue() - mark.hue()) <= 8 && pixel.saturation() > 200 && pixel.value() > 120)
+                return true;
+        }
+    }
+    return false;
+}
+
+QString NamesOf(const QList<QWidget*>& widgets)
+{
+    QStringList names;
+    for (const QWidget* widget : widgets)
+        names.append(widget ? widget->objectName() : QString("nothing"));
+    return names.join(' ');
 }
 
 void AddRegisteredSeries()
@@ -190,6 +256,9 @@ private slots:
     void decimalCommaIsThePoint();
     void selectorValueOutsideItsRange_data();
     void selectorValueOutsideItsRange();
+
+    void tabGoesRoundTheWidgetsTheUserCanSet_data() { AddRegisteredSeries(); }
+    void tabGoesRoundTheWidgetsTheUserCanSet();
 
 private:
     // A page of `series` made once, then reset or opened again and again.
@@ -473,6 +542,44 @@ void TestPagesKit::selectorValueOutsideItsRange()
     opened.page->OpenFromFile(KV58DesignFile::Parse(design));
     const QStringList failures = PageScript::OpenedFailures(opened, dialogs, stored);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+}
+
+// Tab goes round the widgets the user can set now, in the order the page built
+// them (a radio button of a group also while another one is checked), and
+// back with Shift+Tab; the widget it reaches looks different while it has the focus.
+void TestPagesKit::tabGoesRoundTheWidgetsTheUserCanSet()
+{
+    QFETCH(KV58MCUSERIALS, series);
+    YesDialogs dialogs;
+    const ProbedPage probed = MakePage(series);
+    probed.page->resize(1400, 900);
+    probed.page->show();
+    QApplication::setActiveWindow(probed.page);
+    auto* view = probed.page->findChild<QGraphicsView*>();
+    view->setFocus();
+    const QList<QWidget*> expected = WidgetsTheUserCanSet(probed.page);
+    QVERIFY(expected.size() > 10);
+    QStringList unmarked;
+    for (QWidget* widget : expected) {
+        if (ShowsFocusColour(HolderOnDrawing(widget)))
+            unmarked.append(widget->objectName() + " shows the mark without the focus");
+    }
+
+    QList<QWidget*> reached;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(view, Qt::Key_Tab);
+        reached.append(FocusedOnDrawing(view));
+        if (reached.last() == expected.at(i) && !ShowsFocusColour(HolderOnDrawing(expected.at(i))))
+            unmarked.append(expected.at(i)->objectName() + " shows no mark with the focus");
+    }
+    QCOMPARE(NamesOf(reached), NamesOf(expected));
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join('\n')));
+    QTest::keyClick(view, Qt::Key_Tab);
+    QCOMPARE(FocusedOnDrawing(view), expected.first());
+    QTest::keyClick(view, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(FocusedOnDrawing(view), expected.last());
+    QTest::keyClick(view, Qt::Key_Backtab);
+    QCOMPARE(FocusedOnDrawing(view), expected.at(expected.size() - 2));
 }
 
 QTEST_MAIN(TestPagesKit)
