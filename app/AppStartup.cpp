@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 LANGUAGE LanguageOfLocale(const QLocale& locale)
@@ -17,6 +18,12 @@ LANGUAGE LanguageOfLocale(const QLocale& locale)
 QString CatalogueOf(LANGUAGE language)
 {
     return language == UI_ZH ? QStringLiteral(":/image/tr_zh.qm") : QStringLiteral(":/image/tr_en.qm");
+}
+
+bool LoadQtCatalogue(QTranslator& translator, LANGUAGE language)
+{
+    return language == UI_ZH && translator.load(QStringLiteral("qtbase_zh_CN"),
+                                                QLibraryInfo::location(QLibraryInfo::TranslationsPath));
 }
 
 namespace
@@ -44,9 +51,13 @@ int RunApplication(int argc, char** argv, const std::function<void(FormConfigura
     kv58InitResources();
     QTranslator translator;
     const StartCatalogue start = LoadStartCatalogue(translator);
+    QTranslator qtTranslator;
+    const bool qtLoaded = LoadQtCatalogue(qtTranslator, start.language);
 
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(":/image/KV58_tool_CRM.ico.ico"));
+    if (qtLoaded)
+        QApplication::installTranslator(&qtTranslator);
     if (start.loaded)
         QApplication::installTranslator(&translator);
 
@@ -56,6 +67,7 @@ int RunApplication(int argc, char** argv, const std::function<void(FormConfigura
     FormConfiguration window;
     window.SetLanguage(start.language);
     window.SetQTranslator(&translator);
+    window.SetQtCatalogue(&qtTranslator);
     if (beforeShow)
         beforeShow(window);
     window.show();

@@ -8,12 +8,16 @@
 #include <functional>
 
 class FormConfiguration;
+class QTranslator;
 
 // The interface language a locale starts in: Chinese for a Chinese locale,
 // English for every other one.
 LANGUAGE LanguageOfLocale(const QLocale& locale);
 // The embedded catalogue of a language (":/image/tr_en.qm", ":/image/tr_zh.qm").
 QString CatalogueOf(LANGUAGE language);
+// Loads Qt's own catalogue of `language` (the texts of Qt's file dialogs and
+// standard buttons) from Qt's translations folder. English needs none: false.
+bool LoadQtCatalogue(QTranslator& translator, LANGUAGE language);
 
 // The whole start-up of the program: catalogue of the system locale's
 // language, application object, main window shown in that language, event

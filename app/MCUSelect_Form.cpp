@@ -5,6 +5,7 @@
 #include <QCompleter>
 #include <QGridLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,9 +41,9 @@ MCUSelect_Form::MCUSelect_Form(QWidget* /*parent*/) : QDialog(nullptr), m_layout
     m_cancel_PushButton = new QPushButton(tr("Cancel"), this);
     m_ok_PushButton->setFont(PlainFont());
     m_cancel_PushButton->setFont(PlainFont());
-    // Enter in the search field picks the typed series; only a press of OK closes the dialog.
-    for (QPushButton* button : {m_ok_PushButton, m_cancel_PushButton})
-        button->setAutoDefault(false);
+    // Enter presses the focused button, and OK elsewhere, except in the search
+    // field, where it picks the typed series (eventFilter).
+    m_ok_PushButton->setDefault(true);
     m_layout->addWidget(m_ok_PushButton, 4, 2);
     m_layout->addWidget(m_cancel_PushButton, 4, 3);
     connect(m_ok_PushButton, &QPushButton::clicked, this, &MCUSelect_Form::ok_button_clicked);
@@ -55,6 +56,7 @@ MCUSelect_Form::~MCUSelect_Form()
 {
     m_QueryDevice_ComboBox->disconnect(this);
     m_QueryDevice_ComboBox->lineEdit()->disconnect(this);
+    m_QueryDevice_ComboBox->lineEdit()->removeEventFilter(this);
 }
 
 void MCUSelect_Form::InitProductLineInfoList()
@@ -123,6 +125,7 @@ void MCUSelect_Form::CreateSearchField()
             &MCUSelect_Form::QueryActived);
     connect(m_QueryDevice_ComboBox->lineEdit(), &QLineEdit::editingFinished, this,
             &MCUSelect_Form::QueryEditingFinished);
+    m_QueryDevice_ComboBox->lineEdit()->installEventFilter(this);
     AddRow(0, m_QueryDevice_Lable, m_QueryDevice_ComboBox);
 }
 
@@ -160,6 +163,19 @@ void MCUSelect_Form::on_ProductLineComboBox_IndexChanged(int /*index*/)
             return;
         }
     }
+}
+
+// Enter in the search field only selects the typed series: it does not reach the
+// default button.
+bool MCUSelect_Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_QueryDevice_ComboBox->lineEdit() || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    QueryEditingFinished();
+    return true;
 }
 
 void MCUSelect_Form::QueryActived(int /*n*/)

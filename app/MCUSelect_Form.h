@@ -37,6 +37,9 @@ public slots:
     void QueryActived(int n);
     void QueryEditingFinished();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void InitProductLineInfoList();
     void CreateSearchField();

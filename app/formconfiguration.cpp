@@ -164,6 +164,11 @@ void FormConfiguration::SetQTranslator(QTranslator* translator)
     m_translator = translator;
 }
 
+void FormConfiguration::SetQtCatalogue(QTranslator* translator)
+{
+    m_qtTranslator = translator;
+}
+
 void FormConfiguration::ClockConfig_PushButton_Slot()
 {
     if (m_clockConfigForm->isHidden())
@@ -317,6 +322,7 @@ void FormConfiguration::SwitchLanguage(LANGUAGE language)
             m_language = language;
         else
             m_translator->load(CatalogueOf(m_language));
+        SwitchQtCatalogue();
         QCoreApplication::installTranslator(m_translator);
         TranslatorUI();
         m_clockConfigForm->TranslatorUI();
@@ -324,6 +330,16 @@ void FormConfiguration::SwitchLanguage(LANGUAGE language)
     }
     // The click on a checkable entry has just toggled it; put both marks back in step.
     SetLanguage(m_language);
+}
+
+// Installed before the program's catalogue, which so comes first where both have a text.
+void FormConfiguration::SwitchQtCatalogue()
+{
+    if (!m_qtTranslator)
+        return;
+    QCoreApplication::removeTranslator(m_qtTranslator);
+    if (LoadQtCatalogue(*m_qtTranslator, m_language))
+        QCoreApplication::installTranslator(m_qtTranslator);
 }
 
 void FormConfiguration::UpdateClockConfigCaption()
@@ -341,8 +357,9 @@ void FormConfiguration::TranslatorUI()
     m_New_Action->setText(tr("New"));
     m_Open_Action->setText(tr("Open"));
     m_Save_Action->setText(tr("Save"));
-    m_English_Action->setText(tr("English"));
-    m_Chinese_Action->setText(tr("Chinese"));
+    // Each language is named in itself, so that it can be found in any language shown.
+    m_English_Action->setText(QStringLiteral("English"));
+    m_Chinese_Action->setText(QStringLiteral("中文"));
     m_GeneralCode_Action->setText(tr("Generate code"));
     m_OpenManual_Action->setText(tr("Open Manual"));
     m_NewVersionDownload_Action->setText(tr("New version download"));

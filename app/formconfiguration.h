@@ -33,6 +33,8 @@ public:
     void SetLanguage(LANGUAGE language);
     // The one catalogue object of the program, reloaded by the language switch.
     void SetQTranslator(QTranslator* translator);
+    // The catalogue object of Qt's own texts, which follows the language switch.
+    void SetQtCatalogue(QTranslator* translator);
     // Generation into the preview folder: 0 success, 1 no design open (the user
     // was warned), 2 the generation failed.
     int GeneralCode_For_CodeView();
@@ -67,8 +69,10 @@ private:
     bool Confirm(QMessageBox::Icon icon, const QString& text);
     void WarnNoConfiguration();
     void SwitchLanguage(LANGUAGE language);
+    void SwitchQtCatalogue();
 
     QTranslator* m_translator = nullptr;
+    QTranslator* m_qtTranslator = nullptr;
     LANGUAGE m_language = UI_EN;
     QString m_MCUSerials;
 

@@ -334,6 +334,15 @@ public:
     // written (KV58ConfigCLK_codegen.cpp).
     bool GenerateCode(QString IncDirPath, QString SrcDirPath, QString filename);
 
+    // The file the last GenerateCode could not write and the reason; both
+    // empty when it failed for another cause (a template, or Cancel at an
+    // overwrite prompt). A name that is a symbolic link is never written.
+    struct WriteFailure {
+        QString path;
+        QString reason;
+    };
+    const WriteFailure& Get_WriteFailure() const { return m_writeFailure; }
+
 private:
     using TemplateWriter = bool (KV58ConfigCLK::*)(QString&);
 
@@ -412,6 +421,7 @@ private:
     KV58MCUSERIALS m_MCUType;
     const KV58SeriesTraits* m_traits;
     bool m_replaceflag = false;
+    WriteFailure m_writeFailure;
     double m_lick_Input_Value = 40.0;
     double m_lext_Input_Value = 32.768;
     bool m_lext_Bypass = false;

@@ -6,6 +6,7 @@
 #include "KV58SeriesTraits.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QSaveFile>
 
@@ -24,19 +25,18 @@ bool ReadTemplate(const QString& templateName, QString& text)
     return true;
 }
 
-// Writes the whole file or leaves an existing one untouched. The explicit
-// flush matters: commit() does not notice when flushing its buffer fails.
-bool WriteUtf8(const QString& path, const QString& text)
+// Writes the whole file or leaves an existing one untouched; on failure
+// `reason` tells why. The explicit flush matters: commit() does not notice
+// when flushing its buffer fails.
+bool WriteUtf8(const QString& path, const QString& text, QString& reason)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
+        return true;
+    reason = file.errorString();
+    file.cancelWriting();
+    return false;
 }
 } // namespace
 
@@ -45,6 +45,7 @@ bool KV58ConfigCLK::GenerateCode(QString IncDirPath, QString SrcDirPath, QString
     // A choice to replace the next conflicts holds for this generation only: a later one,
     // perhaps into another folder, asks again.
     m_replaceflag = false;
+    m_writeFailure = {};
     QString clockSource;
     if (!ReadTemplate(filename + QStringLiteral("_clock.c"), clockSource) ||
         !RunWriters(ClockSourceWriters(), clockSource))
@@ -85,10 +86,15 @@ bool KV58ConfigCLK::RunWriters(const QList<TemplateWriter>& writers, QString& fi
 
 // In MODE_USER_BUTTON an existing file is confirmed first: the clock source
 // always (`alwaysAsk`), the others until the user chose to replace the next
-// conflicts too.
+// conflicts too. A symbolic link would send the write outside the chosen
+// folder: it is refused before anything is asked.
 bool KV58ConfigCLK::WriteOutputFile(const QString& path, const QString& shownName, const QString& text,
                                     bool alwaysAsk)
 {
+    if (QFileInfo(path).isSymLink()) {
+        m_writeFailure = {path, QObject::tr("The name is a symbolic link.")};
+        return false;
+    }
     const bool ask = m_GenerateCodeMode == MODE_USER_BUTTON && (alwaysAsk || !m_replaceflag);
     if (ask && QFile::exists(path)) {
         bool continueflag = true;
@@ -96,8 +102,9 @@ bool KV58ConfigCLK::WriteOutputFile(const QString& path, const QString& shownNam
         if (!continueflag)
             return false;
     }
-    if (!WriteUtf8(path, text)) {
-        qCDebug(lcKV58Codegen) << "cannot write" << path;
+    QString reason;
+    if (!WriteUtf8(path, text, reason)) {
+        m_writeFailure = {path, reason};
         return false;
     }
     return true;

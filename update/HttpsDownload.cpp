@@ -9,9 +9,12 @@
 #include <QNetworkReply>
 #include <QSaveFile>
 
+#include <limits>
+
 namespace
 {
 constexpr int kMaxRedirects = 5;
+constexpr qint64 kNoLimit = std::numeric_limits<qint64>::max();
 constexpr int kDefaultInactivityTimeoutMs = 30000;
 } // namespace
 
@@ -57,13 +60,17 @@ bool HttpsDownload::downloadFile(const QString& urlString, QString& savePath, co
         return false;
     }
     const QString targetPath = QDir(savePath).filePath(PackageFileName::withVersion(baseName, verisonString));
+    if (QFileInfo(targetPath).isSymLink()) {
+        reportLinkRefused(targetPath);
+        return false;
+    }
     if (QFileInfo::exists(targetPath) && m_showErrorInfoFlag && !confirmOverwrite(targetPath))
         return false;
     file = openFileForWrite(targetPath);
     if (!file)
         return false;
     savePath = targetPath;
-    return runTransfer(source, totalBytes);
+    return runTransfer(source, totalBytes, totalBytes > 0 ? totalBytes : kNoLimit);
 }
 
 bool HttpsDownload::downloadToMemory(const QString& urlString, QByteArray& content, qint64 maxBytes)
@@ -75,8 +82,7 @@ bool HttpsDownload::downloadToMemory(const QString& urlString, QByteArray& conte
         return false;
     }
     m_memory = &content;
-    m_memoryLimit = maxBytes;
-    const bool received = runTransfer(source, 0);
+    const bool received = runTransfer(source, 0, maxBytes);
     m_memory = nullptr;
     return received;
 }
@@ -111,10 +117,13 @@ std::unique_ptr<QSaveFile> HttpsDownload::openFileForWrite(const QString& fileNa
     return nullptr;
 }
 
-bool HttpsDownload::runTransfer(const QUrl& requestedUrl, qint64 totalBytes)
+bool HttpsDownload::runTransfer(const QUrl& requestedUrl, qint64 totalBytes, qint64 byteLimit)
 {
     m_failure = Failure::None;
     m_downloadSucessFlag = false;
+    m_expectedBytes = totalBytes;
+    m_byteLimit = byteLimit;
+    m_receivedBytes = 0;
     startRequest(requestedUrl, totalBytes);
     // The transfer may already have ended inside a nested event loop.
     if (reply)
@@ -183,14 +192,15 @@ void HttpsDownload::httpReadyRead()
 {
     m_inactivityTimer.start();
     const QByteArray data = reply->readAll();
-    if (file && file->write(data) != data.size()) {
+    if (file && !successStatus())
+        return;
+    m_receivedBytes += data.size();
+    if (m_receivedBytes > m_byteLimit)
+        fail(Failure::TooLarge);
+    else if (file && file->write(data) != data.size())
         fail(Failure::Write);
-    } else if (m_memory) {
-        if (m_memory->size() + data.size() > m_memoryLimit)
-            fail(Failure::TooLarge);
-        else
-            m_memory->append(data);
-    }
+    else if (m_memory)
+        m_memory->append(data);
 }
 
 void HttpsDownload::httpFinished()
@@ -199,6 +209,8 @@ void HttpsDownload::httpFinished()
     Failure failure = m_failure;
     if (failure == Failure::None && reply->error() != QNetworkReply::NoError)
         failure = Failure::Network;
+    if (failure == Failure::None && !receivedWhole())
+        failure = Failure::Incomplete;
     const QString networkError = reply->errorString();
     reply->deleteLater();
     reply = nullptr;
@@ -213,6 +225,27 @@ void HttpsDownload::httpFinished()
         reportFailure(failure, networkError, targetPath);
     }
     loop.exit();
+}
+
+// An answer without a 2xx status carries an error page, not the file: a
+// download neither keeps nor counts it, and fails with the server's error
+// when it ends.
+bool HttpsDownload::successStatus() const
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 200 && status < 300;
+}
+
+// A server that closes the connection early ends the reply without an error
+// when it sent no length: only the byte count tells. A compressed body's
+// length counts the compressed bytes, so it is not compared.
+bool HttpsDownload::receivedWhole() const
+{
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && !reply->hasRawHeader("Content-Encoding") &&
+        announced.toLongLong() != m_receivedBytes)
+        return false;
+    return m_expectedBytes <= 0 || m_receivedBytes == m_expectedBytes;
 }
 
 bool HttpsDownload::storeReceived()
@@ -249,6 +282,9 @@ void HttpsDownload::reportFailure(Failure failure, const QString& networkError,
     case Failure::TooLarge:
         showError(tr("Download failed: ") + tr("The file is too large."));
         return;
+    case Failure::Incomplete:
+        showError(tr("Download failed: ") + tr("The file is incomplete."));
+        return;
     case Failure::TimedOut:
         showError(tr("Download failed: ") + tr("The transfer timed out."));
         return;
@@ -264,7 +300,14 @@ void HttpsDownload::reportInvalidUrl(const QString& urlString) const
         showError(tr("Invalid URL : ") + urlString);
 }
 
-void HttpsDownload::showError(const QString& text) const
+void HttpsDownload::reportLinkRefused(const QString& targetPath) const
 {
-    Dialogs::show(QMessageBox::Critical, tr("Error"), text, {{QMessageBox::Ok, tr("Ok")}}, QMessageBox::Ok);
+    if (m_showErrorInfoFlag)
+        showError(tr("Unable to save the file ") + targetPath, tr("The name is a symbolic link."));
+}
+
+void HttpsDownload::showError(const QString& text, const QString& informativeText) const
+{
+    Dialogs::showDetailed(QMessageBox::Critical, tr("Error"), text, informativeText,
+                          {{QMessageBox::Ok, tr("Ok")}});
 }

@@ -27,7 +27,10 @@ class QWidget;
 // addresses are fetched; redirects are followed to https addresses only, at
 // most five. A transfer that receives nothing for the inactivity timeout fails.
 // A download is written to a temporary file that takes the final name only
-// when the transfer has completed.
+// when the transfer has completed with every byte announced: the expected
+// size the caller gives and the length the server sends. A transfer that
+// passes the expected size ends at once. A target name that is a symbolic
+// link is refused, so a download never writes outside the chosen folder.
 class HttpsDownload : public QObject
 {
     Q_OBJECT
@@ -41,9 +44,10 @@ public:
 
     // Downloads `urlString` into the folder `savePath` under the address's
     // file name, reduced to a safe base name, with `verisonString` built into
-    // it when that is a plain version. `totalBytes` seeds the progress bar.
-    // Once the target is known, `savePath` holds its full path. True when the
-    // file has been received completely and stored.
+    // it when that is a plain version. `totalBytes` is the expected size (0
+    // when unknown): it seeds the progress bar, and a file of another size is
+    // a failed download. Once the target is known, `savePath` holds its full
+    // path. True when the file has been received completely and stored.
     bool downloadFile(const QString& urlString, QString& savePath, const QString& verisonString,
                       qint64 totalBytes);
 
@@ -64,21 +68,24 @@ private slots:
     void transferTimedOut();
 
 private:
-    enum class Failure { None, Cancelled, Network, Write, TooLarge, TimedOut };
+    enum class Failure { None, Cancelled, Network, Write, TooLarge, Incomplete, TimedOut };
 
     QUrl httpsUrl(const QString& urlString) const;
     bool confirmOverwrite(const QString& targetPath) const;
     std::unique_ptr<QSaveFile> openFileForWrite(const QString& fileName) const;
-    bool runTransfer(const QUrl& requestedUrl, qint64 totalBytes);
+    bool runTransfer(const QUrl& requestedUrl, qint64 totalBytes, qint64 byteLimit);
     void startRequest(const QUrl& requestedUrl, qint64 totalBytes);
     void showProgressDialog(qint64 totalBytes);
     void ProgressDlgHide();
     void fail(Failure failure);
+    bool successStatus() const;
+    bool receivedWhole() const;
     bool storeReceived();
     void discardReceived();
     void reportFailure(Failure failure, const QString& networkError, const QString& targetPath) const;
     void reportInvalidUrl(const QString& urlString) const;
-    void showError(const QString& text) const;
+    void reportLinkRefused(const QString& targetPath) const;
+    void showError(const QString& text, const QString& informativeText = QString()) const;
 
     QEventLoop loop;
     bool m_showErrorInfoFlag = false;
@@ -90,7 +97,10 @@ private:
     QNetworkRequest request;
     std::unique_ptr<QSaveFile> file;
     QByteArray* m_memory = nullptr;
-    qint64 m_memoryLimit = 0;
+    // The size the caller expects (0: unknown), the most bytes taken, and the bytes received so far.
+    qint64 m_expectedBytes = 0;
+    qint64 m_byteLimit = 0;
+    qint64 m_receivedBytes = 0;
     Failure m_failure = Failure::None;
     bool m_downloadSucessFlag = false;
     QTimer m_inactivityTimer;

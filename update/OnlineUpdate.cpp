@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "UpdateManifest.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -119,10 +120,8 @@ bool OnlineUpdate::askToDownload() const
 
 void OnlineUpdate::showStored(const QString& storedPath, const QString& folder) const
 {
-    const auto answer = Dialogs::show(
-        QMessageBox::Information, tr("Information"),
-        tr("Download succeeded, storage location: ") + QLatin1Char('\n') + storedPath,
-        {{QMessageBox::Open, tr(" Open Folder  ")}, {QMessageBox::Ok, tr("OK")}}, QMessageBox::Ok);
-    if (answer == QMessageBox::Open)
-        Dialogs::instance().openUrl(QUrl::fromLocalFile(folder));
+    const QString text = tr("Download succeeded, storage location: ") + QLatin1Char('\n') + storedPath;
+    if (!Dialogs::offerFolder(tr("Information"), text, tr(" Open Folder  "), tr("OK"), folder))
+        Dialogs::showDetailed(QMessageBox::Critical, tr("Error"), tr("Can't open folder!"),
+                              QDir::toNativeSeparators(folder), {{QMessageBox::Ok, tr("Ok")}});
 }

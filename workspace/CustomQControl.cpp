@@ -1,5 +1,7 @@
 #include "CustomQControl.h"
 
+#include "FocusMark.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -34,8 +36,8 @@ const char* const kComboScrollBarRules =
     "QScrollBar::handle:hover{background:rgb(36, 183, 181);}QComboBox QAbstractScrollArea "
     "QScrollBar::sub-line{background:transparent;}QComboBox QAbstractScrollArea "
     "QScrollBar::add-line{background:transparent;}";
-const QString kComboCommonRules =
-    QString(kComboListRule) + kComboDropDownRule + kComboArrowRule + kComboScrollBarRules;
+const QString kComboCommonRules = QString(kComboListRule) + kComboDropDownRule + kComboArrowRule +
+                                  kComboScrollBarRules + KV58_LIST_FOCUS_RULE;
 
 QString ComboSheet(const char* firstRule)
 {

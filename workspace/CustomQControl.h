@@ -74,6 +74,7 @@ struct ItemInfoStruct {
 };
 
 // A combo box with a rounded frame that reports left presses.
+// Unused by the program; kept as the documented framed list of the condition-driven item lists.
 class CustomComboBox : public QComboBox
 {
     Q_OBJECT
@@ -91,6 +92,7 @@ protected:
 };
 
 // An entry with a rounded frame that reports left presses.
+// Unused by the program; kept as the documented framed entry of the widget kit.
 class CustomLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -113,6 +115,7 @@ private:
 };
 
 // As CustomLineEdit; greyed, it shows the pale-green "applied value" background.
+// Unused by the program; kept as the documented entry of an applied value.
 class CustomLineEdit1 : public CustomLineEdit
 {
     Q_OBJECT
@@ -121,6 +124,7 @@ public:
 };
 
 // The caption of a condition-driven list, coloured by its check status.
+// Unused by the program; kept as the documented caption of ProComboBox.
 class ProLabel : public QLabel
 {
     Q_OBJECT
@@ -139,6 +143,7 @@ public:
 
 // A combo box whose items are enabled, disabled and chosen by semaphores
 // received from elsewhere and by the signals of the pins in use.
+// Unused by the program; kept as the documented list driven by conditions and pin signals.
 class ProComboBox : public QComboBox
 {
     Q_OBJECT
@@ -192,6 +197,7 @@ private:
 };
 
 // The check-box counterpart of ProComboBox.
+// Unused by the program; kept as the documented check box driven by conditions and pin signals.
 class ProCheckBox : public QCheckBox
 {
     Q_OBJECT

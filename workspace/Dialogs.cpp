@@ -22,6 +22,7 @@ bool IsWritableFolder(const QString& path)
 QMessageBox::StandardButton Dialogs::message(const MessageBoxRequest& request)
 {
     QMessageBox box(request.icon, request.title, request.text, QMessageBox::NoButton, request.parent);
+    box.setInformativeText(request.informativeText);
     for (const auto& button : request.buttons)
         box.addButton(button.first)->setText(button.second);
     if (request.defaultButton != QMessageBox::NoButton)
@@ -33,9 +34,21 @@ QMessageBox::StandardButton Dialogs::message(const MessageBoxRequest& request)
 }
 
 QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
-                              const QString& filter)
+                              const QString& filter, const QString& defaultSuffix)
 {
-    return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+    const QString chosen = askSaveFileName(parent, caption, proposed, filter, defaultSuffix);
+    return chosen.isEmpty() ? chosen : WithDefaultSuffix(chosen, defaultSuffix);
+}
+
+QString Dialogs::askSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                                 const QString& filter, const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, caption, proposed, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QString& dir,
@@ -70,6 +83,18 @@ QString Dialogs::codeSampleDir()
     return userData;
 }
 
+QString Dialogs::WithDefaultSuffix(const QString& name, const QString& suffix)
+{
+    if (suffix.isEmpty() || QFileInfo(name).fileName().contains(QLatin1Char('.')))
+        return name;
+    return name + QLatin1Char('.') + suffix;
+}
+
+QString Dialogs::PathAndReason(const QString& path, const QString& reason)
+{
+    return QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason;
+}
+
 Dialogs& Dialogs::instance()
 {
     static Dialogs real;
@@ -93,4 +118,33 @@ QMessageBox::StandardButton Dialogs::show(QMessageBox::Icon icon, const QString&
     request.escapeButton = escapeButton;
     request.parent = parent;
     return instance().message(request);
+}
+
+QMessageBox::StandardButton
+Dialogs::showDetailed(QMessageBox::Icon icon, const QString& title, const QString& text,
+                      const QString& informativeText,
+                      const QVector<QPair<QMessageBox::StandardButton, QString>>& buttons)
+{
+    MessageBoxRequest request;
+    request.icon = icon;
+    request.title = title;
+    request.text = text;
+    request.informativeText = informativeText;
+    request.buttons = buttons;
+    return instance().message(request);
+}
+
+bool Dialogs::offerFolder(const QString& title, const QString& text, const QString& openCaption,
+                          const QString& okCaption, const QString& folder)
+{
+    MessageBoxRequest request;
+    request.icon = QMessageBox::Information;
+    request.title = title;
+    request.text = text;
+    request.buttons = {{QMessageBox::Open, openCaption}, {QMessageBox::Ok, okCaption}};
+    request.defaultButton = QMessageBox::Ok;
+    request.escapeButton = QMessageBox::Ok;
+    if (instance().message(request) != QMessageBox::Open)
+        return true;
+    return instance().openUrl(QUrl::fromLocalFile(folder));
 }

@@ -17,6 +17,8 @@ struct MessageBoxRequest {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
     QString text;
+    // Shown below the text: the details of a failure (the file and the system's reason).
+    QString informativeText;
     // Buttons in the order they are added, each with its caption.
     QVector<QPair<QMessageBox::StandardButton, QString>> buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
@@ -32,8 +34,11 @@ public:
     // Runs the box modally; returns the button pressed, or the escape button
     // (QMessageBox::NoButton when there is none) when the box is closed.
     virtual QMessageBox::StandardButton message(const MessageBoxRequest& request);
-    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
-                                 const QString& filter);
+    // Asks for the name of a file to write. A name given without a suffix gets
+    // `defaultSuffix` (WithDefaultSuffix), whichever dialog answered; the real
+    // dialog adds it before it asks whether to replace an existing file.
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                         const QString& filter, const QString& defaultSuffix);
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter);
     virtual QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir);
@@ -45,6 +50,10 @@ public:
     // same folder below the user's application-data folder when the program's own
     // folder can't be written (an installed program). Created when missing.
     static QString codeSampleDir();
+    // `name` with "." and `suffix` added when its file name has no suffix (no dot).
+    static QString WithDefaultSuffix(const QString& name, const QString& suffix);
+    // The informative text of a failure: a file or folder, then the reason on its own line.
+    static QString PathAndReason(const QString& path, const QString& reason);
 
     static Dialogs& instance();
     // Installs a replacement (tests); nullptr restores the real dialogs. Not owned.
@@ -55,4 +64,20 @@ public:
     show(QMessageBox::Icon icon, const QString& title, const QString& text,
          const QVector<QPair<QMessageBox::StandardButton, QString>>& buttons,
          QMessageBox::StandardButton escapeButton = QMessageBox::NoButton, QWidget* parent = nullptr);
+    // A box with `informativeText` below its text (the file and the reason of a failure).
+    static QMessageBox::StandardButton
+    showDetailed(QMessageBox::Icon icon, const QString& title, const QString& text,
+                 const QString& informativeText,
+                 const QVector<QPair<QMessageBox::StandardButton, QString>>& buttons);
+    // An information box that offers to open `folder`: its first button, captioned
+    // `openCaption`, opens the folder with the desktop's handler; OK, the default
+    // button and the one Escape presses, only closes it. False when the folder was
+    // to be opened and no program could open it.
+    static bool offerFolder(const QString& title, const QString& text, const QString& openCaption,
+                            const QString& okCaption, const QString& folder);
+
+protected:
+    // The save dialog itself: the name chosen, or "" when cancelled.
+    virtual QString askSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                                    const QString& filter, const QString& defaultSuffix);
 };

@@ -2,6 +2,7 @@
 
 #include "CustomQControl.h"
 #include "Dialogs.h"
+#include "FocusMark.h"
 #include "KV58ConfigCLK.h"
 #include "KV58DesignFile.h"
 #include "KV58SeriesTraits.h"
@@ -37,7 +38,8 @@ const char* const kRadioButtonSheet =
     "QRadioButton{background-color:rgb(222, 235, 246); spacing: 0px; spacing: "
     "0px;}QRadioButton::indicator:checked {width:12px; height:12px; border-radius:6px; "
     "background-color:rgb(0, 176, 240);}QRadioButton::indicator:unchecked {width:10px; height:10px; "
-    "border-radius:5px; border: 1px solid rgb(0, 176, 240); }";
+    "border-radius:5px; border: 1px solid rgb(0, 176, 240); }" KV58_RADIO_FOCUS_RULE;
+const char* const kListButtonSheet = "QPushButton{border-style: none;}" KV58_BUTTON_FOCUS_RULE;
 const char* const kListGroupSheet = "background: rgb(153, 217, 234); border-style: outset; border-width: "
                                     "1px; border-color: rgb(0, 176, 240);border-radius:2px;padding:1px 2px;";
 
@@ -154,7 +156,7 @@ bool KV58MCUPLL::SaveDesignFile(const QString& MCUName, const DesignFileElements
     if (MCUName.isEmpty())
         return false;
     const QString filePath = Dialogs::instance().saveFileName(this, PageText("Save"), MCUName + "_Clock",
-                                                              PageText("Config file (*.QCFG)"));
+                                                              PageText("Config file (*.QCFG)"), "QCFG");
     if (filePath.isEmpty())
         return false;
 
@@ -173,19 +175,23 @@ bool KV58MCUPLL::SaveDesignFile(const QString& MCUName, const DesignFileElements
         // is flushed must not let commit() replace the old file.
         saved = !writer.hasError() && file.flush() && file.commit();
     }
-    ShowSaveResult(saved);
+    if (saved)
+        ShowSaved();
+    else
+        ShowSaveFailure(filePath, file.errorString());
     return saved;
 }
 
-void KV58MCUPLL::ShowSaveResult(bool saved)
+void KV58MCUPLL::ShowSaved()
 {
-    const QString ok = PageText("Ok");
-    if (saved)
-        Dialogs::show(QMessageBox::Information, PageText("Information"), PageText("Save file succeed!"),
-                      {{QMessageBox::Ok, ok}});
-    else
-        Dialogs::show(QMessageBox::Critical, PageText("Error"), PageText("Save file failed!"),
-                      {{QMessageBox::Ok, ok}});
+    Dialogs::show(QMessageBox::Information, PageText("Information"), PageText("Save file succeed!"),
+                  {{QMessageBox::Ok, PageText("Ok")}});
+}
+
+void KV58MCUPLL::ShowSaveFailure(const QString& filePath, const QString& reason)
+{
+    Dialogs::showDetailed(QMessageBox::Critical, PageText("Error"), PageText("Save file failed!"),
+                          Dialogs::PathAndReason(filePath, reason), {{QMessageBox::Ok, PageText("Ok")}});
 }
 
 QGraphicsProxyWidget* KV58MCUPLL::PlaceInScene(QWidget* widget, int posX, int posY)
@@ -291,7 +297,7 @@ QPushButton* KV58MCUPLL::New_toperipheralListButton(int xpos, int ypos, int poin
     Q_UNUSED(pointsize);
     auto* button = new QPushButton(QIcon(ListButtonClosedIcon), tr("List"), this);
     button->setFont(ArialFont(10, 75));
-    button->setStyleSheet("border-style: none;");
+    button->setStyleSheet(kListButtonSheet);
     PlaceInScene(button, xpos, ypos)->setZValue(0);
     return button;
 }

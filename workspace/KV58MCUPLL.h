@@ -89,5 +89,7 @@ private:
     QGraphicsProxyWidget* PlaceInScene(QWidget* widget, int posX, int posY);
     QLineEdit* NewLineEdit(const QString& defaultText, int posX, int posY, int maxWidth,
                            QGraphicsProxyWidget** ProxyWidget);
-    void ShowSaveResult(bool saved);
+    void ShowSaved();
+    // "Save file failed!", with the file and the system's reason below it.
+    void ShowSaveFailure(const QString& filePath, const QString& reason);
 };

@@ -1,15 +1,57 @@
 #include "pingraphicsview.h"
 
 #include <QGraphicsPixmapItem>
+#include <QGraphicsProxyWidget>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace
 {
 const double kMinScale = 0.2;
 const double kMaxScale = 5.0;
 const double kKeyPanStep = 2.0;
+
+// A widget on the drawing, in the holder the scene's proxy shows.
+struct OnDrawing {
+    QGraphicsProxyWidget* proxy;
+    QWidget* widget;
+};
+
+// A widget the user can set now: an entry, a list, a radio button (also one of
+// a group while another is checked) or a button; labels and read-only boxes only show.
+bool TakesTabFocus(const QWidget* widget)
+{
+    const auto* box = qobject_cast<const QLineEdit*>(widget);
+    return widget->focusPolicy() != Qt::NoFocus && widget->isEnabled() && widget->isVisible() &&
+           !(box && box->isReadOnly());
+}
+
+// The widgets on the drawing in the order the page built them: their holders
+// are the page's children in that order.
+QList<OnDrawing> WidgetsOnDrawing(const QGraphicsScene* scene)
+{
+    QList<QPair<int, QGraphicsProxyWidget*>> proxies;
+    for (QGraphicsItem* item : scene->items()) {
+        auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(item);
+        if (!proxy || !proxy->widget())
+            continue;
+        QWidget* holder = proxy->widget();
+        const int built = holder->parentWidget() ? holder->parentWidget()->children().indexOf(holder) : 0;
+        proxies.append({built, proxy});
+    }
+    std::sort(proxies.begin(), proxies.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<OnDrawing> widgets;
+    for (const auto& built : proxies) {
+        const QWidget* holder = built.second->widget();
+        for (QWidget* widget : holder->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            widgets.append({built.second, widget});
+    }
+    return widgets;
+}
 } // namespace
 
 PinGraphicsView::PinGraphicsView(QWidget* parent) : QGraphicsView(parent)
@@ -130,6 +172,43 @@ void PinGraphicsView::wheelEvent(QWheelEvent* event)
             zoomOut();
     }
     QGraphicsView::wheelEvent(event);
+}
+
+// Tab and Shift+Tab, without Ctrl or Alt, stay on the drawing: the scene alone
+// would keep the focus in the holder of the widget that has it.
+bool PinGraphicsView::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && scene()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return FocusNextOnDrawing(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier)) ||
+                   QGraphicsView::event(event);
+    }
+    return QGraphicsView::event(event);
+}
+
+bool PinGraphicsView::FocusNextOnDrawing(bool forward)
+{
+    const QList<OnDrawing> widgets = WidgetsOnDrawing(scene());
+    const QGraphicsItem* focused = scene()->focusItem();
+    int at = -1;
+    for (int i = 0; i < widgets.size() && at < 0; ++i) {
+        if (widgets.at(i).proxy == focused)
+            at = i;
+    }
+    const int count = widgets.size();
+    for (int step = 1; step <= count; ++step) {
+        const int next = at < 0 ? (forward ? step - 1 : count - step)
+                                : ((at + (forward ? step : -step)) % count + count) % count;
+        const OnDrawing& candidate = widgets.at(next);
+        if (TakesTabFocus(candidate.widget)) {
+            candidate.widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            ensureVisible(candidate.proxy);
+            return true;
+        }
+    }
+    return false;
 }
 
 // The arrow keys pan and + and - zoom, wherever the focus is on the page,

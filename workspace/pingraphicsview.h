@@ -6,6 +6,8 @@ class QGraphicsPixmapItem;
 
 // The view of a clock-tree page: zoom with Ctrl and the wheel, the + and - keys
 // or the tool bar; pan by dragging the bare drawing or with the arrow keys.
+// Tab and Shift+Tab move the keyboard focus through the widgets on the drawing
+// that the user can set, in the order the page built them.
 class PinGraphicsView : public QGraphicsView
 {
     Q_OBJECT
@@ -34,8 +36,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // The focus to the next (or previous) widget that takes it, around the end; false when none does.
+    bool FocusNextOnDrawing(bool forward);
     bool IsOnBackground(const QPoint& viewPos) const;
     bool HandleViewKey(int key);
 

@@ -174,12 +174,13 @@ QVector<PageSetting> F78xPllPage::PeripheralClockSettings()
 {
     using namespace PageSettings;
     KV58ConfigCLK* m = m_KV58ClockConf;
-    const char* const sourceSlots[3] = {SLOT(can1clocksel_RadioButton_checkSlot(bool)),
-                                        SLOT(can2clocksel_RadioButton_checkSlot(bool)),
-                                        SLOT(can3clocksel_RadioButton_checkSlot(bool))};
-    const char* const switchSlots[3] = {SLOT(can1switch_ComboBox_currentIndexChanged(int)),
-                                        SLOT(can2switch_ComboBox_currentIndexChanged(int)),
-                                        SLOT(can3switch_ComboBox_currentIndexChanged(int))};
+    using Page = F78xPllPage;
+    const decltype(&Page::can1clocksel_RadioButton_checkSlot) sourceSlots[3] = {
+        &Page::can1clocksel_RadioButton_checkSlot, &Page::can2clocksel_RadioButton_checkSlot,
+        &Page::can3clocksel_RadioButton_checkSlot};
+    const decltype(&Page::can1switch_ComboBox_currentIndexChanged) switchSlots[3] = {
+        &Page::can1switch_ComboBox_currentIndexChanged, &Page::can2switch_ComboBox_currentIndexChanged,
+        &Page::can3switch_ComboBox_currentIndexChanged};
     QVector<PageSetting> settings;
     for (int n = 0; n < 3; ++n) {
         const CanFields f = kCanFields[n];

@@ -220,21 +220,18 @@ void FpPllPage::UpdateResultControls()
 
 void FpPllPage::ShowI2sf5Clock(const KV58ClockPaths& paths)
 {
-    // Switched off, the greyed box reads 0 as on a new design.
-    if (!m_KV58ClockConf->Get_I2SF5_Switch()) {
-        m_i2sf5.m_output->setText("0");
-        m_i2sf5.m_unit->setText("(MHz)");
+    // Switched off, the greyed box keeps its last text.
+    if (!m_KV58ClockConf->Get_I2SF5_Switch())
         return;
-    }
     const KV58KernelClock clock = paths.I2sf5();
     if (!clock.known) {
         SetLineEditColor(m_i2sf5.m_output, Qt::darkGreen);
         m_i2sf5.m_output->setText(PageText("Actual value"));
-        m_i2sf5.m_unit->clear();
+        PageKit::ShowText(m_i2sf5.m_unit, QString());
         return;
     }
     PageKit::ShowResult(this, m_i2sf5.m_output, clock.value, Traits().sysclkMax);
-    m_i2sf5.m_unit->setText("(MHz)");
+    PageKit::ShowText(m_i2sf5.m_unit, "(MHz)");
 }
 
 void FpPllPage::ShowUsbHsPhyClock()

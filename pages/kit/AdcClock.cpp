@@ -4,6 +4,7 @@
 #include "CustomQControl.h"
 #include "KV58ConfigCLK.h"
 #include "PageKit.h"
+#include "SystemClockPage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,11 +31,11 @@ QVector<PageSetting> AdcClock::Settings(KV58ConfigCLK& model, int defaultDivider
         Combo(
             "adcswitch", m_toadcswitch_ComboBox, {0, 1}, 0, 1, [m] { return int(m->Get_ToADC_Switch()); },
             [m](int v) { m->Set_ToADC_Switch(v != 0); })
-            .EditedBy(SLOT(toadcswitch_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&SystemClockPage::toadcswitch_ComboBox_currentIndexChanged),
         Combo(
             "adcdiv", m_toadcdiv_ComboBox, m_dividers, defaultDivider, 0, [m] { return m->Get_ToADCDIV(); },
             [m](int v) { m->Set_ToADCDIV(v); })
-            .EditedBy(SLOT(toadcdiv_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&SystemClockPage::toadcdiv_ComboBox_currentIndexChanged),
     };
 }
 

@@ -4,6 +4,7 @@
 #include "CustomQControl.h"
 #include "KV58ConfigCLK.h"
 #include "PageKit.h"
+#include "SystemClockPage.h"
 
 namespace
 {
@@ -31,7 +32,7 @@ PageSetting Apb3Bus::Setting(KV58ConfigCLK& model)
     return PageSettings::Combo(
                "apb3div", m_apb3div_ComboBox, dividers, kDefaultDivider, dividers.indexOf(kDefaultDivider),
                [m] { return m->Get_APB3DIV(); }, [m](int v) { m->Set_APB3DIV(v); })
-        .EditedBy(SLOT(apb3div_ComboBox_currentIndexChanged(int)));
+        .EditedBy(&SystemClockPage::apb3div_ComboBox_currentIndexChanged);
 }
 
 ResultRow Apb3Bus::Result(double limit) const

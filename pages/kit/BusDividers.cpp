@@ -5,6 +5,7 @@
 #include "KV58ConfigCLK.h"
 #include "PageKit.h"
 #include "PageStyles.h"
+#include "SystemClockPage.h"
 
 #include <QLineEdit>
 
@@ -55,15 +56,15 @@ QVector<PageSetting> BusDividers::Settings(KV58ConfigCLK& model)
         Combo(
             "ahbdiv", m_ahbdiv_ComboBox, PageKit::AhbDividers(), 1, 0, [m] { return m->Get_AHBDIV(); },
             [m](int v) { m->Set_AHBDIV(v); })
-            .EditedBy(SLOT(ahbdiv_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&SystemClockPage::ahbdiv_ComboBox_currentIndexChanged),
         Combo(
             "apb1div", m_apb1div_ComboBox, PageKit::ApbDividers(), 1, 0, [m] { return m->Get_APB1DIV(); },
             [m](int v) { m->Set_APB1DIV(v); })
-            .EditedBy(SLOT(apb1div_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&SystemClockPage::apb1div_ComboBox_currentIndexChanged),
         Combo(
             "apb2div", m_apb2div_ComboBox, PageKit::ApbDividers(), 1, 0, [m] { return m->Get_APB2DIV(); },
             [m](int v) { m->Set_APB2DIV(v); })
-            .EditedBy(SLOT(apb2div_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&SystemClockPage::apb2div_ComboBox_currentIndexChanged),
     };
 }
 

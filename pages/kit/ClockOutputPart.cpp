@@ -90,8 +90,8 @@ QVector<int> ClockOutputPart::Sources() const
     return sources;
 }
 
-PageSetting ClockOutputPart::SourceSetting(const QString& element, int defaultSource,
-                                           PageSettings::IntGet get, PageSettings::IntSet set) const
+RadiosSetting ClockOutputPart::SourceSetting(const QString& element, int defaultSource,
+                                             PageSettings::IntGet get, PageSettings::IntSet set) const
 {
     QVector<QAbstractButton*> radios;
     for (const ClockOutRow& row : m_rows)
@@ -135,30 +135,22 @@ void ClockOutputPart::SetValuesVisible(bool on)
 {
     for (const ClockOutRow& row : m_rows) {
         if (row.value)
-            SetValueVisible(row.value, on);
+            PageKit::SetShownWithHolder(row.value, on);
     }
-}
-
-void ClockOutputPart::SetValueVisible(QLabel* value, bool on) const
-{
-    if (m_holdersFollowValues)
-        PageKit::SetShownWithHolder(value, on);
-    else
-        value->setVisible(on);
 }
 
 void ClockOutputPart::Show(bool pinSelected, const std::function<ClockOutText(int source)>& text)
 {
     SetValuesVisible(false);
-    m_output->clear();
+    PageKit::ShowText(m_output, QString());
     if (!pinSelected)
         return;
     for (const ClockOutRow& row : m_rows) {
         if (row.value && row.radio->isChecked()) {
             const ClockOutText shown = text(row.source);
             row.value->setText(shown.source);
-            SetValueVisible(row.value, true);
-            m_output->setText(shown.output);
+            PageKit::SetShownWithHolder(row.value, true);
+            PageKit::ShowText(m_output, shown.output);
             return;
         }
     }

@@ -93,8 +93,8 @@ public:
     QVector<int> Sources() const;
 
     // The source as a setting: one radio button per source, the first the fallback.
-    PageSetting SourceSetting(const QString& element, int defaultSource, PageSettings::IntGet get,
-                              PageSettings::IntSet set) const;
+    RadiosSetting SourceSetting(const QString& element, int defaultSource, PageSettings::IntGet get,
+                                PageSettings::IntSet set) const;
 
     // Enables or greys every row, the dividers, the title and the pin label (the pin list stays live).
     void SetEnabled(bool on);
@@ -102,12 +102,11 @@ public:
     void ShowSource(int source, bool on);
     // When `source` is checked, `replacement` is checked instead (its slot follows).
     void Replace(int source, int replacement);
+    // Shows or hides the frequency labels of the sources, their holders on the drawing along.
     void SetValuesVisible(bool on);
-    // A hidden frequency label takes its holder on the drawing along (see PageKit::SetShownWithHolder).
-    void SetHoldersFollowValues(bool on) { m_holdersFollowValues = on; }
     // Shows the frequency of the checked source next to it and at the pin; with
-    // no source or no pin (`pinSelected` false) only the values are hidden and
-    // the pin label is cleared.
+    // no source or no pin (`pinSelected` false) the frequencies are hidden and
+    // the pin label is cleared, their holders on the drawing along.
     void Show(bool pinSelected, const std::function<ClockOutText(int source)>& text);
     // "(f unit)" for a source of `frequency` and "(f / divider unit)" at the pin.
     static ClockOutText Frequency(double frequency, const char* unit, double divider);
@@ -116,8 +115,6 @@ public:
     void Show(bool pinSelected, const KV58ConfigCLK& model, const ClockOutClocks& clocks);
 
 private:
-    void SetValueVisible(QLabel* value, bool on) const;
-
     struct DividerWidgets {
         QLabel* caption;
         CustomComboBox1* list;
@@ -129,5 +126,4 @@ private:
     QButtonGroup* m_group = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_output = nullptr;
-    bool m_holdersFollowValues = false;
 };

@@ -5,6 +5,7 @@
 #include "KV58ConfigCLK.h"
 #include "PageKit.h"
 #include "PageStyles.h"
+#include "SystemClockPage.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -41,8 +42,8 @@ void ClockSelector::BuildOutput(ClockTreePage& page, const QString& peripheral)
     m_output->setText("0");
 }
 
-PageSetting ClockSelector::SourceSetting(const QString& element, int defaultValue, int fallbackIndex,
-                                         PageSettings::IntGet get, PageSettings::IntSet set) const
+RadiosSetting ClockSelector::SourceSetting(const QString& element, int defaultValue, int fallbackIndex,
+                                           PageSettings::IntGet get, PageSettings::IntSet set) const
 {
     QVector<QAbstractButton*> radios;
     QVector<int> values;
@@ -54,10 +55,10 @@ PageSetting ClockSelector::SourceSetting(const QString& element, int defaultValu
                                 std::move(set));
 }
 
-PageSetting ClockSelector::SourceSettingAsRead(const QString& element, int defaultValue,
-                                               PageSettings::IntGet get, PageSettings::IntSet set) const
+RadiosSetting ClockSelector::SourceSettingAsRead(const QString& element, int defaultValue,
+                                                 PageSettings::IntGet get, PageSettings::IntSet set) const
 {
-    PageSetting setting = SourceSetting(element, defaultValue, 0, get, set);
+    RadiosSetting setting = SourceSetting(element, defaultValue, 0, get, set);
     const QVector<QRadioButton*> radios = m_radios;
     const QVector<ClockSelectorSource> sources = m_sources;
     setting.read = [radios, sources, set](const QString& text) {
@@ -74,8 +75,8 @@ PageSetting ClockSelector::SourceSettingAsRead(const QString& element, int defau
     return setting;
 }
 
-PageSetting ClockSelector::SwitchSetting(const QString& element, PageSettings::IntGet get,
-                                         PageSettings::IntSet set) const
+ComboSetting ClockSelector::SwitchSetting(const QString& element, PageSettings::IntGet get,
+                                          PageSettings::IntSet set) const
 {
     return PageSettings::Combo(element, m_switch, {0, 1}, 0, 1, std::move(get), std::move(set));
 }
@@ -98,10 +99,8 @@ void ClockSelector::Show(bool on)
 
 void ClockSelector::ShowClock(bool on, const PeripheralClock& clock)
 {
-    if (!on) {
-        ShowText("0", "MHz");
+    if (!on)
         return;
-    }
     m_page->SetLineEditColor(m_output, clock.colour);
     ShowText(clock.note.isEmpty() ? PageKit::Frequency(clock.value) : clock.note, clock.unit);
 }
@@ -110,7 +109,7 @@ void ClockSelector::ShowText(const QString& text, const char* unit)
 {
     if (m_output->text() != text)
         m_output->setText(text);
-    m_unit->setText(*unit ? QString("(%1)").arg(unit) : QString());
+    PageKit::ShowText(m_unit, *unit ? QString("(%1)").arg(unit) : QString());
 }
 
 namespace CanClock
@@ -130,11 +129,11 @@ QVector<PageSetting> Settings(const ClockSelector& can, KV58ConfigCLK& model)
         can.SourceSetting(
                "canclocksel", CAN_CLOCK_SOURCE_HEXT, 0, [m] { return int(m->Get_can1_Clock_Source()); },
                [m](int v) { m->Set_can1_Clock_Source(CAN_CLOCK_SOURCE(v)); })
-            .EditedBy(SLOT(canclocksel_RadioButton_checkSlot(bool))),
+            .EditedBy(&SystemClockPage::canclocksel_RadioButton_checkSlot),
         can.SwitchSetting(
                "canswitch", [m] { return int(m->Get_CAN1_Switch()); },
                [m](int v) { m->Set_CAN1_Switch(v != 0); })
-            .EditedBy(SLOT(canswitch_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&SystemClockPage::canswitch_ComboBox_currentIndexChanged),
     };
 }
 

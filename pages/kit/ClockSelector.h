@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 class ClockTreePage;
 class CustomComboBox1;
 class KV58ClockPaths;
@@ -20,8 +22,8 @@ struct ClockSelectorSource {
     const char* key;
     const char* text;
     int value;
-    // A further value of the model this source stands for in a design file; -1 for none.
-    int alsoRead = -1;
+    // A further value of the model this source stands for in a design file, when it has one.
+    std::optional<int> alsoRead = std::nullopt;
 };
 
 // The clock a peripheral takes from its source: the frequency, its unit
@@ -58,22 +60,22 @@ public:
     void BuildOutput(ClockTreePage& page, const QString& peripheral);
 
     // The source: a value the selector does not offer reads as the source at `fallbackIndex`.
-    PageSetting SourceSetting(const QString& element, int defaultValue, int fallbackIndex,
-                              PageSettings::IntGet get, PageSettings::IntSet set) const;
+    RadiosSetting SourceSetting(const QString& element, int defaultValue, int fallbackIndex,
+                                PageSettings::IntGet get, PageSettings::IntSet set) const;
     // The source as a design file holds it: a source's value, or the further
     // value it stands for, checks its radio and reaches the model as read; any
     // other value leaves radios and model as they are.
-    PageSetting SourceSettingAsRead(const QString& element, int defaultValue, PageSettings::IntGet get,
-                                    PageSettings::IntSet set) const;
+    RadiosSetting SourceSettingAsRead(const QString& element, int defaultValue, PageSettings::IntGet get,
+                                      PageSettings::IntSet set) const;
     // The switch: 0 off, any other value on.
-    PageSetting SwitchSetting(const QString& element, PageSettings::IntGet get,
-                              PageSettings::IntSet set) const;
+    ComboSetting SwitchSetting(const QString& element, PageSettings::IntGet get,
+                               PageSettings::IntSet set) const;
 
     // The title, the radios, their names and the box in use or greyed (the
     // switch stays live); the box's text dark green in use, grey otherwise.
     void Show(bool on);
     // While the peripheral's clock is on (`on`, as the model holds its switch): the clock in the box (its
-    // colour, then its frequency) and its unit beside it. Off, the box shows 0 MHz, as built.
+    // colour, then its frequency) and its unit beside it. Off, the greyed box keeps its last text.
     void ShowClock(bool on, const PeripheralClock& clock);
 
     QLabel* m_title = nullptr;

@@ -11,12 +11,14 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QGraphicsProxyWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
+
+#include <cerrno>
 
 namespace
 {
@@ -58,10 +60,8 @@ void ClockTreePage::ConnectPeripheralLists()
 void ClockTreePage::ConnectSettings()
 {
     for (const PageSetting& setting : m_settings) {
-        if (!setting.editSlot)
-            continue;
-        for (QObject* editor : setting.editors)
-            connect(editor, setting.editSignal, this, setting.editSlot);
+        if (setting.connectEdits)
+            setting.connectEdits(*this);
     }
 }
 
@@ -361,9 +361,10 @@ bool ClockTreePage::CrystalPending() const
 
 // ---- Boxes and limits ----------------------------------------------------------------
 
-void ClockTreePage::ShowError(const QString& text) const
+void ClockTreePage::ShowError(const QString& text, const QString& informativeText) const
 {
-    Dialogs::show(QMessageBox::Critical, PageText("Error"), text, {{QMessageBox::Ok, PageText("Ok")}});
+    Dialogs::showDetailed(QMessageBox::Critical, PageText("Error"), text, informativeText,
+                          {{QMessageBox::Ok, PageText("Ok")}});
 }
 
 bool ClockTreePage::PassLimitChecks(const QVector<HardLimit>& limits,
@@ -425,8 +426,7 @@ bool ClockTreePage::WriteCodeFiles()
         !CreateFolder(srcDir, "Creating \"src\" folder error!"))
         return false;
     if (!m_KV58ClockConf->GenerateCode(incDir, srcDir, prefix)) {
-        Dialogs::show(QMessageBox::Critical, PageText("Error"), PageText("Generate code failed!"),
-                      {{QMessageBox::Ok, PageText("OK")}});
+        ShowGenerationFailure();
         return false;
     }
     if (userFolder)
@@ -434,12 +434,27 @@ bool ClockTreePage::WriteCodeFiles()
     return true;
 }
 
+// A folder that is a symbolic link would take the files outside the chosen folder.
 bool ClockTreePage::CreateFolder(const QString& path, const char* failure) const
 {
+    if (QFileInfo(path).isSymLink()) {
+        ShowError(PageText(failure), Dialogs::PathAndReason(path, PageText("The name is a symbolic link.")));
+        return false;
+    }
     if (QDir(path).exists() || QDir().mkpath(path))
         return true;
-    ShowError(PageText(failure));
+    const QString reason = qt_error_string(errno);
+    ShowError(PageText(failure), Dialogs::PathAndReason(path, reason));
     return false;
+}
+
+void ClockTreePage::ShowGenerationFailure() const
+{
+    const KV58ConfigCLK::WriteFailure& failure = m_KV58ClockConf->Get_WriteFailure();
+    const QString details =
+        failure.path.isEmpty() ? QString() : Dialogs::PathAndReason(failure.path, failure.reason);
+    Dialogs::showDetailed(QMessageBox::Critical, PageText("Error"), PageText("Generate code failed!"),
+                          details, {{QMessageBox::Ok, PageText("OK")}});
 }
 
 void ClockTreePage::ShowCodeFiles(const QString& folder, const QString& prefix) const
@@ -449,11 +464,9 @@ void ClockTreePage::ShowCodeFiles(const QString& folder, const QString& prefix) 
     QString text = PageText("Generate code finished!  Files:") + "\n\n";
     for (const QString& file : files)
         text += file + "\n";
-    const auto answer =
-        Dialogs::show(QMessageBox::Information, PageText("Information"), text,
-                      {{QMessageBox::Open, PageText(" Open Folder  ")}, {QMessageBox::Ok, PageText("OK")}});
-    if (answer == QMessageBox::Open)
-        Dialogs::instance().openUrl(QUrl::fromLocalFile(folder));
+    if (!Dialogs::offerFolder(PageText("Information"), text, PageText(" Open Folder  "), PageText("OK"),
+                              folder))
+        ShowError(PageText("Can't open folder!"), QDir::toNativeSeparators(folder));
 }
 
 void ClockTreePage::mousePressEvent(QMouseEvent* event)

@@ -70,8 +70,9 @@ public:
 
     // A text in the concrete page's translation context.
     QString Text(const char* sourceText) const { return PageText(sourceText); }
-    // A critical box titled "Error" with the translated text and the button "Ok".
-    void ShowError(const QString& text) const;
+    // A critical box titled "Error" with the translated text, the details
+    // below it, and the button "Ok".
+    void ShowError(const QString& text, const QString& informativeText = QString()) const;
     // Applied-or-pending background and range colour of the crystal entry.
     void ShowCrystalEntryState(const QString& text);
 
@@ -171,6 +172,8 @@ private:
     // picks or into the preview folder; true when all four were written.
     bool WriteCodeFiles();
     bool CreateFolder(const QString& path, const char* failure) const;
+    // "Generate code failed!", with the file and the reason when a write failed.
+    void ShowGenerationFailure() const;
     void ShowCodeFiles(const QString& folder, const QString& prefix) const;
 
     const KV58SeriesTraits* m_traits;

@@ -5,11 +5,11 @@
 #include "KV58ConfigCLK.h"
 #include "PageKit.h"
 #include "PageStyles.h"
+#include "SystemClockPage.h"
 
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegExpValidator>
 
 QLineEdit* CrystalInput::Build(ClockTreePage& page, const QString& entryName)
 {
@@ -18,7 +18,7 @@ QLineEdit* CrystalInput::Build(ClockTreePage& page, const QString& entryName)
     PageKit::SetStyleSheet(m_hext_lineEdit, PageStyle::CrystalEntry);
     m_hext_lineEdit->setFont(QFont("Arial", 10, 75));
     m_hext_lineEdit->setMaxLength(8);
-    m_hext_lineEdit->setValidator(new QRegExpValidator(QRegExp("[0-9\\.]+$"), &page));
+    m_hext_lineEdit->setValidator(PageKit::NewFrequencyValidator(&page));
     m_hextbypass_Label = page.NewLabel("m_hextbypass_Label", "bypass", 10, 0);
     m_hextbypass_ComboBox = page.NewCombo("m_hextbypass_ComboBox", PageKit::SwitchItems());
     m_hext_In = page.NewPinMark("m_hext_In", "IN");
@@ -34,11 +34,11 @@ QVector<PageSetting> CrystalInput::Settings(KV58ConfigCLK& model, double default
         Frequency(
             "hext", m_hext_lineEdit, HEXT_INPUT_MIN_VALUE, HEXT_INPUT_MAX_VALUE, defaultCrystal, fallback,
             [m] { return m->Get_Hext_Input_Value(); }, [m](double v) { m->Set_Hext_Input_Value(v); })
-            .EditedBy(SLOT(hext_LineEdit_returnPressed())),
+            .EditedBy(&SystemClockPage::hext_LineEdit_returnPressed),
         Combo(
             "hextbypass", m_hextbypass_ComboBox, {0, 1}, 0, 1,
             [m] { return int(m->Get_Hext_Bypass_Value()); }, [m](int v) { m->Set_Hext_Bypass_Value(v != 0); })
-            .EditedBy(SLOT(hextbypass_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&SystemClockPage::hextbypass_ComboBox_currentIndexChanged),
     };
 }
 
@@ -55,7 +55,7 @@ PageSetting CrystalInput::DividerSetting(KV58ConfigCLK& model)
     return PageSettings::Combo(
                "hextdiv", m_hextdiv_ComboBox, PageKit::HextDividers(), 1, 0,
                [m] { return m->Get_HEXT_DIV(); }, [m](int v) { m->Set_HEXT_DIV(v); })
-        .EditedBy(SLOT(hextdiv_ComboBox_currentIndexChanged(int)));
+        .EditedBy(&SystemClockPage::hextdiv_ComboBox_currentIndexChanged);
 }
 
 void CrystalInput::ShowDivider(bool on)

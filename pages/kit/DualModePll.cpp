@@ -5,6 +5,7 @@
 #include "KV58ConfigCLK.h"
 #include "MultiplierPll.h"
 #include "PageKit.h"
+#include "SystemClockPage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,11 +46,11 @@ QVector<PageSetting> DualModePll::Settings(KV58ConfigCLK& model)
         Combo(
             "pllmode", m_pllmode_ComboBox, {PLLMODE_NORMAL, PLLMODE_FLEXIBLE}, PLLMODE_NORMAL, 0,
             [m] { return int(m->Get_ConfigMode()); }, [m](int v) { m->Set_ConfigMode(PLLCONFIGMODE(v)); })
-            .EditedBy(SLOT(pllmode_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&SystemClockPage::pllmode_ComboBox_currentIndexChanged),
         Combo(
             "pllmult", m_pllmult_ComboBox, MultiplierPll::Multipliers(), m_defaultMultiplier, 0,
             [m] { return m->Get_PLL_MUL(); }, [m](int v) { m->Set_PLL_MUL(v); })
-            .EditedBy(SLOT(pllmult_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&SystemClockPage::pllmult_ComboBox_currentIndexChanged),
     };
     settings += m_flexible.ParameterSettings(model);
     return settings;

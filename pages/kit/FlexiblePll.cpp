@@ -6,6 +6,7 @@
 #include "KV58ConfigCLK.h"
 #include "PageKit.h"
 #include "PageStyles.h"
+#include "SystemClockPage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -134,16 +135,17 @@ QVector<PageSetting> FlexiblePll::ReferenceSettings(KV58ConfigCLK& model)
     KV58ConfigCLK* m = &model;
     QVector<PageSetting> settings;
     if (m_pllhext_nodiv_RadioButton)
-        settings.append(Radios(
-                            "pllhextdiv", {m_pllhext_nodiv_RadioButton, m_pllhext_div_RadioButton},
-                            {PLLHEXT_NODIV, PLLHEXT_DIV}, PLLHEXT_NODIV, 1,
-                            [m] { return int(m->Get_PLLHEXTDIV()); }, [m](int v) { m->Set_PLLHEXTDIV(v); })
-                            .EditedBy(SIGNAL(clicked(bool)), SLOT(pllhextdiv_RadioButton_checkSlot(bool))));
+        settings.append(
+            Radios(
+                "pllhextdiv", {m_pllhext_nodiv_RadioButton, m_pllhext_div_RadioButton},
+                {PLLHEXT_NODIV, PLLHEXT_DIV}, PLLHEXT_NODIV, 1, [m] { return int(m->Get_PLLHEXTDIV()); },
+                [m](int v) { m->Set_PLLHEXTDIV(v); })
+                .EditedBy(&QAbstractButton::clicked, &SystemClockPage::pllhextdiv_RadioButton_checkSlot));
     settings.append(Radios(
                         "pllrcs", {m_pllrcs_hext_RadioButton, m_pllrcs_hick_RadioButton},
                         {PLLRC_HEXT, PLLRC_HICK}, PLLRC_HEXT, 1, [m] { return int(m->Get_PLLRC()); },
                         [m](int v) { m->Set_PLLRC(v); })
-                        .EditedBy(SIGNAL(clicked(bool)), SLOT(pllrcs_RadioButton_checkSlot(bool))));
+                        .EditedBy(&QAbstractButton::clicked, &SystemClockPage::pllrcs_RadioButton_checkSlot));
     return settings;
 }
 
@@ -157,19 +159,19 @@ QVector<PageSetting> FlexiblePll::ParameterSettings(KV58ConfigCLK& model)
         PrefixedNumber(
             "pllms", m_pllms_lineEdit, kMsPrefix, PLL_MS_MIN_VALUE, PLL_MS_MAX_VALUE, m_options.defaultMs,
             PLL_MS_MIN_VALUE, [m] { return m->Get_PLL_MS(); }, [m](int v) { m->Set_PLL_MS(v); })
-            .EditedBy(SLOT(pllms_LineEdit_returnPressed())),
+            .EditedBy(&SystemClockPage::pllms_LineEdit_returnPressed),
         PrefixedNumber(
             "pllns", m_pllns_lineEdit, kNsPrefix, PLL_NS_MIN_VALUE, PLL_NS_MAX_VALUE, m_options.defaultNs,
             PLL_NS_MIN_VALUE, [m] { return m->Get_PLL_NS(); }, [m](int v) { m->Set_PLL_NS(v); })
-            .EditedBy(SLOT(pllns_LineEdit_returnPressed())),
+            .EditedBy(&SystemClockPage::pllns_LineEdit_returnPressed),
         fr ? Combo(
                  "pllfr", m_plldivider_ComboBox, FrDividers(), m_options.defaultDivider, 0,
                  [m] { return m->Get_PLL_FR(); }, [m](int v) { m->Set_PLL_FR(v); })
-                 .EditedBy(SLOT(pllfr_ComboBox_currentIndexChanged(int)))
+                 .EditedBy(&SystemClockPage::pllfr_ComboBox_currentIndexChanged)
            : Combo(
                  "pllfp", m_plldivider_ComboBox, FpDividers(), m_options.defaultDivider, 0,
                  [m] { return m->Get_PLL_FP(); }, [m](int v) { m->Set_PLL_FP(v); })
-                 .EditedBy(SLOT(pllfp_ComboBox_currentIndexChanged(int))),
+                 .EditedBy(&SystemClockPage::pllfp_ComboBox_currentIndexChanged),
     };
 }
 
@@ -364,17 +366,17 @@ void FlexiblePll::ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, do
     if (OutputShown()) {
         if (m_options.colourOutput)
             page.SetLabelColor(m_pllclk_Label, PageKit::LimitColour(model.Get_PLLCLKValue(), limit));
-        m_pllclk_Label->setText(PageKit::Frequency(model.Get_PLLCLKValue()) + "MHz");
+        PageKit::ShowText(m_pllclk_Label, PageKit::Frequency(model.Get_PLLCLKValue()) + "MHz");
     } else {
-        m_pllclk_Label->clear();
+        PageKit::ShowText(m_pllclk_Label, QString());
     }
     if (m_pllCFG_Label->isEnabled()) {
-        m_pllCFG_Label->setText("CRM_PLLCFG: ");
-        m_pllCFG_Value_lineEdit->setText(
-            QString("0x%1").arg(model.Get_CRM_PLLCFG_Value(), 8, 16, QChar('0')));
+        PageKit::ShowText(m_pllCFG_Label, "CRM_PLLCFG: ");
+        PageKit::ShowText(m_pllCFG_Value_lineEdit,
+                          QString("0x%1").arg(model.Get_CRM_PLLCFG_Value(), 8, 16, QChar('0')));
     } else {
-        m_pllCFG_Label->clear();
-        m_pllCFG_Value_lineEdit->clear();
+        PageKit::ShowText(m_pllCFG_Label, QString());
+        PageKit::ShowText(m_pllCFG_Value_lineEdit, QString());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "CustomQControl.h"
 #include "KV58ConfigCLK.h"
 #include "PageKit.h"
+#include "SystemClockPage.h"
 
 #include <QLabel>
 #include <QSignalBlocker>
@@ -31,7 +32,7 @@ PageSetting FuDivider::Setting(KV58ConfigCLK& model, int defaultFu) const
     return PageSettings::Combo(
                "pllfu", m_pll_fu_ComboBox, Dividers(), defaultFu, 0, [m] { return m->Get_PLL_FU(); },
                [m](int v) { m->Set_PLL_FU(v); })
-        .EditedBy(SLOT(pllfu_ComboBox_currentIndexChanged(int)));
+        .EditedBy(&SystemClockPage::pllfu_ComboBox_currentIndexChanged);
 }
 
 void FuDivider::ShowInUse(bool used)

@@ -5,6 +5,7 @@
 #include "KV58ConfigCLK.h"
 #include "PageKit.h"
 #include "PageStyles.h"
+#include "SystemClockPage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +32,7 @@ PageSetting HickClock::ToSclkSetting(KV58ConfigCLK& model)
                "hicktosclk", {m_hicktosclk_div6_RadioButton, m_hicktosclk_RadioButton},
                {HICK_TO_SCLK_DIV6, HICK_TO_SCLK_NODIV}, HICK_TO_SCLK_DIV6, 0,
                [m] { return int(m->Get_HICK_TO_SCLK()); }, [m](int v) { m->Set_HICK_TO_SCLK(v); })
-        .EditedBy(SLOT(hicktosclk_RadioButton_checkSlot(bool)));
+        .EditedBy(&SystemClockPage::hicktosclk_RadioButton_checkSlot);
 }
 
 void HickClock::BuildDivider(ClockTreePage& page)
@@ -54,7 +55,7 @@ PageSetting HickClock::DividerSetting(KV58ConfigCLK& model)
     return PageSettings::Combo(
                "hickdiv", m_hickdiv_ComboBox, PageKit::ApbDividers(), 1, 0,
                [m] { return m->Get_SCLKHICK_DIV(); }, [m](int v) { m->Set_SCLKHICK_DIV(v); })
-        .EditedBy(SLOT(hickdiv_ComboBox_currentIndexChanged(int)));
+        .EditedBy(&SystemClockPage::hickdiv_ComboBox_currentIndexChanged);
 }
 
 void HickClock::Show(bool on)

@@ -5,6 +5,7 @@
 #include "KV58ConfigCLK.h"
 #include "PageKit.h"
 #include "PageStyles.h"
+#include "SystemClockPage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,16 +46,16 @@ QVector<PageSetting> LowSpeedClocks::Settings(KV58ConfigCLK& model)
         Combo(
             "lextbypass", m_lextbypass_ComboBox, offOn, 0, 1, [m] { return int(m->Get_Lext_Bypass_Value()); },
             [m](int v) { m->Set_Lext_Bypass_Value(v != 0); })
-            .EditedBy(SLOT(lextbypass_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&SystemClockPage::lextbypass_ComboBox_currentIndexChanged),
         Radios(
             "rtcsel", {m_rtcsel_lick_RadioButton, m_rtcsel_lext_RadioButton, m_rtcsel_hext_RadioButton},
             {RTCSEL_LICK, RTCSEL_LEXT, RTCSEL_HEXT}, RTCSEL_LICK, 0, [m] { return int(m->Get_RTCSEL()); },
             [m](int v) { m->Set_RTCSEL(RTCSEL(v)); })
-            .EditedBy(SIGNAL(clicked(bool)), SLOT(rtcsel_RadioButton_checkSlot(bool))),
+            .EditedBy(&QAbstractButton::clicked, &SystemClockPage::rtcsel_RadioButton_checkSlot),
         Combo(
             "rtcswitch", m_tortc_ComboBox, offOn, 0, 1, [m] { return int(m->Get_ToRTC_Switch()); },
             [m](int v) { m->Set_ToRTC_Switch(v != 0); })
-            .EditedBy(SLOT(rtcswitch_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&SystemClockPage::rtcswitch_ComboBox_currentIndexChanged),
     };
 }
 
@@ -70,7 +71,7 @@ PageSetting LowSpeedClocks::RtcDividerSetting(KV58ConfigCLK& model)
     return PageSettings::Combo(
                "rtcdiv", m_rtcdiv_ComboBox, RtcDividers(), 2, 0, [m] { return m->Get_RTC_DIV(); },
                [m](int v) { m->Set_RTC_DIV(v); })
-        .EditedBy(SLOT(rtcdiv_ComboBox_currentIndexChanged(int)));
+        .EditedBy(&SystemClockPage::rtcdiv_ComboBox_currentIndexChanged);
 }
 
 void LowSpeedClocks::ShowRtcDivider(bool on)

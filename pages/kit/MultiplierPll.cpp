@@ -4,6 +4,7 @@
 #include "CustomQControl.h"
 #include "KV58ConfigCLK.h"
 #include "PageKit.h"
+#include "SystemClockPage.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -64,22 +65,22 @@ QVector<PageSetting> MultiplierPll::Settings(KV58ConfigCLK& model)
             "pllhextdiv", {m_pllhext_nodiv_RadioButton, m_pllhext_div_RadioButton},
             {PLLHEXT_NODIV, PLLHEXT_DIV}, PLLHEXT_NODIV, 1, [m] { return int(m->Get_PLLHEXTDIV()); },
             [m](int v) { m->Set_PLLHEXTDIV(v); })
-            .EditedBy(SIGNAL(clicked(bool)), SLOT(pllhextdiv_RadioButton_checkSlot(bool))),
+            .EditedBy(&QAbstractButton::clicked, &SystemClockPage::pllhextdiv_RadioButton_checkSlot),
         Radios(
             "pllrcs", {m_pllrcs_hext_RadioButton, m_pllrcs_hick_RadioButton}, {PLLRC_HEXT, PLLRC_HICK},
             PLLRC_HEXT, 1, [m] { return int(m->Get_PLLRC()); }, [m](int v) { m->Set_PLLRC(v); })
-            .EditedBy(SIGNAL(clicked(bool)), SLOT(pllrcs_RadioButton_checkSlot(bool))),
+            .EditedBy(&QAbstractButton::clicked, &SystemClockPage::pllrcs_RadioButton_checkSlot),
         Combo(
             "pllmult", m_pllmult_ComboBox, Multipliers(), m_defaultMultiplier, 0,
             [m] { return m->Get_PLL_MUL(); }, [m](int v) { m->Set_PLL_MUL(v); })
-            .EditedBy(SLOT(pllmult_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&SystemClockPage::pllmult_ComboBox_currentIndexChanged),
     };
     // Read before the PLL source and multiplier, so that the PLL input is right when they are applied.
     if (m_hextdiv_ComboBox)
         settings.insert(1, Combo(
                                "hextdiv", m_hextdiv_ComboBox, PreDividers(), kFixedCrystalDivider, 0,
                                [m] { return m->Get_HEXT_DIV(); }, [m](int v) { m->Set_HEXT_DIV(v); })
-                               .EditedBy(SLOT(hextdiv_ComboBox_currentIndexChanged(int))));
+                               .EditedBy(&SystemClockPage::hextdiv_ComboBox_currentIndexChanged));
     return settings;
 }
 
@@ -121,10 +122,10 @@ void MultiplierPll::WriteBack(const KV58ConfigCLK& model)
 void MultiplierPll::ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, double limit)
 {
     if (!OutputShown()) {
-        m_pllclk_Label->clear();
+        PageKit::ShowText(m_pllclk_Label, QString());
         return;
     }
-    m_pllclk_Label->setText(PageKit::Frequency(model.Get_PLLCLKValue()) + "MHz");
+    PageKit::ShowText(m_pllclk_Label, PageKit::Frequency(model.Get_PLLCLKValue()) + "MHz");
     page.SetLabelColor(m_pllclk_Label, PageKit::LimitColour(model.Get_PLLCLKValue(), limit));
 }
 

@@ -6,10 +6,27 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegExpValidator>
 
 #include <cmath>
+
+namespace
+{
+class FrequencyValidator : public QRegExpValidator
+{
+public:
+    explicit FrequencyValidator(QObject* parent) : QRegExpValidator(QRegExp("[0-9\\.]+$"), parent) {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        input.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QRegExpValidator::validate(input, pos);
+    }
+};
+} // namespace
 
 namespace PageKit
 {
@@ -37,6 +54,11 @@ bool WholeNumber(const QString& text, int& value)
         return false;
     value = number;
     return true;
+}
+
+QValidator* NewFrequencyValidator(QObject* parent)
+{
+    return new FrequencyValidator(parent);
 }
 
 const QStringList& SwitchItems()
@@ -141,10 +163,40 @@ void SetStyleSheet(QWidget* widget, const char* sheet)
         widget->setStyleSheet(sheet);
 }
 
+namespace
+{
+// A label or a read-only box without text has nothing to show.
+bool HasSomethingToShow(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return !label->text().isEmpty();
+    if (const auto* box = qobject_cast<const QLineEdit*>(widget))
+        return !box->isReadOnly() || !box->text().isEmpty();
+    return true;
+}
+
+void FitHolder(QWidget* widget)
+{
+    widget->parentWidget()->setVisible(!widget->isHidden() && HasSomethingToShow(widget));
+}
+} // namespace
+
 void SetShownWithHolder(QWidget* widget, bool shown)
 {
     widget->setVisible(shown);
-    widget->parentWidget()->setVisible(shown);
+    FitHolder(widget);
+}
+
+void ShowText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    FitHolder(label);
+}
+
+void ShowText(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    FitHolder(box);
 }
 
 void SetEnabled(std::initializer_list<QWidget*> widgets, bool on)

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QObject;
 class QRadioButton;
+class QValidator;
 class QWidget;
 
 // Small pieces every clock-tree page uses: numbers from entries and files,
@@ -26,6 +27,9 @@ double EntryNumber(const QString& text);
 bool FiniteNumber(const QString& text, double& value);
 // A base-10 integer read from a design file: true, with the value, only when the text is one.
 bool WholeNumber(const QString& text, int& value);
+// The validator of the entries that take a frequency (owned by `parent`): digits and points only,
+// and a comma typed or pasted, the decimal key of many keyboards, becomes the point.
+QValidator* NewFrequencyValidator(QObject* parent);
 
 // The items of an on/off list: "disable", "enable".
 const QStringList& SwitchItems();
@@ -68,9 +72,13 @@ void ShowResult(KV58MCUPLL* page, QLineEdit* box, double value, double limit);
 // sheet repolishes the widget even when nothing changes.
 void SetStyleSheet(QWidget* widget, const char* sheet);
 
-// Shows or hides a widget on the drawing together with its holder there, so
-// that a hidden widget leaves no empty frame on the drawing.
+// Shows or hides a widget on the drawing; its holder there shows only while
+// the widget has something to show (see ShowText), so that no empty frame is left.
 void SetShownWithHolder(QWidget* widget, bool shown);
+// Writes the text of a label or a read-only box on the drawing; an empty text
+// takes the holder along, so that the drawing shows no empty frame in its place.
+void ShowText(QLabel* label, const QString& text);
+void ShowText(QLineEdit* box, const QString& text);
 
 // Enables or greys the widgets of one path.
 void SetEnabled(std::initializer_list<QWidget*> widgets, bool on);

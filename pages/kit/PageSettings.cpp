@@ -2,23 +2,6 @@
 
 #include "PageKit.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLineEdit>
-
-PageSetting& PageSetting::EditedBy(const char* slot)
-{
-    editSlot = slot;
-    return *this;
-}
-
-PageSetting& PageSetting::EditedBy(const char* signal, const char* slot)
-{
-    editSignal = signal;
-    editSlot = slot;
-    return *this;
-}
-
 namespace PageSettings
 {
 namespace
@@ -45,29 +28,19 @@ PageSetting IndexedChoice(const QString& element, const QVector<int>& values, in
     };
     return setting;
 }
-
-QVector<QObject*> Objects(const QVector<QAbstractButton*>& buttons)
-{
-    QVector<QObject*> objects;
-    for (QAbstractButton* button : buttons)
-        objects.append(button);
-    return objects;
-}
 } // namespace
 
-PageSetting Combo(const QString& element, QComboBox* combo, const QVector<int>& values, int defaultValue,
-                  int fallbackIndex, IntGet get, IntSet set)
+ComboSetting Combo(const QString& element, QComboBox* combo, const QVector<int>& values, int defaultValue,
+                   int fallbackIndex, IntGet get, IntSet set)
 {
     PageSetting setting = IndexedChoice(
         element, values, defaultValue, fallbackIndex, std::move(get), std::move(set),
         [combo] { return combo->currentIndex(); }, [combo](int index) { combo->setCurrentIndex(index); });
-    setting.editors = {combo};
-    setting.editSignal = SIGNAL(currentIndexChanged(int));
-    return setting;
+    return {std::move(setting), {combo}, qOverload<int>(&QComboBox::currentIndexChanged)};
 }
 
-PageSetting Radios(const QString& element, const QVector<QAbstractButton*>& radios,
-                   const QVector<int>& values, int defaultValue, int fallbackIndex, IntGet get, IntSet set)
+RadiosSetting Radios(const QString& element, const QVector<QAbstractButton*>& radios,
+                     const QVector<int>& values, int defaultValue, int fallbackIndex, IntGet get, IntSet set)
 {
     const auto checked = [radios] {
         for (int i = 0; i < radios.size(); ++i) {
@@ -79,14 +52,12 @@ PageSetting Radios(const QString& element, const QVector<QAbstractButton*>& radi
     PageSetting setting =
         IndexedChoice(element, values, defaultValue, fallbackIndex, std::move(get), std::move(set), checked,
                       [radios](int index) { radios.at(index)->setChecked(true); });
-    setting.editors = Objects(radios);
-    setting.editSignal = SIGNAL(toggled(bool));
-    return setting;
+    return {std::move(setting), radios, &QAbstractButton::toggled};
 }
 
-PageSetting DecimalCombo(const QString& element, QComboBox* combo, const QVector<double>& values,
-                         double defaultValue, int fallbackIndex, int decimals, std::function<double()> get,
-                         std::function<void(double value)> set)
+ComboSetting DecimalCombo(const QString& element, QComboBox* combo, const QVector<double>& values,
+                          double defaultValue, int fallbackIndex, int decimals, std::function<double()> get,
+                          std::function<void(double value)> set)
 {
     const auto apply = [combo, values, set](int index) {
         combo->setCurrentIndex(index);
@@ -102,9 +73,7 @@ PageSetting DecimalCombo(const QString& element, QComboBox* combo, const QVector
         const int index = PageKit::FiniteNumber(text, value) ? values.indexOf(value) : -1;
         apply(index < 0 ? fallbackIndex : index);
     };
-    setting.editors = {combo};
-    setting.editSignal = SIGNAL(currentIndexChanged(int));
-    return setting;
+    return {std::move(setting), {combo}, qOverload<int>(&QComboBox::currentIndexChanged)};
 }
 
 namespace
@@ -119,9 +88,9 @@ QString FittedNumber(const QString& text, double value, int length)
 }
 } // namespace
 
-PageSetting Frequency(const QString& element, QLineEdit* entry, double lowest, double highest,
-                      double defaultValue, double fallback, std::function<double()> get,
-                      std::function<void(double value)> set)
+EntrySetting Frequency(const QString& element, QLineEdit* entry, double lowest, double highest,
+                       double defaultValue, double fallback, std::function<double()> get,
+                       std::function<void(double value)> set)
 {
     PageSetting setting;
     setting.element = element;
@@ -145,13 +114,11 @@ PageSetting Frequency(const QString& element, QLineEdit* entry, double lowest, d
         }
         set(value);
     };
-    setting.editors = {entry};
-    setting.editSignal = SIGNAL(returnPressed());
-    return setting;
+    return {std::move(setting), {entry}, &QLineEdit::returnPressed};
 }
 
-PageSetting PrefixedNumber(const QString& element, QLineEdit* entry, const QString& prefix, int lowest,
-                           int highest, int defaultValue, int fallback, IntGet get, IntSet set)
+EntrySetting PrefixedNumber(const QString& element, QLineEdit* entry, const QString& prefix, int lowest,
+                            int highest, int defaultValue, int fallback, IntGet get, IntSet set)
 {
     PageSetting setting;
     setting.element = element;
@@ -171,9 +138,7 @@ PageSetting PrefixedNumber(const QString& element, QLineEdit* entry, const QStri
         }
         set(value);
     };
-    setting.editors = {entry};
-    setting.editSignal = SIGNAL(returnPressed());
-    return setting;
+    return {std::move(setting), {entry}, &QLineEdit::returnPressed};
 }
 
 PageSetting* Find(QVector<PageSetting>& settings, const QString& element)

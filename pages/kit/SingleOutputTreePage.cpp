@@ -20,7 +20,7 @@ SystemClockPage::Roads RoadsOf(const SingleOutputTreePage::Tree& tree)
     for (const ClockOutSource& source : tree.clockOutSources)
         roads.resultsFollowRtc = roads.resultsFollowRtc || source.source == CLKOUT_LEXT;
     roads.usbOnSearchesBesideSystemClock = tree.usbOnAlwaysSearches;
-    roads.usbClockLeavesNoFrame = tree.hiddenLabelsLeaveNoFrame;
+    roads.rtcBoxAsBuiltUntilWorkedOut = tree.rtcBoxAsBuiltUntilWorkedOut;
     roads.clockOutWithoutUsb = CLKOUT_NOCLK;
     // A crystal divider of this tree, where there is one, is the PLL's pre-divider.
     roads.crystalDividerFeedsPll = true;
@@ -32,7 +32,6 @@ SingleOutputTreePage::SingleOutputTreePage(KV58MCUSERIALS MCUSerials, const Tree
     : SystemClockPage(MCUSerials, parent, RoadsOf(tree)), m_tree(tree)
 {
     m_peripheralLists.SetFocusOnClose(tree.listButtonTakesFocus);
-    m_clockout.SetHoldersFollowValues(tree.hiddenLabelsLeaveNoFrame);
 }
 
 const QVector<double>& SingleOutputTreePage::UsbDividers()

@@ -133,12 +133,12 @@ QVector<PageSetting> SystemClockPage::I2sf5Settings(ClockSelector& selector)
             .SourceSetting(
                 "i2sf5clocksel", I2SF5_CLOCK_SOURCE_PCLK, 0, [m] { return int(m->Get_i2sf5_Clock_Source()); },
                 [m](int v) { m->Set_i2sf5_Clock_Source(I2SF5_CLOCK_SOURCE(v)); })
-            .EditedBy(SLOT(i2sf5clocksel_RadioButton_checkSlot(bool))),
+            .EditedBy(&SystemClockPage::i2sf5clocksel_RadioButton_checkSlot),
         selector
             .SwitchSetting(
                 "i2sf5switch", [m] { return int(m->Get_I2SF5_Switch()); },
                 [m](int v) { m->Set_I2SF5_Switch(v != 0); })
-            .EditedBy(SLOT(i2sf5switch_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&SystemClockPage::i2sf5switch_ComboBox_currentIndexChanged),
     };
 }
 
@@ -148,7 +148,7 @@ PageSetting SystemClockPage::UsbDividerSetting(const QVector<double>& dividers, 
     return PageSettings::DecimalCombo(
                "usbdiv", m_usbdiv_ComboBox, dividers, defaultDivider, 0, 1, [m] { return m->Get_USBDIV(); },
                [m](double v) { m->Set_USBDIV(v); })
-        .EditedBy(SLOT(usbdiv_ComboBox_currentIndexChanged(int)));
+        .EditedBy(&SystemClockPage::usbdiv_ComboBox_currentIndexChanged);
 }
 
 PageSetting SystemClockPage::UsbSourceSetting()
@@ -164,7 +164,7 @@ PageSetting SystemClockPage::UsbSourceSetting()
                    if (v == HICK_TO_USB_ENABLE)
                        m->Set_USBCLKValue(USB_OUTPUT_CLK_VALUE);
                })
-        .EditedBy(SLOT(hicktousb_RadioButton_checkSlot(bool)));
+        .EditedBy(&SystemClockPage::hicktousb_RadioButton_checkSlot);
 }
 
 PageSetting SystemClockPage::UsbSwitchSetting()
@@ -174,7 +174,7 @@ PageSetting SystemClockPage::UsbSwitchSetting()
                "tousbswitch", m_tousbswitch_ComboBox, {TO_USB_SWITCH_ENABLE, TO_USB_SWITCH_DISABLE},
                TO_USB_SWITCH_DISABLE, 0, [m] { return int(m->Get_TO_USB_Switch()); },
                [m](int v) { m->Set_TO_USB_Switch(v); })
-        .EditedBy(SLOT(usbswitch_ComboBox_currentIndexChanged(int)));
+        .EditedBy(&SystemClockPage::usbswitch_ComboBox_currentIndexChanged);
 }
 
 QVector<PageSetting> SystemClockPage::TwoDividerClockOutSettings(const QVector<int>& pins)
@@ -185,19 +185,19 @@ QVector<PageSetting> SystemClockPage::TwoDividerClockOutSettings(const QVector<i
         m_clockout
             .SourceSetting(
                 "clkout", CLKOUT_SCLK, [m] { return int(m->Get_CLKOUT()); }, [m](int v) { m->Set_CLKOUT(v); })
-            .EditedBy(SLOT(clkout_RadioButton_checkSlot(bool))),
+            .EditedBy(&SystemClockPage::clkout_RadioButton_checkSlot),
         Combo(
             "clkoutdiv1", m_clockout.Divider(0), PageKit::Range(1, 5), 1, 0,
             [m] { return m->Get_CLKOUT_Div1(); }, [m](int v) { m->Set_CLKOUT_Div1(v); })
-            .EditedBy(SLOT(clockoutdiv1_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&SystemClockPage::clockoutdiv1_ComboBox_currentIndexChanged),
         Combo(
             "clkoutdiv2", m_clockout.Divider(1), PageKit::AhbDividers(), 1, 0,
             [m] { return m->Get_CLKOUT_Div2(); }, [m](int v) { m->Set_CLKOUT_Div2(v); })
-            .EditedBy(SLOT(clockoutdiv2_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&SystemClockPage::clockoutdiv2_ComboBox_currentIndexChanged),
         Combo(
             "clkoutpinselect", m_clockout.Pin(), pins, CLKOUTPIN_NONE, 0,
             [m] { return int(m->Get_CLKOUT_PinSelect()); }, [m](int v) { m->Set_CLKOUT_PinSelect(v); })
-            .EditedBy(SLOT(clockoutPinSelectComboBox_currentIndexChanged(int))),
+            .EditedBy(&SystemClockPage::clockoutPinSelectComboBox_currentIndexChanged),
     };
 }
 
@@ -209,17 +209,17 @@ QVector<PageSetting> SystemClockPage::OneDividerClockOutSettings(const QVector<i
                                          .SourceSetting(
                                              "clkout", CLKOUT_NOCLK, [m] { return int(m->Get_CLKOUT()); },
                                              [m](int v) { m->Set_CLKOUT(v); })
-                                         .EditedBy(SLOT(clkout_RadioButton_checkSlot(bool)))};
+                                         .EditedBy(&SystemClockPage::clkout_RadioButton_checkSlot)};
     if (divided)
         settings.append(Combo(
                             "clkoutdiv", m_clockout.Divider(0), PageKit::AhbDividers(), 1, 0,
                             [m] { return m->Get_CLKOUT_Div(); }, [m](int v) { m->Set_CLKOUT_Div(v); })
-                            .EditedBy(SLOT(clockoutdiv_ComboBox_currentIndexChanged(int))));
+                            .EditedBy(&SystemClockPage::clockoutdiv_ComboBox_currentIndexChanged));
     settings.append(Combo(
                         "clkoutpinselect", m_clockout.Pin(), pins, CLKOUTPIN_NONE, 0,
                         [m] { return int(m->Get_CLKOUT_PinSelect()); },
                         [m](int v) { m->Set_CLKOUT_PinSelect(v); })
-                        .EditedBy(SLOT(clockoutPinSelectComboBox_currentIndexChanged(int))));
+                        .EditedBy(&SystemClockPage::clockoutPinSelectComboBox_currentIndexChanged));
     return settings;
 }
 
@@ -230,10 +230,17 @@ void SystemClockPage::ValuesSet()
     Pll().ShowListedMode(*this, *m_KV58ClockConf);
 }
 
+void SystemClockPage::DesignFileRead()
+{
+    // Reading a design works the RTC clock out, whatever the page showed before.
+    m_rtcClockWorkedOut = true;
+}
+
 void SystemClockPage::RefreshAll()
 {
     UI_Display();
-    UpdateRTCParam();
+    if (m_rtcClockWorkedOut || !m_roads.rtcBoxAsBuiltUntilWorkedOut)
+        UpdateRTCParam();
     if (!m_roads.refreshDespiteRefusedChecks) {
         UpdateCalculateResult();
         return;
@@ -317,12 +324,7 @@ void SystemClockPage::clkout_UI_Display()
 
 void SystemClockPage::usb_UI_Display()
 {
-    const auto showUsbClock = [this](bool shown) {
-        if (m_roads.usbClockLeavesNoFrame)
-            PageKit::SetShownWithHolder(m_usbclock_Label, shown);
-        else
-            m_usbclock_Label->setVisible(shown);
-    };
+    const auto showUsbClock = [this](bool shown) { PageKit::SetShownWithHolder(m_usbclock_Label, shown); };
     const KV58ClockPaths paths = Paths();
     if (!paths.UsbOn()) {
         Show_usbdiv(false);
@@ -526,6 +528,7 @@ void SystemClockPage::ClockSelectorEdited(const QString& element)
 
 void SystemClockPage::UpdateRTCParam()
 {
+    m_rtcClockWorkedOut = true;
     m_lowSpeed.ShowRtcClockOfSource(*m_KV58ClockConf, [this] {
         double crystal = m_KV58ClockConf->Get_Hext_Input_Value();
         if (!m_roads.rtcFromHeldCrystal && !Hext_Value_Valid(crystal))
@@ -682,10 +685,11 @@ void SystemClockPage::UpdateAPBControls()
     m_bus.WriteBack(*m_KV58ClockConf);
 }
 
+// A crystal entry the crystal check refuses leaves the box as the RTC update wrote it ("0" after its box).
 void SystemClockPage::ShowRtcClock()
 {
     const KV58ClockPaths paths = Paths();
-    if (paths.Hext() & CONSUMER_RTC)
+    if ((paths.Hext() & CONSUMER_RTC) && CrystalInRange(PageKit::EntryNumber(m_hext_lineEdit->text())))
         m_lowSpeed.ShowRtcClock(Frequency(paths.RtcFromCrystal(m_KV58ClockConf->Get_Hext_Input_Value())));
 }
 

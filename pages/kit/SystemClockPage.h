@@ -76,14 +76,15 @@ public:
         // The consumers of the crystal (directly or through the PLL) for which the checks before a
         // recalculation take the crystal entry; the RTC's never counts.
         unsigned crystalCheckedFor = ~0u;
+        // A new page's RTC box shows the 40 it was built with until the RTC clock is first worked out
+        // (an RTC edit, an applied crystal, a design file read): until then a reset leaves it alone.
+        bool rtcBoxAsBuiltUntilWorkedOut = false;
         RtcFollowsTakenCrystal rtcFollowsTakenCrystal = RtcFollowsTakenCrystal::Never;
         // A crystal taken before a PLL search shows its entry as applied at once.
         bool searchShowsTakenCrystal = false;
         // Switching the USB clock on searches the PLL also while the PLL gives the system clock
         // (the search may then move the system clock).
         bool usbOnSearchesBesideSystemClock = true;
-        // The hidden USB clock label takes its holder on the drawing along, so that it leaves no empty frame.
-        bool usbClockLeavesNoFrame = false;
         // The clock-output source of the USB clock, and the one the output takes while USB is off.
         int clockOutUsbSource = CLKOUT_USB;
         int clockOutWithoutUsb = CLKOUT_SCLK;
@@ -156,6 +157,7 @@ protected:
     // The PLL's defaults beyond its settings and the systick divider of 8.
     void SetOtherDefaults() override;
     void ValuesSet() override;
+    void DesignFileRead() override;
     void RefreshAll() override;
     void ConnectOthers() override;
     bool ApplyPendingEntries() override;
@@ -204,7 +206,8 @@ protected:
     // output and the RTC clock.
     void ShowResults(const QVector<double>& usbDividers);
     void UpdateAPBControls();
-    // The RTC clock from the model's crystal, while the crystal feeds the RTC.
+    // The RTC clock from the model's crystal, while the crystal feeds the RTC and its entry holds a
+    // crystal the check takes.
     void ShowRtcClock();
     // The USB clock, green at 48 MHz.
     void ShowUsbClock();
@@ -217,6 +220,8 @@ protected:
     const Roads m_roads;
     // The source the system-clock switch shows while the model still holds the one before; -1 otherwise.
     int m_shownSource = -1;
+    // The RTC clock was worked out once: the RTC box no longer shows the 40 it was built with.
+    bool m_rtcClockWorkedOut = false;
     LowSpeedClocks m_lowSpeed;
     CrystalInput m_crystal;
     SystemClockSwitch m_sclk;

@@ -4,6 +4,7 @@
 #include "KV58ConfigCLK.h"
 #include "PageKit.h"
 #include "PageStyles.h"
+#include "SystemClockPage.h"
 
 #include <QFont>
 #include <QLineEdit>
@@ -46,17 +47,17 @@ PageSetting SystemClockSwitch::Setting(KV58ConfigCLK& model)
         [m](int v) { m->Set_SYSCLKSelect(v); });
 }
 
-void SystemClockSwitch::Connect(QObject* page)
+void SystemClockSwitch::Connect(SystemClockPage* page)
 {
-    QObject::connect(m_sclkselect_hext_RadioButton, SIGNAL(toggled(bool)), page,
-                     SLOT(sclkselecthext_RadioButton_checkSlot(bool)));
-    QObject::connect(m_sclkselect_pll_RadioButton, SIGNAL(toggled(bool)), page,
-                     SLOT(sclkselectpll_RadioButton_checkSlot(bool)));
-    QObject::connect(m_sclkselect_hick_RadioButton, SIGNAL(toggled(bool)), page,
-                     SLOT(sclkselecthick_RadioButton_checkSlot(bool)));
-    QObject::connect(m_sclk_lineEdit, SIGNAL(returnPressed()), page, SLOT(sclk_LineEdit_returnPressed()));
-    QObject::connect(m_sclk_lineEdit, SIGNAL(textChanged(QString)), page,
-                     SLOT(sclk_LineEdit_textChanged(QString)));
+    using Page = SystemClockPage;
+    QObject::connect(m_sclkselect_hext_RadioButton, &QRadioButton::toggled, page,
+                     &Page::sclkselecthext_RadioButton_checkSlot);
+    QObject::connect(m_sclkselect_pll_RadioButton, &QRadioButton::toggled, page,
+                     &Page::sclkselectpll_RadioButton_checkSlot);
+    QObject::connect(m_sclkselect_hick_RadioButton, &QRadioButton::toggled, page,
+                     &Page::sclkselecthick_RadioButton_checkSlot);
+    QObject::connect(m_sclk_lineEdit, &QLineEdit::returnPressed, page, &Page::sclk_LineEdit_returnPressed);
+    QObject::connect(m_sclk_lineEdit, &QLineEdit::textChanged, page, &Page::sclk_LineEdit_textChanged);
 }
 
 SYSCLKSelect SystemClockSwitch::Source() const

@@ -6,9 +6,9 @@
 class ClockTreePage;
 class KV58ConfigCLK;
 class QLineEdit;
-class QObject;
 class QRadioButton;
 class QValidator;
+class SystemClockPage;
 
 // The switch of the system clock between the crystal, the PLL and HICK, and
 // the entry of the wanted system clock with its caption and range. A page
@@ -27,7 +27,7 @@ public:
     // sclkselect: a new design takes the PLL, a design file without a usable source the crystal.
     PageSetting Setting(KV58ConfigCLK& model);
     // Each radio, on both edges, and the entry to the page's slots.
-    void Connect(QObject* page);
+    void Connect(SystemClockPage* page);
 
     // The source the checked radio stands for (HICK when neither the crystal's nor the PLL's is).
     SYSCLKSelect Source() const;

@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <limits>
-
 using PageKit::Frequency;
 
 namespace
@@ -160,8 +158,8 @@ QVector<PageSetting> SelectorPllPage::PeripheralSettings()
     using PageSettings::IntSet;
     KV58ConfigCLK* m = m_KV58ClockConf;
     struct Access {
-        const char* sourceSlot;
-        const char* switchSlot;
+        void (SelectorPllPage::*sourceSlot)(bool checked);
+        void (SelectorPllPage::*switchSlot)(int index);
         IntGet source;
         IntSet setSource;
         IntGet on;
@@ -169,26 +167,28 @@ QVector<PageSetting> SelectorPllPage::PeripheralSettings()
     };
     const auto usart = [](int v) { return USART_CLOCK_SOURCE(v); };
     const Access access[PeripheralCount] = {
-        {SLOT(usart1clocksel_RadioButton_checkSlot(bool)),
-         SLOT(usart1switch_ComboBox_currentIndexChanged(int)),
+        {&SelectorPllPage::usart1clocksel_RadioButton_checkSlot,
+         &SelectorPllPage::usart1switch_ComboBox_currentIndexChanged,
          [m] { return int(m->Get_usart1_Clock_Source()); },
          [m, usart](int v) { m->Set_usart1_Clock_Source(usart(v)); },
          [m] { return int(m->Get_USART1_Switch()); }, [m](int v) { m->Set_USART1_Switch(v != 0); }},
-        {SLOT(usart2clocksel_RadioButton_checkSlot(bool)),
-         SLOT(usart2switch_ComboBox_currentIndexChanged(int)),
+        {&SelectorPllPage::usart2clocksel_RadioButton_checkSlot,
+         &SelectorPllPage::usart2switch_ComboBox_currentIndexChanged,
          [m] { return int(m->Get_usart2_Clock_Source()); },
          [m, usart](int v) { m->Set_usart2_Clock_Source(usart(v)); },
          [m] { return int(m->Get_USART2_Switch()); }, [m](int v) { m->Set_USART2_Switch(v != 0); }},
-        {SLOT(usart3clocksel_RadioButton_checkSlot(bool)),
-         SLOT(usart3switch_ComboBox_currentIndexChanged(int)),
+        {&SelectorPllPage::usart3clocksel_RadioButton_checkSlot,
+         &SelectorPllPage::usart3switch_ComboBox_currentIndexChanged,
          [m] { return int(m->Get_usart3_Clock_Source()); },
          [m, usart](int v) { m->Set_usart3_Clock_Source(usart(v)); },
          [m] { return int(m->Get_USART3_Switch()); }, [m](int v) { m->Set_USART3_Switch(v != 0); }},
-        {SLOT(i2c1clocksel_RadioButton_checkSlot(bool)), SLOT(i2c1switch_ComboBox_currentIndexChanged(int)),
+        {&SelectorPllPage::i2c1clocksel_RadioButton_checkSlot,
+         &SelectorPllPage::i2c1switch_ComboBox_currentIndexChanged,
          [m] { return int(m->Get_i2c1_Clock_Source()); },
          [m](int v) { m->Set_i2c1_Clock_Source(I2C1_CLOCK_SOURCE(v)); },
          [m] { return int(m->Get_I2C1_Switch()); }, [m](int v) { m->Set_I2C1_Switch(v != 0); }},
-        {SLOT(adcclocksel_RadioButton_checkSlot(bool)), SLOT(adcswitch_ComboBox_currentIndexChanged(int)),
+        {&SelectorPllPage::adcclocksel_RadioButton_checkSlot,
+         &SelectorPllPage::adcswitch_ComboBox_currentIndexChanged,
          [m] { return int(m->Get_adc_Clock_Source()); },
          [m](int v) { m->Set_adc_Clock_Source(ADC_CLOCK_SOURCE(v)); },
          [m] { return int(m->Get_ToADC_Switch()); }, [m](int v) { m->Set_ToADC_Switch(v != 0); }},
@@ -264,9 +264,9 @@ void SelectorPllPage::UI_Display()
 
 double SelectorPllPage::LowestWantedClock() const
 {
-    // The system clock may run below 4 MHz from the dividers; an empty entry
-    // (0) is no clock to aim at, so any clock above 0 is taken.
-    return std::numeric_limits<double>::min();
+    // No lower bound: the entry takes no sign, so zero passes (the search takes
+    // the slowest PLL); a text that is no number is refused.
+    return 0.0;
 }
 
 bool SelectorPllPage::PassPageLimitChecks()
@@ -311,7 +311,7 @@ PeripheralClock SelectorPllPage::PeripheralClockOf(const KV58ClockPaths& paths, 
     return {clock.value, "MHz", PageKit::LimitColour(clock.value, limit)};
 }
 
-// A peripheral switched off has no clock: its box shows 0.
+// A peripheral switched off keeps the greyed text of its box.
 void SelectorPllPage::UpdatePeripheralBoxes(const KV58ClockPaths& paths)
 {
     for (int which = 0; which < PeripheralCount; ++which)

@@ -67,7 +67,6 @@ SystemClockPage::Roads DesignRoads()
 {
     SystemClockPage::Roads roads;
     roads.resultsFollowRtc = true;
-    roads.usbClockLeavesNoFrame = true;
     roads.clockOutUsbSource = CLKOUT2_USB;
     roads.clockOutWithoutUsb = CLKOUT2_SCLK;
     roads.crystalEntryReportsRecalculation = true;
@@ -173,37 +172,37 @@ QVector<PageSetting> TwoClockOutPage::ClockOutSettings()
             .SourceSetting(
                 "clkout1", CLKOUT1_HICK, [m] { return int(m->Get_CLKOUT1()); },
                 [m](int v) { m->Set_CLKOUT1(v); })
-            .EditedBy(SLOT(clkout1_RadioButton_checkSlot(bool))),
+            .EditedBy(&TwoClockOutPage::clkout1_RadioButton_checkSlot),
         Combo(
             "clkout1div1", m_clockout1.Divider(0), PageKit::Range(1, 5), 1, 0,
             [m] { return m->Get_CLKOUT1_Div1(); }, [m](int v) { m->Set_CLKOUT1_Div1(v); })
-            .EditedBy(SLOT(clockout1div1_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&TwoClockOutPage::clockout1div1_ComboBox_currentIndexChanged),
         Combo(
             "clkout1div2", m_clockout1.Divider(1), PageKit::AhbDividers(), 1, 0,
             [m] { return m->Get_CLKOUT1_Div2(); }, [m](int v) { m->Set_CLKOUT1_Div2(v); })
-            .EditedBy(SLOT(clockout1div2_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&TwoClockOutPage::clockout1div2_ComboBox_currentIndexChanged),
         Combo(
             "clkout1pinselect", m_clockout1.Pin(), {CLKOUT1PIN_NONE, CLKOUT1PIN_PA8, CLKOUT1PIN_PE4},
             CLKOUT1PIN_NONE, 0, [m] { return int(m->Get_CLKOUT1_PinSelect()); },
             [m](int v) { m->Set_CLKOUT1_PinSelect(v); })
-            .EditedBy(SLOT(clockout1PinSelectComboBox_currentIndexChanged(int))),
+            .EditedBy(&TwoClockOutPage::clockout1PinSelectComboBox_currentIndexChanged),
         m_clockout
             .SourceSetting(
                 "clkout2", CLKOUT2_SCLK, [m] { return int(m->Get_CLKOUT2()); },
                 [m](int v) { m->Set_CLKOUT2(v); })
-            .EditedBy(SLOT(clkout2_RadioButton_checkSlot(bool))),
+            .EditedBy(&TwoClockOutPage::clkout2_RadioButton_checkSlot),
         Combo(
             "clkout2div1", m_clockout.Divider(0), PageKit::Range(1, 5), 1, 0,
             [m] { return m->Get_CLKOUT2_Div1(); }, [m](int v) { m->Set_CLKOUT2_Div1(v); })
-            .EditedBy(SLOT(clockout2div1_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&TwoClockOutPage::clockout2div1_ComboBox_currentIndexChanged),
         Combo(
             "clkout2div2", m_clockout.Divider(1), PageKit::AhbDividers(), 1, 0,
             [m] { return m->Get_CLKOUT2_Div2(); }, [m](int v) { m->Set_CLKOUT2_Div2(v); })
-            .EditedBy(SLOT(clockout2div2_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&TwoClockOutPage::clockout2div2_ComboBox_currentIndexChanged),
         Combo(
             "clkout2pinselect", m_clockout.Pin(), {CLKOUT2PIN_NONE, CLKOUT2PIN_PC9}, CLKOUT2PIN_NONE, 0,
             [m] { return int(m->Get_CLKOUT2_PinSelect()); }, [m](int v) { m->Set_CLKOUT2_PinSelect(v); })
-            .EditedBy(SLOT(clockout2PinSelectComboBox_currentIndexChanged(int))),
+            .EditedBy(&TwoClockOutPage::clockout2PinSelectComboBox_currentIndexChanged),
     };
 }
 

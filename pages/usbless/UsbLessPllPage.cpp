@@ -32,6 +32,7 @@ SystemClockPage::Roads DesignRoads()
     roads.sclkEntryOtherSource = PageStyle::SolidWhite;
     roads.resultsFollowRtc = true;
     roads.rtcFollowsTakenCrystal = SystemClockPage::RtcFollowsTakenCrystal::Always;
+    roads.rtcBoxAsBuiltUntilWorkedOut = true;
     return roads;
 }
 
@@ -200,33 +201,33 @@ QVector<PageSetting> UsbLessPllPage::SelectorSettings()
                 "usart1clocksel", USART_CLOCK_SOURCE_PCLK, 3,
                 [m] { return int(m->Get_usart1_Clock_Source()); },
                 [m](int v) { m->Set_usart1_Clock_Source(USART_CLOCK_SOURCE(v)); })
-            .EditedBy(SLOT(usart1clocksel_RadioButton_checkSlot(bool))),
+            .EditedBy(&UsbLessPllPage::usart1clocksel_RadioButton_checkSlot),
         m_usart2
             .SourceSetting(
                 "usart2clocksel", USART_CLOCK_SOURCE_PCLK, 3,
                 [m] { return int(m->Get_usart2_Clock_Source()); },
                 [m](int v) { m->Set_usart2_Clock_Source(USART_CLOCK_SOURCE(v)); })
-            .EditedBy(SLOT(usart2clocksel_RadioButton_checkSlot(bool))),
+            .EditedBy(&UsbLessPllPage::usart2clocksel_RadioButton_checkSlot),
         m_i2c1
             .SourceSetting(
                 "i2c1clocksel", I2C1_CLOCK_SOURCE_PCLK, 2, [m] { return int(m->Get_i2c1_Clock_Source()); },
                 [m](int v) { m->Set_i2c1_Clock_Source(I2C1_CLOCK_SOURCE(v)); })
-            .EditedBy(SLOT(i2c1clocksel_RadioButton_checkSlot(bool))),
+            .EditedBy(&UsbLessPllPage::i2c1clocksel_RadioButton_checkSlot),
         m_usart1
             .SwitchSetting(
                 "usart1switch", [m] { return int(m->Get_USART1_Switch()); },
                 [m](int v) { m->Set_USART1_Switch(v != 0); })
-            .EditedBy(SLOT(usart1switch_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&UsbLessPllPage::usart1switch_ComboBox_currentIndexChanged),
         m_usart2
             .SwitchSetting(
                 "usart2switch", [m] { return int(m->Get_USART2_Switch()); },
                 [m](int v) { m->Set_USART2_Switch(v != 0); })
-            .EditedBy(SLOT(usart2switch_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&UsbLessPllPage::usart2switch_ComboBox_currentIndexChanged),
         m_i2c1
             .SwitchSetting(
                 "i2c1switch", [m] { return int(m->Get_I2C1_Switch()); },
                 [m](int v) { m->Set_I2C1_Switch(v != 0); })
-            .EditedBy(SLOT(i2c1switch_ComboBox_currentIndexChanged(int))),
+            .EditedBy(&UsbLessPllPage::i2c1switch_ComboBox_currentIndexChanged),
     };
 }
 
@@ -235,26 +236,6 @@ void UsbLessPllPage::SetOtherDefaults()
     KV58ConfigCLK* model = m_KV58ClockConf;
     model->Set_HEXT_DIV(kCrystalPllDivider);
     m_bus.SetOtherDefaults(*model);
-}
-
-void UsbLessPllPage::DesignFileRead()
-{
-    // Reading a design works the RTC clock out, whatever the page showed before.
-    m_rtcClockShown = true;
-}
-
-void UsbLessPllPage::RefreshAll()
-{
-    UI_Display();
-    if (m_rtcClockShown)
-        UpdateRTCParam();
-    UpdateCalculateResult();
-}
-
-void UsbLessPllPage::UpdateRTCParam()
-{
-    m_rtcClockShown = true;
-    SystemClockPage::UpdateRTCParam();
 }
 
 // ---- Display of the paths in use ----------------------------------------------

@@ -42,8 +42,6 @@ protected:
     void NewAllControl() override;
     QVector<PageSetting> Settings() override;
     void SetOtherDefaults() override;
-    void DesignFileRead() override;
-    void RefreshAll() override;
     bool PassPageLimitChecks() override;
     bool GenerateCodeCheck() override;
 
@@ -51,7 +49,6 @@ protected:
     const PllBlock& Pll() const override { return m_pll; }
     void UI_Display() override;
     void UpdateResultControls() override;
-    void UpdateRTCParam() override;
 
 private:
     void New_toperipheral();
@@ -71,8 +68,6 @@ private:
     ClockSelector m_i2c1;
     Apb3Bus m_apb3;
     ClockSelector m_can;
-    // The ERTC box shows the clock it was built with until the RTC clock is first worked out.
-    bool m_rtcClockShown = false;
 
 public slots:
     void usart1clocksel_RadioButton_checkSlot(bool checked);

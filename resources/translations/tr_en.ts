@@ -32,14 +32,6 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chinese</translation>
-    </message>
-    <message>
         <source>Generate code</source>
         <translation>Generate code</translation>
     </message>
@@ -155,6 +147,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
+    </message>
 </context>
 <context>
     <name>HttpsDownload</name>
@@ -197,6 +193,14 @@
     <message>
         <source>The transfer timed out.</source>
         <translation>The transfer timed out.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete.</source>
+        <translation>The file is incomplete.</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
     </message>
 </context>
 <context>
@@ -305,6 +309,14 @@
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
+    </message>
 </context>
 <context>
     <name>KV58A752PLL</name>
@@ -407,6 +419,14 @@
     <message>
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
     </message>
 </context>
 <context>
@@ -515,6 +535,14 @@
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
+    </message>
 </context>
 <context>
     <name>KV58F712PLL</name>
@@ -622,6 +650,14 @@
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
+    </message>
 </context>
 <context>
     <name>KV58F716PLL</name>
@@ -725,6 +761,14 @@
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
+    </message>
 </context>
 <context>
     <name>KV58F718PLL</name>
@@ -827,6 +871,14 @@
     <message>
         <source>Yes</source>
         <translation>Yes</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
     </message>
 </context>
 <context>
@@ -935,6 +987,14 @@
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
+    </message>
 </context>
 <context>
     <name>KV58F726PLL</name>
@@ -1041,6 +1101,14 @@
     <message>
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1243,14 @@ The following condition must be met:
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
+    </message>
 </context>
 <context>
     <name>KV58F745PLL</name>
@@ -1285,6 +1361,14 @@ The following condition must be met:
     <message>
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1481,14 @@ The following condition must be met:
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
+    </message>
 </context>
 <context>
     <name>KV58F752PLL</name>
@@ -1499,6 +1591,14 @@ The following condition must be met:
     <message>
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1733,14 @@ The following condition must be met:
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
+    </message>
 </context>
 <context>
     <name>KV58F763PLL</name>
@@ -1743,6 +1851,14 @@ The following condition must be met:
     <message>
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +1997,14 @@ The following condition must be met:
         <source>VDD must over 3.0V. </source>
         <translation>VDD must over 3.0V. </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
+    </message>
 </context>
 <context>
     <name>KV58F774PLL</name>
@@ -2018,6 +2142,14 @@ The following condition must be met:
         <source>VDD must over 3.0V. </source>
         <translation>VDD must over 3.0V. </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
+    </message>
 </context>
 <context>
     <name>KV58F781PLL</name>
@@ -2146,6 +2278,14 @@ The following condition must be met:
     <message>
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
     </message>
 </context>
 <context>
@@ -2276,6 +2416,14 @@ The following condition must be met:
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
+    </message>
 </context>
 <context>
     <name>KV58F783PLL</name>
@@ -2405,6 +2553,14 @@ The following condition must be met:
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
+    </message>
 </context>
 <context>
     <name>KV58F803PLL</name>
@@ -2507,6 +2663,14 @@ The following condition must be met:
     <message>
         <source>Yes</source>
         <translation>Yes</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
     </message>
 </context>
 <context>
@@ -2618,6 +2782,14 @@ The following condition must be met:
     <message>
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
     </message>
 </context>
 <context>
@@ -2748,6 +2920,14 @@ The following condition must be met:
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
+    </message>
 </context>
 <context>
     <name>KV58M839PLL</name>
@@ -2876,6 +3056,14 @@ The following condition must be met:
     <message>
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
     </message>
 </context>
 <context>
@@ -3060,6 +3248,14 @@ The following condition must be met:
         <source> Open Folder  </source>
         <translation> Open Folder  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>Can&apos;t open folder!</translation>
+    </message>
 </context>
 <context>
     <name>MCUSelect_Form</name>
@@ -3112,6 +3308,10 @@ The following condition must be met:
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>The name is a symbolic link.</translation>
     </message>
 </context>
 <context>

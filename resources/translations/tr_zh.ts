@@ -36,14 +36,6 @@
         <translation>语言</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>英文</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>简体中文</translation>
-    </message>
-    <message>
         <source>Generate code</source>
         <translation>生成代码</translation>
     </message>
@@ -159,6 +151,10 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
+    </message>
 </context>
 <context>
     <name>HttpsDownload</name>
@@ -201,6 +197,14 @@
     <message>
         <source>The transfer timed out.</source>
         <translation>传输超时。</translation>
+    </message>
+    <message>
+        <source>The file is incomplete.</source>
+        <translation>文件不完整。</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
     </message>
 </context>
 <context>
@@ -308,6 +312,14 @@
     <message>
         <source> Open Folder  </source>
         <translation> 打开文件夹  </translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
     </message>
 </context>
 <context>
@@ -431,6 +443,14 @@ The following condition must be met:
 必须满足如下条件: 
 500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
+    </message>
 </context>
 <context>
     <name>KV58F712APLL</name>
@@ -538,6 +558,14 @@ The following condition must be met:
         <source> Open Folder  </source>
         <translation> 打开文件夹  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
+    </message>
 </context>
 <context>
     <name>KV58F712PLL</name>
@@ -644,6 +672,14 @@ The following condition must be met:
     <message>
         <source> Open Folder  </source>
         <translation> 打开文件夹  </translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
     </message>
 </context>
 <context>
@@ -770,6 +806,14 @@ The following condition must be met:
     <message>
         <source>Yes</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
     </message>
 </context>
 <context>
@@ -901,6 +945,14 @@ The following condition must be met:
         <source>Yes</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
+    </message>
 </context>
 <context>
     <name>KV58F719PLL</name>
@@ -1008,6 +1060,14 @@ The following condition must be met:
         <source> Open Folder  </source>
         <translation> 打开文件夹  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
+    </message>
 </context>
 <context>
     <name>KV58F726PLL</name>
@@ -1114,6 +1174,14 @@ The following condition must be met:
     <message>
         <source> Open Folder  </source>
         <translation> 打开文件夹  </translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1316,14 @@ The following condition must be met:
         <source> Open Folder  </source>
         <translation> 打开文件夹  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
+    </message>
 </context>
 <context>
     <name>KV58F745PLL</name>
@@ -1377,6 +1453,14 @@ The following condition must be met:
     <message>
         <source> Open Folder  </source>
         <translation> 打开文件夹  </translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
     </message>
 </context>
 <context>
@@ -1512,6 +1596,14 @@ The following condition must be met:
         <source>apb3div input error!</source>
         <translation>apb3div选择错误!</translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
+    </message>
 </context>
 <context>
     <name>KV58F752PLL</name>
@@ -1633,6 +1725,14 @@ The following condition must be met:
 
 必须满足如下条件: 
 500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +1867,14 @@ The following condition must be met:
         <source> Open Folder  </source>
         <translation> 打开文件夹  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
+    </message>
 </context>
 <context>
     <name>KV58F763PLL</name>
@@ -1900,6 +2008,14 @@ The following condition must be met:
     <message>
         <source>apb3div input error!</source>
         <translation>apb3div选择错误!</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
     </message>
 </context>
 <context>
@@ -2039,6 +2155,14 @@ The following condition must be met:
         <source>VDD must over 3.0V. </source>
         <translation>VDD must over 3.0V. </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
+    </message>
 </context>
 <context>
     <name>KV58F774PLL</name>
@@ -2177,6 +2301,14 @@ The following condition must be met:
         <source>VDD must over 3.0V. </source>
         <translation>VDD must over 3.0V. </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
+    </message>
 </context>
 <context>
     <name>KV58F781PLL</name>
@@ -2306,6 +2438,14 @@ The following condition must be met:
     <message>
         <source> Open Folder  </source>
         <translation> 打开文件夹  </translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
     </message>
 </context>
 <context>
@@ -2437,6 +2577,14 @@ The following condition must be met:
         <source> Open Folder  </source>
         <translation> 打开文件夹  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
+    </message>
 </context>
 <context>
     <name>KV58F783PLL</name>
@@ -2567,6 +2715,14 @@ The following condition must be met:
         <source> Open Folder  </source>
         <translation> 打开文件夹  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
+    </message>
 </context>
 <context>
     <name>KV58F803PLL</name>
@@ -2692,6 +2848,14 @@ The following condition must be met:
     <message>
         <source>Yes</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
     </message>
 </context>
 <context>
@@ -2823,6 +2987,14 @@ The following condition must be met:
         <source> Open Folder  </source>
         <translation> 打开文件夹  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
+    </message>
 </context>
 <context>
     <name>KV58M835PLL</name>
@@ -2953,6 +3125,14 @@ The following condition must be met:
         <source> Open Folder  </source>
         <translation> 打开文件夹  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
+    </message>
 </context>
 <context>
     <name>KV58M839PLL</name>
@@ -3082,6 +3262,14 @@ The following condition must be met:
     <message>
         <source> Open Folder  </source>
         <translation> 打开文件夹  </translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
     </message>
 </context>
 <context>
@@ -3266,6 +3454,14 @@ The following condition must be met:
         <source> Open Folder  </source>
         <translation> 打开文件夹  </translation>
     </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open folder!</source>
+        <translation>无法打开文件夹！</translation>
+    </message>
 </context>
 <context>
     <name>MCUSelect_Form</name>
@@ -3377,6 +3573,10 @@ The following condition must be met:
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link.</source>
+        <translation>该名称是符号链接。</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,9 @@ void TestDeviceSelect::closing_data()
     QTest::newRow("OK") << "ok" << 1 << "KV58F716" << false;
     QTest::newRow("Cancel") << "cancel" << 0 << "" << false;
     QTest::newRow("Escape") << "escape" << 0 << "" << true;
+    QTest::newRow("Enter on OK") << "enter ok" << 1 << "KV58F716" << false;
+    QTest::newRow("Enter on Cancel") << "enter cancel" << 0 << "" << false;
+    QTest::newRow("Enter in the series list") << "enter series" << 1 << "KV58F716" << false;
 }
 
 void TestDeviceSelect::closing()
@@ -132,14 +135,23 @@ void TestDeviceSelect::closing()
     QFETCH(QString, name);
     QFETCH(bool, nameIsNull);
     MCUSelect_Form dialog;
+    const DialogParts parts = Parts(dialog);
     QTimer::singleShot(0, &dialog, [&] {
         if (how == "ok")
             dialog.ok_button_clicked();
         else if (how == "cancel")
             dialog.cancel_button_clicked();
-        else
+        else if (how == "escape")
             QTest::keyClick(&dialog, Qt::Key_Escape);
+        else if (how == "enter ok")
+            QTest::keyClick(parts.ok, Qt::Key_Return);
+        else if (how == "enter cancel")
+            QTest::keyClick(dialog.findChildren<QPushButton*>().at(1), Qt::Key_Return);
+        else
+            QTest::keyClick(parts.series, Qt::Key_Return);
     });
+    // A key that does nothing must not leave the dialog waiting.
+    QTimer::singleShot(500, &dialog, [&] { dialog.done(-1); });
 
     QCOMPARE(dialog.exec(), result);
 

@@ -73,6 +73,8 @@ private slots:
     void languageMarksFollowLanguageShown_data();
     void languageMarksFollowLanguageShown();
     void uninstalledCatalogueKeepsOneMark();
+    void qtTextsFollowLanguage_data();
+    void qtTextsFollowLanguage();
     void commandsWithoutDesignWarn_data();
     void commandsWithoutDesignWarn();
     void newDesignOpensChosenSeries();
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_qtTranslator;
     std::unique_ptr<FormConfiguration> m_window;
     RecordingWorkspace* m_workspace = nullptr;
 };
@@ -128,6 +131,8 @@ void TestMainWindow::init()
     m_window = std::make_unique<FormConfiguration>(nullptr, m_workspace);
     m_window->SetLanguage(UI_EN);
     m_window->SetQTranslator(m_translator.get());
+    m_qtTranslator = std::make_unique<QTranslator>();
+    m_window->SetQtCatalogue(m_qtTranslator.get());
 }
 
 void TestMainWindow::cleanup()
@@ -135,6 +140,8 @@ void TestMainWindow::cleanup()
     m_window.reset();
     QCoreApplication::removeTranslator(m_translator.get());
     m_translator.reset();
+    QCoreApplication::removeTranslator(m_qtTranslator.get());
+    m_qtTranslator.reset();
     m_dialogs.reset();
     m_dir.reset();
 }
@@ -242,11 +249,12 @@ void TestMainWindow::menusAndCaptions_data()
     QTest::addColumn<QString>("previewCaption");
 
     const QStringList englishMenus = {"Project", "Language", "Generate code", "Help"};
-    const QStringList englishEntries = {"New",     "Open",          "Save",        "English",
-                                        "Chinese", "Generate code", "Open Manual", "New version download",
+    // Each language is named in itself in both languages.
+    const QStringList englishEntries = {"New",    "Open",          "Save",        "English",
+                                        "中文",   "Generate code", "Open Manual", "New version download",
                                         "Version"};
     const QStringList chineseMenus = {"项目", "语言", "生成代码", "帮助"};
-    const QStringList chineseEntries = {"新建",     "打开",     "保存",       "英文", "简体中文",
+    const QStringList chineseEntries = {"新建",     "打开",     "保存",       "English", "中文",
                                         "生成代码", "打开手册", "新版本下载", "版本"};
     QTest::newRow("English, no design")
         << false << "" << englishMenus << englishEntries << "Clock Configuration"
@@ -329,6 +337,37 @@ void TestMainWindow::uninstalledCatalogueKeepsOneMark()
     QVERIFY(Entry(LanguageMenu, EnglishEntry)->isChecked());
     QVERIFY(!Entry(LanguageMenu, ChineseEntry)->isChecked());
     QCOMPARE(Entry(ProjectMenu, NewEntry)->text(), QString("New"));
+}
+
+void TestMainWindow::qtTextsFollowLanguage_data()
+{
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("English") << QList<int>{EnglishEntry} << "Cancel"
+                             << "File &name:";
+    QTest::newRow("Chinese") << QList<int>{ChineseEntry} << "取消"
+                             << "文件名称(&N)：";
+    QTest::newRow("Chinese and back") << QList<int>{ChineseEntry, EnglishEntry} << "Cancel"
+                                      << "File &name:";
+}
+
+// Qt's own dialogs (standard buttons, file dialogs) speak the language chosen too.
+void TestMainWindow::qtTextsFollowLanguage()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(QString, cancel);
+    QFETCH(QString, fileName);
+
+    for (int entry : clicks)
+        Entry(LanguageMenu, entry)->trigger();
+
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), fileName);
+    QCOMPARE(QCoreApplication::translate("FormConfiguration", "Open"),
+             QString(cancel == "取消" ? "打开" : "Open"));
 }
 
 void TestMainWindow::commandsWithoutDesignWarn_data()

@@ -43,9 +43,10 @@ private:
 
 void TestStartup::initTestCase()
 {
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
-        QStandardPaths::findExecutable("xwininfo").isEmpty())
-        QSKIP("Xvfb and xwininfo are needed (packages xvfb, x11-utils)");
+    // Missing tools fail the test: a skip would count as a pass and hide that the program never ran.
+    QVERIFY2(!QStandardPaths::findExecutable("Xvfb").isEmpty() &&
+                 !QStandardPaths::findExecutable("xwininfo").isEmpty(),
+             "Xvfb and xwininfo are needed (packages xvfb, x11-utils; ./test.sh installs them)");
     // Xvfb picks a free display and writes its number to standard output.
     m_xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
     QVERIFY(m_xvfb.waitForStarted());

@@ -33,6 +33,8 @@ private slots:
     void writeCutShortKeepsTheOldFile();
     void carriageReturnsAreDropped();
     void withoutPromptExistingFilesStay();
+    void linksAreNotWrittenThrough_data();
+    void linksAreNotWrittenThrough();
 
 private:
     QString path(const QString& name) const;
@@ -331,6 +333,8 @@ void TestCodegenDriver::failedWriteFailsTheGeneration()
     QVERIFY(QFileInfo(path("inc/kv58f712_clock.h")).isDir());
     QVERIFY(QFile::exists(path(kOutputs[0])));
     QVERIFY(!QFile::exists(path(kOutputs[2])));
+    QCOMPARE(model.Get_WriteFailure().path, path("inc/kv58f712_clock.h"));
+    QVERIFY(!model.Get_WriteFailure().reason.isEmpty());
 
     QVERIFY(!model.GenerateCode(path("missing"), path("src"), "kv58f712"));
 }
@@ -354,6 +358,8 @@ void TestCodegenDriver::writeCutShortKeepsTheOldFile()
     std::signal(SIGXFSZ, oldHandler);
 
     QVERIFY(!generated);
+    QCOMPARE(model.Get_WriteFailure().path, path(kOutputs[0]));
+    QVERIFY(!model.Get_WriteFailure().reason.isEmpty());
     QCOMPARE(read(kOutputs[0]), QByteArray("old\n"));
     QCOMPARE(QDir(path("src")).entryList(QDir::Files), QStringList{"kv58f712_clock.c"});
     QVERIFY(QDir(path("inc")).entryList(QDir::Files).isEmpty());
@@ -384,6 +390,38 @@ void TestCodegenDriver::withoutPromptExistingFilesStay()
     QVERIFY(!generate(model));
     for (const QString& output : kOutputs)
         QCOMPARE(read(output), QByteArray("old\n"));
+}
+
+void TestCodegenDriver::linksAreNotWrittenThrough_data()
+{
+    QTest::addColumn<QString>("linkTo");
+    QTest::newRow("link to a file") << "outside/kept.c";
+    QTest::newRow("dangling link") << "outside/new.c";
+    QTest::newRow("link to a folder") << "outside";
+}
+
+// A symbolic link at a generated name would take the write outside the folder:
+// it is refused before anything is asked, and what lies outside stays as it was.
+void TestCodegenDriver::linksAreNotWrittenThrough()
+{
+    QFETCH(QString, linkTo);
+    QVERIFY(QDir(m_dir->path()).mkdir("outside"));
+    createAll({"outside/kept.c"}, "kept\n");
+    QVERIFY(QFile::link(path(linkTo), path("src/main.c")));
+    ScriptedOverwritePrompt prompt;
+    for (int i = 0; i < 4; ++i)
+        prompt.answerYes(false);
+    KV58ConfigCLK model(KV58F712);
+    model.Set_GenerateCodeMode(MODE_USER_BUTTON);
+
+    QVERIFY(!generate(model));
+
+    QCOMPARE(read("outside/kept.c"), QByteArray("kept\n"));
+    QCOMPARE(QDir(path("outside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"kept.c"});
+    QCOMPARE(QFileInfo(path("src/main.c")).symLinkTarget(), path(linkTo));
+    QVERIFY(prompt.requests.isEmpty());
+    QCOMPARE(model.Get_WriteFailure().path, path("src/main.c"));
+    QCOMPARE(model.Get_WriteFailure().reason, QString("The name is a symbolic link."));
 }
 
 QTEST_MAIN(TestCodegenDriver)

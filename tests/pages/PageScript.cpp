@@ -184,6 +184,18 @@ bool EntryWaits(QWidget* page)
     return false;
 }
 
+// The clock box of a switched-off peripheral and its unit keep the text they
+// showed before: what they show is the page's history, not its design.
+bool KeepsAnEarlierText(QWidget* page, QWidget* widget)
+{
+    static const QRegularExpression peripheralBox("^m_to(\\w+)_(lineEdit|Label)$");
+    const QRegularExpressionMatch match = peripheralBox.match(widget->objectName());
+    if (!match.hasMatch())
+        return false;
+    const auto* onOff = page->findChild<QComboBox*>("m_" + match.captured(1) + "switch_ComboBox");
+    return onOff && onOff->currentIndex() == 0;
+}
+
 bool ShownOnPage(QWidget* widget, QWidget* page)
 {
     for (QWidget* w = widget; w && w != page; w = w->parentWidget()) {
@@ -460,7 +472,7 @@ QStringList Snapshot(QWidget* page, QWidget* leftOut)
 {
     QStringList shown;
     for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (widget == leftOut || !ShownOnPage(widget, page))
+        if (widget == leftOut || !ShownOnPage(widget, page) || KeepsAnEarlierText(page, widget))
             continue;
         QString state;
         if (auto* entry = qobject_cast<QLineEdit*>(widget))
@@ -531,7 +543,8 @@ QStringList FlexiblePllAgainstModel(const PageWidgets& w)
 
 // Each peripheral clock selector the page has: the source checked and the
 // switch are the model's, and, with `resultsCurrent`, where the selector has a
-// box with a clock the tests know, it shows the clock of that source while on, 0 while off.
+// box with a clock the tests know, it shows the clock of that source while on
+// (off, the greyed box keeps its last text).
 QStringList PeripheralClocksAgainstModel(const PageWidgets& w, bool resultsCurrent)
 {
     const KV58ConfigCLK* m = w.model;
@@ -612,9 +625,9 @@ QStringList PeripheralClocksAgainstModel(const PageWidgets& w, bool resultsCurre
         if (!expected.contains(checked))
             Expect(differences, selector.peripheral + " source", checked, expected.join(" or "));
         const auto* box = w.page->findChild<QLineEdit*>("m_to" + selector.peripheral + "_lineEdit");
-        if (box && resultsCurrent && selector.clockOf.contains(checked))
+        if (box && resultsCurrent && selector.on && selector.clockOf.contains(checked))
             Expect(differences, selector.peripheral + " clock", box->text(),
-                   selector.on ? QString::number(selector.clockOf.value(checked), 'f', 3) : "0");
+                   QString::number(selector.clockOf.value(checked), 'f', 3));
     }
     return differences;
 }
@@ -787,6 +800,9 @@ QStringList GenerateCodeFailures(ClockTreePage* page, YesDialogs& dialogs, const
                ScriptedDialogs::buttonCaptions(dialogs.messages.first()) ==
                    QStringList{" Open Folder  ", "OK"},
            "boxes shown: " + dialogs.MessageTexts().join(" | "));
+    expect(!dialogs.messages.isEmpty() && dialogs.messages.first().defaultButton == QMessageBox::Ok &&
+               dialogs.messages.first().escapeButton == QMessageBox::Ok,
+           "Enter and Escape close the finished box with OK");
     const QList<QUrl> opened =
         answer == QMessageBox::Open ? QList<QUrl>{QUrl::fromLocalFile(folder)} : QList<QUrl>();
     expect(dialogs.openedUrls == opened, "the folder opened or not as answered");

@@ -35,7 +35,8 @@ void Enter(QLineEdit* entry);
 
 // What a page shows: every widget not hidden (but `leftOut`), with its text,
 // index or checked state, its enabled state and its text colour. Numbers are
-// compared by value.
+// compared by value. The clock box of a switched-off peripheral and its unit
+// keep what they showed before: they are left out too.
 QStringList Snapshot(QWidget* page, QWidget* leftOut = nullptr);
 // The settings and results that the page shows against the model's values;
 // the differences, empty when they agree.

@@ -137,9 +137,10 @@ void TestCanPllBehaviour::edits_data()
     QTest::newRow("CAN from pclk") << KV58M835
                                    << QString(kCanOn) + "; apb1:1; click m_canclocksel_pclk_RadioButton"
                                    << "m_tocan_lineEdit=90.000@green; can#=2" << none;
-    QTest::newRow("CAN off keeps its source and shows 0")
-        << KV58M835 << QString(kCanOn) + "; click m_canclocksel_pclk_RadioButton; m_canswitch_ComboBox:0"
-        << "m_tocan_lineEdit=0@gray; m_canclocksel_pclk_RadioButton.off; can#=2; canswitch#=0" << none;
+    QTest::newRow("CAN off keeps its source and its text")
+        << KV58M835
+        << QString(kCanOn) + "; click m_canclocksel_pclk_RadioButton; m_canswitch_ComboBox:0; ahb:1"
+        << "m_tocan_lineEdit=180.000@gray; m_canclocksel_pclk_RadioButton.off; can#=2; canswitch#=0" << none;
     QTest::newRow("CAN through the PLL keeps the PLL and its crystal in use")
         << KV58M835 << "click sclkhick; " + canPll
         << "m_pllms_lineEdit.on; m_pllfr_ComboBox.on; pll=180.000MHz; hext.on; hextinuse#=yes; "

@@ -45,7 +45,8 @@ void TestDualModeBehaviour::defaults_data()
     QTest::addColumn<QString>("checks");
     QTest::addColumn<QStringList>("absent");
     const QString common =
-        "adcclk=0.000@gray; usb=disable; usbdiv.off; rtc=disable; rtcclk=0; hext=8@black; hext.applied; "
+        "adcclk=0.000@gray; usb=disable; usbdiv.off; rtc=disable; rtcclk=40@gray; hext=8@black; "
+        "hext.applied; "
         "pin=none; clkdiv=  /1; hickdiv6=checked; sclkpll=checked; pllhext=checked; pllnodiv=checked; "
         "m_pllmode_ComboBox=normal; m_pllms_lineEdit=/1; m_tortc_Label=to ertc(kHz); "
         "m_rtcsel_Label=ertcsel; m_hick_lineEdit=48; m_sclkrange_Label=(4 - ";
@@ -274,10 +275,15 @@ void TestDualModeBehaviour::edits_data()
     QTest::newRow("731 RTC from a 12 MHz crystal")
         << KV58F731 << "rtc:1; click rtchext; click sclkhick; hext:12"
         << "rtcclk=93.750@green" << none;
-    // The RTC box then shows the clock of the crystal the model holds.
+    // The RTC box then shows 0, also after the results are painted again.
     QTest::newRow("731 RTC from a bad crystal text")
         << KV58F731 << "rtc:1; hext~30; click rtchext"
-        << "rtcclk=62.500; hext#=8" << QStringList{"hext input error!", "hext input error!"};
+        << "rtcclk=0; hext#=8" << QStringList{"hext input error!", "hext input error!"};
+    QTest::newRow("757 RTC from a bad crystal text, then a recalculation")
+        << KV58F757 << "rtc:1; click rtchext; click sclkhick; m_hext_LineEdit~30; click rtchext; ahb:1"
+        << "rtcclk=0; hext#=8" << QStringList{"hext input error!", "hext input error!"};
+    QTest::newRow("731 RTC on and off again") << KV58F731 << "rtc:1; rtc:0"
+                                              << "rtcclk=0@gray" << none;
     QTest::newRow("731 RTC from LEXT") << KV58F731 << "rtc:1; click rtclext"
                                        << "rtcclk=32.768@green; lextbypass.on" << none;
     QTest::newRow("731 crystal not in use") << KV58F731 << "hext~30; click sclkhick"
@@ -353,7 +359,7 @@ void TestDualModeBehaviour::modeSwapsTheParameterWidgets_data()
         row("m_pllns_lineEdit", flexible ? QPoint(520, 347) : QPoint(520, 397), flexible ? 1 : 0, flexible);
         row("m_pllfr_ComboBox", flexible ? QPoint(590, 347) : QPoint(590, 387), flexible ? 1 : 0, flexible);
         row("m_pllms_Label2", QPoint(460, 377), 0, flexible);
-        row("m_pllCFG_Value_lineEdit", QPoint(510, 290), 0, flexible);
+        row("m_pllCFG_Value_lineEdit", QPoint(523, 290), 0, flexible);
     }
 }
 
@@ -400,20 +406,30 @@ void TestDualModeBehaviour::resetGivesTheNewDesign_data()
 {
     QTest::addColumn<KV58MCUSERIALS>("series");
     QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("rtcClock");
     QTest::newRow("731 flexible with typed entries")
-        << KV58F731 << QString(kFlexible) + "sclk:100; m_pllms_lineEdit~0; m_pllns_lineEdit~9; pin:1; out:8";
-    QTest::newRow("731 from HICK with USB on") << KV58F731 << "click sclkhick; usb:0; click pllhick; rtc:1";
+        << KV58F731 << QString(kFlexible) + "sclk:100; m_pllms_lineEdit~0; m_pllns_lineEdit~9; pin:1; out:8"
+        << "40";
+    QTest::newRow("731 from HICK with USB on") << KV58F731 << "click sclkhick; usb:0; click pllhick; rtc:1"
+                                               << "0";
     QTest::newRow("WB731 flexible from the divided crystal")
-        << KV58WB731 << QString(kFlexible) + "click plldiv; sclk:72; adc:1; clkdiv:3";
-    QTest::newRow("757 USB on, crystal 12") << KV58F757 << "usb:0; hext:12";
+        << KV58WB731 << QString(kFlexible) + "click plldiv; sclk:72; adc:1; clkdiv:3"
+        << "40";
+    QTest::newRow("757 USB on, crystal 12") << KV58F757 << "usb:0; hext:12"
+                                            << "0";
     QTest::newRow("757 USB from HICK")
-        << KV58F757 << QString(kFlexible) + "usb:0; click usbhick; pin:3; out:3";
+        << KV58F757 << QString(kFlexible) + "usb:0; click usbhick; pin:3; out:3"
+        << "40";
 }
 
+// A reset ends at the new design, with no box on the way; the ERTC box shows
+// "0" once the ERTC clock was worked out (an applied crystal, an RTC edit), the
+// 40 it was built with otherwise.
 void TestDualModeBehaviour::resetGivesTheNewDesign()
 {
     QFETCH(KV58MCUSERIALS, series);
     QFETCH(QString, steps);
+    QFETCH(QString, rtcClock);
     YesDialogs dialogs;
     const ProbedPage fresh = MakePage(series);
     const ProbedPage edited = MakePage(series);
@@ -421,7 +437,8 @@ void TestDualModeBehaviour::resetGivesTheNewDesign()
     QVERIFY(PageScript::Snapshot(edited.page) != PageScript::Snapshot(fresh.page));
     dialogs.messages.clear();
     edited.page->InitAllControl();
-    QCOMPARE(PageScript::Snapshot(edited.page), PageScript::Snapshot(fresh.page));
+    QCOMPARE(edited.w.rtc->text(), rtcClock);
+    QCOMPARE(PageScript::Snapshot(edited.page, edited.w.rtc), PageScript::Snapshot(fresh.page, fresh.w.rtc));
     QCOMPARE(edited.page->DesignElements(), fresh.page->DesignElements());
     QCOMPARE(edited.w.model->Get_SYSCLKValue(), fresh.w.model->Get_SYSCLKValue());
     QCOMPARE(ProxyOf(edited.w.pllMode)->pos(), ProxyOf(fresh.w.pllMode)->pos());

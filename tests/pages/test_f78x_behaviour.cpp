@@ -192,7 +192,7 @@ void TestF78xBehaviour::edits_data()
         << "rtcclk=258.065@green; m_rtcdiv_ComboBox.on; rtcdiv#=31" << none;
     QTest::newRow("ERTC from a bad crystal text")
         << KV58F781 << "rtc:1; hext~30; click rtchext"
-        << "rtcclk=4000.000; hext#=8" << QStringList{hextError + hextError};
+        << "rtcclk=0; hext#=8" << QStringList{hextError + hextError};
     QTest::newRow("crystal bypass greys the OUT pin") << KV58F781 << "m_hextbypass_ComboBox:1"
                                                       << "m_hext_Out.off; m_hext_In.on" << none;
 
@@ -232,9 +232,9 @@ void TestF78xBehaviour::edits_data()
     QTest::newRow("CAN1 on pllu coloured by the system clock")
         << KV58F781 << "m_can1switch_ComboBox:1; click m_can1clocksel_pllu_RadioButton; m_pllfp_ComboBox:2"
         << "m_tocan1_lineEdit=72.000@red; sclk=288.000@red" << none;
-    QTest::newRow("CAN switched off again shows 0")
-        << KV58F781 << "m_can1switch_ComboBox:1; m_can1switch_ComboBox:0"
-        << "m_tocan1_lineEdit=0@gray; m_tocan1_lineEdit.off" << none;
+    QTest::newRow("CAN switched off again keeps its text")
+        << KV58F781 << "m_can1switch_ComboBox:1; m_can1switch_ComboBox:0; ahb:1"
+        << "m_tocan1_lineEdit=8.000@gray; m_tocan1_lineEdit.off" << none;
     QTest::newRow("I2SF5 on HICK is 48 MHz whatever HICK feeds")
         << KV58F781 << "click sclkhick; m_i2sf5switch_ComboBox:1; click m_i2sf5clocksel_hick_RadioButton"
         << "m_toi2sf5_lineEdit=48.000@green; sclk=8.000" << none;

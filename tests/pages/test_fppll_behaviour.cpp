@@ -205,8 +205,14 @@ void TestFpPllBehaviour::edits_data()
     QTest::newRow("I2SF5 from pllp keeps the PLL in use")
         << KV58F716 << "m_i2sf5switch_ComboBox:1; click sclkhick"
         << "m_pllms_lineEdit.on; hext.on; m_toi2sf5_lineEdit=216.000@green" << none;
-    QTest::newRow("I2SF5 off again") << KV58F716 << "m_i2sf5switch_ComboBox:1; m_i2sf5switch_ComboBox:0"
-                                     << "m_toi2sf5_lineEdit=0@gray; m_toi2sf5_lineEdit.off" << none;
+    QTest::newRow("I2SF5 off again keeps its text")
+        << KV58F716 << "m_i2sf5switch_ComboBox:1; m_i2sf5switch_ComboBox:0"
+        << "m_toi2sf5_lineEdit=216.000@gray; m_toi2sf5_lineEdit.off; m_toi2sf5_Label=(MHz)" << none;
+    QTest::newRow("I2SF5 off again keeps the external note")
+        << KV58F716
+        << "m_i2sf5switch_ComboBox:1; click m_i2sf5clocksel_external_RadioButton; m_i2sf5switch_ComboBox:0; "
+           "ahb:1"
+        << "m_toi2sf5_lineEdit=Actual value@gray; m_toi2sf5_Label=" << none;
     QTest::newRow("I2SF5 from HICK divided by 6")
         << KV58F716 << "m_i2sf5switch_ComboBox:1; click m_i2sf5clocksel_hick_RadioButton"
         << "m_toi2sf5_lineEdit=8.000@green; m_pllms_lineEdit.on" << none;

@@ -55,8 +55,11 @@ private slots:
     void generateCodeFolders();
     void generateCodeStopsOnChecks();
     void generateCodeFailure();
+    void generatedFilesStayInTheFolder_data();
+    void generatedFilesStayInTheFolder();
     void chineseBoxes_data();
     void chineseBoxes();
+    void detailTextsInChinese();
 
 private:
     QTemporaryDir m_dir;
@@ -388,12 +391,27 @@ void TestPagesFiles::generateCodeFolders()
     QVERIFY2(probed.page->GenerateCode(), "inc and src are created below a new folder");
     QCOMPARE(dialogs.openedUrls, QList<QUrl>{QUrl::fromLocalFile(folder)});
 
+    const QString unopened = m_dir.filePath("unopened");
+    dialogs.messages.clear();
+    dialogs.pathAnswers.enqueue(unopened);
+    dialogs.messageAnswers.enqueue(QMessageBox::Open);
+    dialogs.openUrlResult = false;
+    QVERIFY2(probed.page->GenerateCode(), "the code is generated whether or not its folder opens");
+    QCOMPARE(dialogs.MessageTexts().size(), 2);
+    QCOMPARE(dialogs.MessageTexts().last(), QString("Can't open folder!"));
+    QCOMPARE(dialogs.messages.last().informativeText, unopened);
+    dialogs.openUrlResult = true;
+
     const QString blocked = m_dir.filePath("blocked");
     PageScript::WriteFile(blocked, "a file, not a folder");
     dialogs.messages.clear();
     dialogs.pathAnswers.enqueue(blocked);
     QVERIFY(!probed.page->GenerateCode());
     QCOMPARE(dialogs.MessageTexts(), QStringList{"Creating \"inc\" folder error!"});
+    const QStringList details = dialogs.messages.first().informativeText.split('\n');
+    QCOMPARE(details.size(), 2);
+    QCOMPARE(details.first(), blocked + "/inc");
+    QVERIFY2(!details.last().isEmpty(), "the system's reason");
 
     dialogs.messages.clear();
     dialogs.dialogCaptions.clear();
@@ -438,6 +456,56 @@ void TestPagesFiles::generateCodeFailure()
     QCOMPARE(dialogs.MessageTexts(), QStringList{"Generate code failed!"});
     QCOMPARE(dialogs.messages.first().title, QString("Error"));
     QCOMPARE(ScriptedDialogs::buttonCaptions(dialogs.messages.first()), QStringList{"OK"});
+    const QStringList details = dialogs.messages.first().informativeText.split('\n');
+    QCOMPARE(details.size(), 2);
+    QCOMPARE(details.first(), dialogs.appDir + "/Code_Sample/src/kv58f726_clock.c");
+    QVERIFY2(!details.last().isEmpty(), "the system's reason");
+}
+
+void TestPagesFiles::generatedFilesStayInTheFolder_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("linkTo");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("inc links to a folder") << "inc"
+                                           << "outside"
+                                           << "Creating \"inc\" folder error!";
+    QTest::newRow("src links to a folder") << "src"
+                                           << "outside"
+                                           << "Creating \"src\" folder error!";
+    QTest::newRow("src links to nothing") << "src"
+                                          << "outside/none"
+                                          << "Creating \"src\" folder error!";
+    QTest::newRow("main.c links to a file") << "src/main.c"
+                                            << "outside/kept.c"
+                                            << "Generate code failed!";
+}
+
+// A symbolic link inside the chosen folder is refused by name; nothing outside changes.
+void TestPagesFiles::generatedFilesStayInTheFolder()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, linkTo);
+    QFETCH(QString, text);
+    QTemporaryDir root;
+    const QString folder = root.filePath("chosen");
+    QVERIFY(QDir().mkpath(QFileInfo(folder + "/" + link).path()));
+    QVERIFY(QDir().mkpath(root.filePath("outside")));
+    WriteFile(root.filePath("outside/kept.c"), "kept");
+    QVERIFY(QFile::link(root.filePath(linkTo), folder + "/" + link));
+    YesDialogs dialogs;
+    dialogs.pathAnswers.enqueue(folder);
+    const ProbedPage probed = MakePage(KV58F712);
+    probed.page->Set_GenerateCodeMode(MODE_USER_BUTTON);
+
+    QVERIFY(!probed.page->GenerateCode());
+
+    QCOMPARE(QDir(root.filePath("outside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"kept.c"});
+    QCOMPARE(ReadFile(root.filePath("outside/kept.c")), QByteArray("kept"));
+    QCOMPARE(dialogs.MessageTexts(), QStringList{text});
+    QCOMPARE(dialogs.messages.first().informativeText,
+             folder + "/" + link + "\nThe name is a symbolic link.");
 }
 
 // Each page's boxes speak Chinese under the Chinese catalogue: the entries sit in the
@@ -469,6 +537,21 @@ void TestPagesFiles::chineseBoxes()
         "警告 | ADC 时钟最大为28MHz，当前配置的ADC时钟错误。请确认是否继续？ | 确定, 取消",
         "信息 | 文件保存成功! | 确定"};
     QCOMPARE(shown, expected);
+}
+
+// The details the kit adds to its boxes speak Chinese in the context of every page class,
+// and so does the generator's reason for a refused name.
+void TestPagesFiles::detailTextsInChinese()
+{
+    QTranslator chinese;
+    QVERIFY(chinese.load(":/image/tr_zh.qm"));
+    QCOMPARE(chinese.translate("QObject", "The name is a symbolic link."), QString("该名称是符号链接。"));
+    RegisterClockTreePages();
+    for (KV58MCUSERIALS series : KV58PageRegistry::Series()) {
+        const char* page = MakePage(series).page->metaObject()->className();
+        QCOMPARE(chinese.translate(page, "The name is a symbolic link."), QString("该名称是符号链接。"));
+        QCOMPARE(chinese.translate(page, "Can't open folder!"), QString("无法打开文件夹！"));
+    }
 }
 
 QTEST_MAIN(TestPagesFiles)

@@ -102,15 +102,19 @@ void TestSelectorPllBehaviour::edits_data()
                                                    << "sclk=150.000@green; ns#=75; fr#=2" << none;
     QTest::newRow("wanted 150.001 MHz refused") << KV58F752 << "sclk:150.001"
                                                 << "sclk=150.001@red; sysclk#=150.000; ns#=75" << sclkError;
+    // A text that is no number reads as 0: in range, but no wanted clock.
     QTest::newRow("wanted clock that is no number refused")
         << KV58F752 << "sclk:."
-        << "sclk=.@red; sysclk#=150.000; ns#=75; fr#=2" << sclkError;
+        << "sclk=.@green; sysclk#=150.000; ns#=75; fr#=2" << sclkError;
     // The entry's validator holds Enter back on an empty text; the PLL source change and a save refuse it.
     QTest::newRow("wanted clock emptied: Enter does nothing")
         << KV58F752 << "sclk:"
         << "sclk=; sclk.pending; sysclk#=150.000; ns#=75" << none;
-    QTest::newRow("wanted 0 MHz refused") << KV58A752 << "sclk:0"
-                                          << "sysclk#=150.000; ns#=75" << sclkError;
+    QTest::newRow("wanted 0 MHz gets the slowest PLL") << KV58A752 << "sclk:0"
+                                                       << "sclk=7.813@green; fr#=32; pll#=15.625" << none;
+    QTest::newRow("wanted 0 MHz typed is dark green")
+        << KV58F752 << "sclk~0"
+        << "sclk=0@green; sclk.pending; sysclk#=150.000" << none;
     QTest::newRow("wanted 2 MHz gets the slowest PLL") << KV58F752 << "sclk:2"
                                                        << "sclk=7.813@green; fr#=32; pll#=15.625" << none;
 
@@ -220,8 +224,10 @@ void TestSelectorPllBehaviour::edits_data()
     QTest::newRow("usart2 lext off greys LEXT again")
         << KV58F752
         << "m_usart2switch_ComboBox:1; click m_usart2clocksel_lext_RadioButton; "
-           "m_usart2switch_ComboBox:0"
-        << "usart2=0@gray; m_lext_lineEdit.off; m_usart2clocksel_lext_RadioButton.off" << none;
+           "m_usart2switch_ComboBox:0; ahb:1"
+        << "usart2=32.768@gray; m_tousart2_Label=(kHz); m_lext_lineEdit.off; "
+           "m_usart2clocksel_lext_RadioButton.off"
+        << none;
     QTest::newRow("usart2 from hick at 48 MHz")
         << KV58F752
         << "click sclkhick; click hicknodiv; m_usart2switch_ComboBox:1; "

@@ -336,7 +336,7 @@ void TestTwoClockOutBehaviour::edits_data()
     QTest::newRow("ERTC from a bad crystal text: both boxes")
         << KV58F766 << "rtc:1; hext~30; click rtchext"
         << ""
-        << "hext=30@red; hext#=8; rtcclk=4000.000" << QStringList{"hext input error!", "hext input error!"};
+        << "hext=30@red; hext#=8; rtcclk=0" << QStringList{"hext input error!", "hext input error!"};
     QTest::newRow("crystal only on the ERTC path")
         << KV58F766 << "click sclkhick; rtc:1; click rtchext; hext:16"
         << ""

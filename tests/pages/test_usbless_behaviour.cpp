@@ -277,11 +277,11 @@ void TestUsbLessBehaviour::edits_data()
         << "m_tousart1_lineEdit=32.768@green; m_tousart1_Label=(kHz); m_lext_lineEdit.on; "
            "m_usart1clocksel_lext_Label.on"
         << kNone;
-    QTest::newRow("608 USART1 off again: the box as built")
+    QTest::newRow("608 USART1 off again keeps its text")
         << KV58L608
         << "m_usart1switch_ComboBox:1; click m_usart1clocksel_lext_RadioButton; "
-           "m_usart1switch_ComboBox:0"
-        << "m_tousart1_lineEdit=0@gray; m_tousart1_Label=(MHz); m_lext_lineEdit.off" << kNone;
+           "m_usart1switch_ComboBox:0; ahb:1"
+        << "m_tousart1_lineEdit=32.768@gray; m_tousart1_Label=(kHz); m_lext_lineEdit.off" << kNone;
     QTest::newRow("608 USART1 from pclk is APB2") << KV58L608 << "m_usart1switch_ComboBox:1; apb2:1"
                                                   << "m_tousart1_lineEdit=40.000@green" << kNone;
     QTest::newRow("608 USART2 from pclk is APB1")
@@ -317,9 +317,9 @@ void TestUsbLessBehaviour::edits_data()
     QTest::newRow("763 CAN from pclk above 180 MHz")
         << KV58F763 << "m_canswitch_ComboBox:1; click m_canclocksel_pclk_RadioButton"
         << "m_tocan_lineEdit=200.000@red" << kNone;
-    QTest::newRow("748 CAN off again: the box as built")
-        << KV58F748 << "m_canswitch_ComboBox:1; m_canswitch_ComboBox:0"
-        << "m_tocan_lineEdit=0@gray" << kNone;
+    QTest::newRow("748 CAN off again keeps its text")
+        << KV58F748 << "m_canswitch_ComboBox:1; m_canswitch_ComboBox:0; ahb:1"
+        << "m_tocan_lineEdit=8.000@gray" << kNone;
     QTest::newRow("608 USART on lext with its switch off leaves LEXT to the ERTC")
         << KV58L608
         << "m_usart1switch_ComboBox:1; click m_usart1clocksel_lext_RadioButton; "

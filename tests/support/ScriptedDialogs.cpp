@@ -22,8 +22,8 @@ QMessageBox::StandardButton ScriptedDialogs::message(const MessageBoxRequest& re
     return request.buttons.isEmpty() ? QMessageBox::NoButton : request.buttons.first().first;
 }
 
-QString ScriptedDialogs::saveFileName(QWidget*, const QString& caption, const QString& proposed,
-                                      const QString& filter)
+QString ScriptedDialogs::askSaveFileName(QWidget*, const QString& caption, const QString& proposed,
+                                         const QString& filter, const QString&)
 {
     dialogCaptions.append(caption);
     proposedPaths.append(proposed);

@@ -15,8 +15,8 @@ public:
     ~ScriptedDialogs() override;
 
     QMessageBox::StandardButton message(const MessageBoxRequest& request) override;
-    QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
-                         const QString& filter) override;
+    QString askSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                            const QString& filter, const QString& defaultSuffix) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                          const QString& filter) override;
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;

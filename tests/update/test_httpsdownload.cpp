@@ -67,6 +67,10 @@ private slots:
     void followsRelativeRedirectIntoSameFile();
     void withoutLengthRunsAgainstExpectedSize();
     void completesWithoutLength();
+    void sizeMustMatch_data();
+    void sizeMustMatch();
+    void linkInFolderIsRefused_data();
+    void linkInFolderIsRefused();
     void cancelMidDownloadLeavesNothing_data();
     void cancelMidDownloadLeavesNothing();
     void existingTarget_data();
@@ -354,6 +358,100 @@ void TestHttpsDownload::completesWithoutLength()
     QString savePath = targetFolder();
     QVERIFY(downloader->downloadFile(m_server->address("/pkg/a.run"), savePath, "", 0));
     QCOMPARE(fileContent(savePath), body);
+}
+
+void TestHttpsDownload::sizeMustMatch_data()
+{
+    const int size = 40000;
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("sendLength");
+    QTest::addColumn<QByteArray>("extraHeaders");
+    QTest::addColumn<int>("stallAfter");
+    QTest::addColumn<qint64>("expected");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("no length, cut at half") << payload(size / 2) << false << QByteArray() << -1
+                                            << qint64(size) << "Download failed: The file is incomplete.";
+    QTest::newRow("no length, longer than expected")
+        << payload(2 * size) << false << QByteArray() << -1 << qint64(size)
+        << "Download failed: The file is too large.";
+    QTest::newRow("length, longer than expected")
+        << payload(2 * size) << true << QByteArray() << -1 << qint64(size)
+        << "Download failed: The file is too large.";
+    // The server goes on sending: the transfer ends as soon as it passes the size, not by the timeout.
+    QTest::newRow("ends once past the size") << payload(4 * size) << false << QByteArray() << size + 20000
+                                             << qint64(size) << "Download failed: The file is too large.";
+    QTest::newRow("closed before the announced length")
+        << payload(size / 2) << false << "Content-Length: " + QByteArray::number(size) + "\r\n"
+        << -1 << qint64(0) << "Download failed: ";
+    QTest::newRow("no length, exact size")
+        << payload(size) << false << QByteArray() << -1 << qint64(size) << "";
+    QTest::newRow("length, exact size") << payload(size) << true << QByteArray() << -1 << qint64(size) << "";
+}
+
+// A package is stored only with the size the caller expects and the server announced.
+void TestHttpsDownload::sizeMustMatch()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, sendLength);
+    QFETCH(QByteArray, extraHeaders);
+    QFETCH(int, stallAfter);
+    QFETCH(qint64, expected);
+    QFETCH(QString, failure);
+    TestRoute route = TestRoute::serving(body);
+    route.sendLength = sendLength;
+    route.extraHeaders = extraHeaders;
+    route.stallAfter = stallAfter;
+    m_server->setRoute("/pkg/a.run", route);
+
+    auto downloader = newDownloader(true);
+    QString savePath = targetFolder();
+    const bool stored = downloader->downloadFile(m_server->address("/pkg/a.run"), savePath, "", expected);
+
+    QCOMPARE(stored, failure.isEmpty());
+    if (stored) {
+        QCOMPARE(fileContent(savePath), body);
+        QVERIFY(m_dialogs->messages.isEmpty());
+        return;
+    }
+    QCOMPARE(folderEntries(), QString("target"));
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages.first().icon, QMessageBox::Critical);
+    QVERIFY2(m_dialogs->messages.first().text.startsWith(failure),
+             qPrintable(m_dialogs->messages.first().text));
+}
+
+void TestHttpsDownload::linkInFolderIsRefused_data()
+{
+    QTest::addColumn<QString>("linkTo");
+    QTest::newRow("link to a file") << "outside/kept.run";
+    QTest::newRow("dangling link") << "outside/new.run";
+    QTest::newRow("link to a folder") << "outside";
+}
+
+// A symbolic link named like the package would take the download outside the chosen folder.
+void TestHttpsDownload::linkInFolderIsRefused()
+{
+    QFETCH(QString, linkTo);
+    QVERIFY(QDir(m_root->path()).mkdir("outside"));
+    writeFile(m_root->filePath("outside/kept.run"), "kept");
+    const QString link = QDir(targetFolder()).filePath("a.run");
+    QVERIFY(QFile::link(m_root->filePath(linkTo), link));
+    m_server->setRoute("/pkg/a.run", TestRoute::serving("new"));
+    const QString before = folderEntries();
+
+    auto downloader = newDownloader(true);
+    QString savePath = targetFolder();
+    QVERIFY(!downloader->downloadFile(m_server->address("/pkg/a.run"), savePath, "", 3));
+
+    QCOMPARE(folderEntries(), before);
+    QCOMPARE(fileContent(m_root->filePath("outside/kept.run")), QByteArray("kept"));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), m_root->filePath(linkTo));
+    QVERIFY(m_server->requests.isEmpty());
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const MessageBoxRequest& box = m_dialogs->messages.first();
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.text, "Unable to save the file " + link);
+    QCOMPARE(box.informativeText, QString("The name is a symbolic link."));
 }
 
 void TestHttpsDownload::cancelMidDownloadLeavesNothing_data()

@@ -233,18 +233,21 @@ void TestOnlineUpdate::downloadsPackage_data()
     QTest::addColumn<QString>("packagePath");
     QTest::addColumn<QString>("storedName");
     QTest::addColumn<bool>("openFolder");
+    QTest::addColumn<bool>("folderOpens");
     QTest::newRow("english") << int(UI_EN) << kManifestPath << "/pkg/en/Setup.run"
-                             << "Setup_V3.0.18.run" << true;
+                             << "Setup_V3.0.18.run" << true << true;
     QTest::newRow("chinese") << int(UI_ZH) << kChineseManifestPath << "/pkg/zh/Setup.run"
-                             << "Setup_V3.0.18.run" << false;
+                             << "Setup_V3.0.18.run" << false << true;
     QTest::newRow("address names the version") << int(UI_EN) << kManifestPath << "/pkg/en/Setup_V3.0.18.run"
-                                               << "Setup_V3.0.18.run" << false;
+                                               << "Setup_V3.0.18.run" << false << true;
     QTest::newRow("any character between the parts counts")
         << int(UI_EN) << kManifestPath << "/pkg/en/Setup_V3x0y18.run"
-        << "Setup_V3x0y18.run" << false;
+        << "Setup_V3x0y18.run" << false << true;
     QTest::newRow("hostile name kept in the folder")
         << int(UI_EN) << kManifestPath << "/pkg/en/..%2F%2Eprofile"
-        << "profile_V3.0.18" << false;
+        << "profile_V3.0.18" << false << true;
+    QTest::newRow("no program opens the folder") << int(UI_EN) << kManifestPath << "/pkg/en/Setup.run"
+                                                 << "Setup_V3.0.18.run" << true << false;
 }
 
 void TestOnlineUpdate::downloadsPackage()
@@ -254,6 +257,7 @@ void TestOnlineUpdate::downloadsPackage()
     QFETCH(QString, packagePath);
     QFETCH(QString, storedName);
     QFETCH(bool, openFolder);
+    QFETCH(bool, folderOpens);
     const bool english = language == UI_EN;
     const QString packageAddress = m_server->address(packagePath);
     m_server->setRoute(manifestPath, TestRoute::serving(manifest(
@@ -262,6 +266,7 @@ void TestOnlineUpdate::downloadsPackage()
     m_server->setRoute("/pkg/*", TestRoute::serving("binary"));
     m_dialogs->messageAnswers << QMessageBox::Ok << (openFolder ? QMessageBox::Open : QMessageBox::Ok);
     m_dialogs->pathAnswers << targetFolder();
+    m_dialogs->openUrlResult = folderOpens;
 
     newUpdate(*m_server)->run(LANGUAGE(language));
 
@@ -273,15 +278,23 @@ void TestOnlineUpdate::downloadsPackage()
     QCOMPARE(entries(targetFolder()), storedName);
     QCOMPARE(fileContent(storedPath), QByteArray("binary"));
 
-    QCOMPARE(m_dialogs->messages.size(), 2);
-    const MessageBoxRequest& box = m_dialogs->messages.last();
+    QCOMPARE(m_dialogs->messages.size(), folderOpens ? 2 : 3);
+    const MessageBoxRequest& box = m_dialogs->messages.at(1);
     QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.title, QString("Information"));
     QCOMPARE(box.text, "Download succeeded, storage location: \n" + storedPath);
     QCOMPARE(ScriptedDialogs::buttonCaptions(box), QStringList({" Open Folder  ", "OK"}));
+    QCOMPARE(box.defaultButton, QMessageBox::Ok);
+    QCOMPARE(box.escapeButton, QMessageBox::Ok);
     const QList<QUrl> opened =
         openFolder ? QList<QUrl>{QUrl::fromLocalFile(targetFolder() + "/")} : QList<QUrl>{};
     QCOMPARE(m_dialogs->openedUrls, opened);
+    if (!folderOpens) {
+        const MessageBoxRequest& failure = m_dialogs->messages.last();
+        QCOMPARE(failure.icon, QMessageBox::Critical);
+        QCOMPARE(failure.text, QString("Can't open folder!"));
+        QCOMPARE(failure.informativeText, targetFolder() + "/");
+    }
 }
 
 void TestOnlineUpdate::cancelledFolderDialogDownloadsNothing()
@@ -301,17 +314,31 @@ void TestOnlineUpdate::cancelledFolderDialogDownloadsNothing()
 void TestOnlineUpdate::packageFailureShowsNoSuccess_data()
 {
     QTest::addColumn<QString>("packageAddress");
+    QTest::addColumn<QByteArray>("package");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no address for this language") << ""
-                                                  << "Invalid URL : ";
-    QTest::newRow("not found") << m_server->address("/missing/Setup.run") << "Download failed: ";
+    QTest::newRow("no address for this language") << "" << QByteArray() << "Invalid URL : ";
+    // The error page is longer than the manifest's size: the server's error is what tells.
+    QTest::newRow("not found") << m_server->address("/missing/Setup.run") << QByteArray() << "Not Found";
+    // The manifest gives the size 6.
+    QTest::newRow("shorter than the manifest's size")
+        << m_server->address("/pkg/en/Setup.run") << QByteArray("bin")
+        << "Download failed: The file is incomplete.";
+    QTest::newRow("longer than the manifest's size")
+        << m_server->address("/pkg/en/Setup.run") << QByteArray("binary and more")
+        << "Download failed: The file is too large.";
 }
 
 void TestOnlineUpdate::packageFailureShowsNoSuccess()
 {
     QFETCH(QString, packageAddress);
+    QFETCH(QByteArray, package);
     QFETCH(QString, message);
     m_server->setRoute(kManifestPath, TestRoute::serving(manifest("3.0.18", packageAddress)));
+    if (!package.isEmpty()) {
+        TestRoute route = TestRoute::serving(package);
+        route.sendLength = false;
+        m_server->setRoute("/pkg/*", route);
+    }
     m_dialogs->messageAnswers << QMessageBox::Ok;
     m_dialogs->pathAnswers << targetFolder();
 
@@ -319,8 +346,7 @@ void TestOnlineUpdate::packageFailureShowsNoSuccess()
 
     QCOMPARE(m_dialogs->messages.size(), 2);
     QCOMPARE(m_dialogs->messages.last().icon, QMessageBox::Critical);
-    QVERIFY2(m_dialogs->messages.last().text.startsWith(message),
-             qPrintable(m_dialogs->messages.last().text));
+    QVERIFY2(m_dialogs->messages.last().text.contains(message), qPrintable(m_dialogs->messages.last().text));
     QCOMPARE(entries(targetFolder()), QString());
     QVERIFY(m_dialogs->openedUrls.isEmpty());
 }
@@ -357,8 +383,8 @@ void TestOnlineUpdate::textsComeFromTheCatalogue()
     QTranslator chinese;
     QVERIFY(chinese.load(":/image/tr_zh.qm"));
     QVERIFY(QCoreApplication::installTranslator(&chinese));
-    m_server->setRoute(kManifestPath,
-                       TestRoute::serving(manifest("3.0.18", m_server->address("/missing/Setup.run"))));
+    m_server->setRoute(kManifestPath, TestRoute::serving(manifest("3.0.18")));
+    m_server->setRoute("/pkg/*", TestRoute::serving("bin"));
     m_dialogs->messageAnswers << QMessageBox::Ok;
     m_dialogs->pathAnswers << targetFolder();
 
@@ -369,7 +395,7 @@ void TestOnlineUpdate::textsComeFromTheCatalogue()
     QCOMPARE(ScriptedDialogs::buttonCaptions(m_dialogs->messages.first()), QStringList({"确定", "取消"}));
     QCOMPARE(m_dialogs->dialogCaptions, QStringList{"选择目录"});
     QCOMPARE(m_dialogs->messages.last().title, QString("错误"));
-    QVERIFY(m_dialogs->messages.last().text.startsWith("下载失败："));
+    QCOMPARE(m_dialogs->messages.last().text, QString("下载失败：文件不完整。"));
 }
 
 QTEST_MAIN(TestOnlineUpdate)

@@ -102,6 +102,8 @@ private slots:
     void init();
     void envelopeBytes();
     void saveReplacesWholeOldFile();
+    void savedNameGetsTheDesignSuffix_data();
+    void savedNameGetsTheDesignSuffix();
     void saveEndsSilently_data();
     void saveEndsSilently();
     void saveThatCannotOpenReportsFailure();
@@ -178,6 +180,38 @@ void TestDesignFile::saveReplacesWholeOldFile()
                                        "    <MCU>KV58F726</MCU>\n</Configuration>"));
 }
 
+void TestDesignFile::savedNameGetsTheDesignSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no suffix") << "KV58F731_Clock"
+                               << "KV58F731_Clock.QCFG";
+    QTest::newRow("the design suffix") << "mine.QCFG"
+                                       << "mine.QCFG";
+    QTest::newRow("a suffix of its own") << "mine.xml"
+                                         << "mine.xml";
+    QTest::newRow("a dot in the folder only") << "v1.2/design"
+                                              << "v1.2/design.QCFG";
+}
+
+// Every saved design carries a suffix, so that one saved without it still shows in Open (*.QCFG).
+void TestDesignFile::savedNameGetsTheDesignSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QVERIFY(QDir(m_dir->path()).mkpath("v1.2"));
+    ScriptedDialogs dialogs;
+    dialogs.pathAnswers.enqueue(m_dir->filePath(typed));
+    TestPage page;
+
+    page.SaveToFile("KV58F712");
+
+    QVERIFY(QFile::exists(m_dir->filePath(saved)));
+    QCOMPARE(QFile::exists(m_dir->filePath(typed)), typed == saved);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].text, QString("Save file succeed!"));
+}
+
 void TestDesignFile::saveEndsSilently_data()
 {
     QTest::addColumn<QString>("series");
@@ -214,6 +248,10 @@ void TestDesignFile::saveThatCannotOpenReportsFailure()
     QCOMPARE(dialogs.messages[0].title, QString("Error"));
     QCOMPARE(dialogs.messages[0].text, QString("Save file failed!"));
     QCOMPARE(ScriptedDialogs::buttonCaptions(dialogs.messages[0]), QStringList{"Ok"});
+    const QStringList details = dialogs.messages[0].informativeText.split('\n');
+    QCOMPARE(details.size(), 2);
+    QCOMPARE(details.first(), notAFolder + "/design.QCFG");
+    QVERIFY2(!details.last().isEmpty(), "the system's reason");
 }
 
 void TestDesignFile::failedWriteKeepsOldFile()
@@ -235,6 +273,9 @@ void TestDesignFile::failedWriteKeepsOldFile()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"kept.QCFG"});
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages[0].text, QString("Save file failed!"));
+    QVERIFY2(dialogs.messages[0].informativeText.startsWith(path + "\n") &&
+                 dialogs.messages[0].informativeText.size() > path.size() + 1,
+             qPrintable(dialogs.messages[0].informativeText));
 }
 
 void TestDesignFile::envelopeTextsUsePageContext()

@@ -1,6 +1,7 @@
 // The page base: widget factories (geometry, stacking), colour helpers, page
 // lifetime, and the page combo box.
 #include "CustomQControl.h"
+#include "FocusMark.h"
 #include "KV58Series.h"
 #include "TestPage.h"
 
@@ -273,8 +274,9 @@ void TestPageBase::comboSheets()
     CustomComboBox1 combo;
     const QString normal = combo.styleSheet();
     QVERIFY(normal.startsWith(kNormalFirstRule));
-    // The common rules, with the dark text of the list's highlighted entry.
-    QCOMPARE(normal.size() - int(strlen(kNormalFirstRule)), 913);
+    // The common rules, with the dark text of the list's highlighted entry and the focus mark.
+    QCOMPARE(normal.size() - int(strlen(kNormalFirstRule)), 913 + int(strlen(KV58_LIST_FOCUS_RULE)));
+    QVERIFY(normal.endsWith(KV58_LIST_FOCUS_RULE));
     QVERIFY(normal.contains("selection-background-color: lightgray; selection-color: black;"));
     QVERIFY(combo.styleSheet().contains("image:url(:/image/downArrow4.png)"));
     QCOMPARE(combo.font().family(), QString("Arial"));

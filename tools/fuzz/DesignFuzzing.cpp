@@ -217,7 +217,8 @@ QMessageBox::StandardButton AnsweringDialogs::message(const MessageBoxRequest& r
     return request.buttons.isEmpty() ? QMessageBox::NoButton : request.buttons.first().first;
 }
 
-QString AnsweringDialogs::saveFileName(QWidget*, const QString&, const QString&, const QString&)
+QString AnsweringDialogs::askSaveFileName(QWidget*, const QString&, const QString&, const QString&,
+                                          const QString&)
 {
     return m_savePath;
 }

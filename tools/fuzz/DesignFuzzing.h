@@ -34,7 +34,8 @@ public:
     ~AnsweringDialogs() override;
 
     QMessageBox::StandardButton message(const MessageBoxRequest& request) override;
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override;
+    QString askSaveFileName(QWidget*, const QString&, const QString&, const QString&,
+                            const QString&) override;
     QString openFileName(QWidget*, const QString&, const QString&, const QString&) override;
     QString existingDirectory(QWidget*, const QString&, const QString&) override;
     bool openUrl(const QUrl&) override;

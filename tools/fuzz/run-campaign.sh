@@ -7,8 +7,8 @@
 #
 # LENGTH: "300" or "300s" fuzzes each target for 300 seconds, "1000000runs"
 # for 1,000,000 inputs; default 60s. TARGET: fuzz_design_reader and/or
-# fuzz_workspace_open (default both). JOBS sets the number of workers (default:
-# the number of cores).
+# fuzz_workspace_open (default both). JOBS sets the number of workers and of
+# build jobs (default: the number of cores).
 #
 # Inputs that add coverage collect in build-fuzz/corpus/<target>/; an input
 # that crashes, hangs or fails a check is written to build-fuzz/artifacts/ and
@@ -36,7 +36,7 @@ esac
 WITH_FUZZ=1 tools/setup-deps.sh
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV58_FUZZ=ON -DKV58_TESTS=OFF
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tools/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
