@@ -167,10 +167,7 @@ std::optional<double> ModelClock(const KV58ConfigCLK& model, const QString& cons
     };
     if (values.contains(consumer))
         return values.value(consumer)();
-    // The model's ADC clock is the APB2 clock through the ADC divider; the
-    // series whose ADC takes the AHB or the PLL clock by a selector have none.
-    const bool adcSelector = model.Get_MCUType() == KV58F752 || model.Get_MCUType() == KV58A752;
-    if (consumer == "ADC" && model.Get_ToADC_Switch() && !adcSelector)
+    if (consumer == "ADC" && model.Get_ToADC_Switch())
         return model.Get_ADCCLK_Value();
     return std::nullopt;
 }
