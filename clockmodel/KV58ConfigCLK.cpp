@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <iterator>
 #include <limits>
 
@@ -12,11 +11,18 @@ namespace
 {
 const int kFRTable[] = {1, 2, 4, 8, 16, 32};
 const int kFPTable[] = {1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
+// FU by its register code.
+const int kFUTable[] = {11, 13, 12, 14, 16, 18, 20};
 // The PLL oscillator itself, NS x input / MS, as a row of the divider 1.
 const int kOscillatorOnly[] = {1};
 
 const double kHickDivToSclk = 6.0;
-const double kHickDivToPll = 2.0;
+// The USB divider of the doubled PLL is whole, from 2 up.
+const double kDoubledPllUsbDividerMin = 2.0;
+// Bits of the CRM_PLLCFG word.
+const quint32 kRegisterFromHext = 1u << 22;
+const quint32 kFpRegisterUsbFromPll = 1u << 29;
+const quint32 kFpRegisterFromHext = 1u << 30;
 const double kSystemTargetWithoutPll = 192.0;
 // Highest PLL oscillator of the FP series while USB takes its clock from the PLL.
 const double kFPUSBOscillatorMax = 960.0;
@@ -27,33 +33,11 @@ const double kDistanceTieTolerance = 1e-9;
 // Whole-MHz values beyond this are not used for the USB divider rules.
 const double kWholeMHzLimit = 1e9;
 
-bool IsOneOf(KV58MCUSERIALS s, std::initializer_list<KV58MCUSERIALS> series)
+// The register code of `value`: its place in `table`, 0 for a value the table does not hold.
+template <typename Table> int CodeOf(const Table& table, int value)
 {
-    return std::find(series.begin(), series.end(), s) != series.end();
-}
-
-// KV58F752 and KV58A752 run the PLL at twice the system clock.
-bool IsDoubledPllSeries(KV58MCUSERIALS s)
-{
-    return IsOneOf(s, {KV58F752, KV58A752});
-}
-bool IsF766F774(KV58MCUSERIALS s)
-{
-    return IsOneOf(s, {KV58F766, KV58F774});
-}
-bool IsF78xSeries(KV58MCUSERIALS s)
-{
-    return IsOneOf(s, {KV58F781, KV58F782, KV58F783});
-}
-bool IsF716F718F803(KV58MCUSERIALS s)
-{
-    return IsOneOf(s, {KV58F716, KV58F718, KV58F803});
-}
-
-// The series whose USB clock may come from HICK or the PLL; KV58F712's comes from the PLL only.
-bool IsUSBPathSeries(KV58MCUSERIALS s)
-{
-    return KV58Traits(s).usb && s != KV58F712;
+    const auto found = std::find(std::begin(table), std::end(table), value);
+    return found == std::end(table) ? 0 : int(found - std::begin(table));
 }
 
 bool AtLeast(double value, double limit)
@@ -87,81 +71,20 @@ bool WholeMHz(double value, long long& whole)
     return true;
 }
 
-bool ClkoutShows(const KV58ConfigCLK& m, CLKOUT source)
+void PllOscillatorLimits(const KV58SeriesTraits& traits, double& low, double& high)
 {
-    return m.Get_CLKOUT_PinSelect() != CLKOUTPIN_NONE && m.Get_CLKOUT() == source;
+    low = traits.pllOscillatorMin;
+    high = traits.pllOscillatorMax;
 }
 
-bool ClkoutShowsPllDivided(const KV58ConfigCLK& m)
+double PllTargetFromSystemTarget(const KV58SeriesTraits& traits, double systemTarget)
 {
-    return ClkoutShows(m, CLKOUT_PLLDIV2) || ClkoutShows(m, CLKOUT_PLLDIV4);
+    return traits.pllDoubled ? 2.0 * systemTarget : systemTarget;
 }
 
-bool Clkout1Shows(const KV58ConfigCLK& m, CLKOUT1 source)
+bool IsFP(const KV58SeriesTraits& traits)
 {
-    return m.Get_CLKOUT1_PinSelect() != CLKOUT1PIN_NONE && m.Get_CLKOUT1() == source;
-}
-
-bool Clkout2Shows(const KV58ConfigCLK& m, CLKOUT2 source)
-{
-    return m.Get_CLKOUT2_PinSelect() != CLKOUT2PIN_NONE && m.Get_CLKOUT2() == source;
-}
-
-bool CanUsesPll(bool on, CAN_CLOCK_SOURCE source)
-{
-    return on && (source == CAN_CLOCK_SOURCE_PLL || source == CAN_CLOCK_SOURCE_PCLK);
-}
-
-bool I2SF5UsesPll(const KV58ConfigCLK& m)
-{
-    return m.Get_I2SF5_Switch() && m.Get_i2sf5_Clock_Source() == I2SF5_CLOCK_SOURCE_PCLK;
-}
-
-// Further users of the PLL besides the system clock.
-bool PllHasOtherUsers(const KV58ConfigCLK& m)
-{
-    const KV58MCUSERIALS s = m.Get_MCUType();
-    if (s == KV58F712)
-        return m.Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE || ClkoutShowsPllDivided(m);
-    if (IsUSBLessSeries(s))
-        return ClkoutShowsPllDivided(m);
-    if (IsDoubledPllSeries(s))
-        return ClkoutShows(m, CLKOUT_PLL) || m.UsbFromPll() ||
-               (m.Get_ToADC_Switch() && m.Get_adc_Clock_Source() == ADC_CLOCK_SOURCE_PLLCLK);
-    if (IsF716F718F803(s))
-        return ClkoutShows(m, CLKOUT_PLL) || m.UsbFromPll() || I2SF5UsesPll(m);
-    if (IsF78xSeries(s))
-        return ClkoutShows(m, CLKOUT_PLL) || m.UsbFromPll() ||
-               CanUsesPll(m.Get_CAN1_Switch(), m.Get_can1_Clock_Source()) ||
-               CanUsesPll(m.Get_CAN2_Switch(), m.Get_can2_Clock_Source()) ||
-               CanUsesPll(m.Get_CAN3_Switch(), m.Get_can3_Clock_Source()) || I2SF5UsesPll(m);
-    if (IsF766F774(s))
-        return m.UsbFromPll() || Clkout1Shows(m, CLKOUT1_PLL) || Clkout2Shows(m, CLKOUT2_PLL);
-    if (IsOneOf(s, {KV58M835, KV58M839}))
-        return (m.Get_CAN1_Switch() && m.Get_can1_Clock_Source() == CAN_CLOCK_SOURCE_PLL) ||
-               ClkoutShows(m, CLKOUT_PLL);
-    return m.UsbFromPll() || ClkoutShowsPllDivided(m);
-}
-
-// The reference clock of the PLL is in use, either by the PLL or by a divided PLL clock output.
-bool PllReferenceInUse(const KV58ConfigCLK& m)
-{
-    return m.pll_isEnable() || (!IsF766F774(m.Get_MCUType()) && ClkoutShowsPllDivided(m));
-}
-
-void PllOscillatorLimits(KV58MCUSERIALS s, double& low, double& high)
-{
-    low = PLL_NS_CHECK_MIN_VALUE_OTHER;
-    high = PLL_NS_CHECK_MAX_VALUE_OTHER;
-    if (IsF766F774(s) || IsF78xSeries(s)) {
-        low = PLL_NS_CHECK_MIN_VALUE_F766F774;
-        high = PLL_NS_CHECK_MAX_VALUE_F766F774;
-    }
-}
-
-double PllTargetFromSystemTarget(KV58MCUSERIALS s, double systemTarget)
-{
-    return IsDoubledPllSeries(s) ? 2.0 * systemTarget : systemTarget;
+    return traits.pll == KV58PllKind::FlexibleFP;
 }
 
 // The setting found by a search and its distance from the target.
@@ -254,39 +177,7 @@ PllChoice SearchFP(const PllChoice& oscillator, double pllInput, double target)
 }
 } // namespace
 
-bool IsMultiplierSeries(KV58MCUSERIALS s)
-{
-    return KV58Traits(s).pll == KV58PllKind::Multiplier;
-}
-
-bool IsDualModeSeries(KV58MCUSERIALS s)
-{
-    return KV58Traits(s).pll == KV58PllKind::DualMode;
-}
-
-bool IsFPSeries(KV58MCUSERIALS s)
-{
-    return KV58Traits(s).pll == KV58PllKind::FlexibleFP;
-}
-
-bool IsFlexibleOnlySeries(KV58MCUSERIALS s)
-{
-    const KV58PllKind pll = KV58Traits(s).pll;
-    return pll == KV58PllKind::FlexibleFR || pll == KV58PllKind::FlexibleFP;
-}
-
-bool IsSystemDividerSeries(KV58MCUSERIALS s)
-{
-    return IsFlexibleOnlySeries(s) && !IsF766F774(s);
-}
-
-// The dual-mode series without USB. KV58M835 and KV58M839 have none either, but rules of their own.
-bool IsUSBLessSeries(KV58MCUSERIALS s)
-{
-    return !KV58Traits(s).usb && IsDualModeSeries(s);
-}
-
-KV58ConfigCLK::KV58ConfigCLK(KV58MCUSERIALS mcuType) : m_MCUType(mcuType)
+KV58ConfigCLK::KV58ConfigCLK(KV58MCUSERIALS mcuType) : m_MCUType(mcuType), m_traits(&KV58Traits(mcuType))
 {
     m_replaceflag = false;
     InitValue();
@@ -298,11 +189,10 @@ void KV58ConfigCLK::InitValue()
     m_lext_Input_Value = 32.768;
     m_lext_Bypass = false;
     m_hext_Input_Value = 8.0;
-    m_hick_Input_Value = KV58Traits(m_MCUType).hickMHz;
+    m_hick_Input_Value = Traits().hickMHz;
     m_hext_Bypass = false;
     m_rtcsel = RTCSEL_LICK;
     m_rtc_Swith = false;
-    m_RTCCLK_Value = 0.0;
     m_pllhext_div = PLLHEXT_NODIV;
     m_PLLRC = PLLRC_HEXT;
     m_PLL_MS = 2;
@@ -363,15 +253,11 @@ void KV58ConfigCLK::InitValue()
 double KV58ConfigCLK::GetPllInPutValue() const
 {
     if (m_PLLRC == PLLRC_HEXT) {
-        if (!IsFlexibleOnlySeries(m_MCUType) && m_pllhext_div == PLLHEXT_DIV)
+        if (!IsFlexibleOnly(Traits()) && m_pllhext_div == PLLHEXT_DIV)
             return m_hext_Input_Value / m_hext_div;
         return m_hext_Input_Value;
     }
-    if (m_MCUType == KV58F712)
-        return m_hick_Input_Value / kHickDivToPll;
-    if (IsFlexibleOnlySeries(m_MCUType))
-        return m_hick_Input_Value / kHickDivToSclk;
-    return m_hick_Input_Value / kHickDivToSclk / kHickDivToPll;
+    return m_hick_Input_Value / Traits().hickPllDivider;
 }
 
 void KV58ConfigCLK::CalculatePLLCLK()
@@ -379,7 +265,7 @@ void KV58ConfigCLK::CalculatePLLCLK()
     const double pllInput = GetPllInPutValue();
     if (m_ConfigMode == PLLMODE_NORMAL)
         m_PLLCLK_Value = m_PLL_MUL * pllInput;
-    else if (IsFPSeries(m_MCUType))
+    else if (IsFP(Traits()))
         m_PLLCLK_Value = PllClock(m_PLL_NS, pllInput, m_PLL_FP, m_PLL_MS);
     else
         m_PLLCLK_Value = PllClock(m_PLL_NS, pllInput, m_PLL_FR, m_PLL_MS);
@@ -397,37 +283,47 @@ void KV58ConfigCLK::CalculateCLK()
     }
     CalculateBusChain();
     if (usbpll_isEnable())
-        m_USBCLK_Value = USBCLKFromPLLCLK();
+        m_USBCLK_Value = PllUsbOutputClock();
 }
 
 double KV58ConfigCLK::HextToSCLK() const
 {
-    if (IsSystemDividerSeries(m_MCUType))
+    if (Traits().systemDividers)
         return m_hext_Input_Value / m_hext_div;
     return m_hext_Input_Value;
 }
 
 double KV58ConfigCLK::HickToSCLK() const
 {
-    if (m_MCUType == KV58F712)
+    if (!Traits().hickSclkChoice)
         return m_hick_Input_Value;
     const double hick =
         (m_HickToSclk != HICK_TO_SCLK_DIV6) ? m_hick_Input_Value : m_hick_Input_Value / kHickDivToSclk;
-    if (IsSystemDividerSeries(m_MCUType))
+    if (Traits().systemDividers)
         return hick / m_sclkhick_div;
     return hick;
 }
 
 double KV58ConfigCLK::SYSCLKFromPLLCLK() const
 {
-    return IsDoubledPllSeries(m_MCUType) ? m_PLLCLK_Value / 2.0 : m_PLLCLK_Value;
+    return Traits().pllDoubled ? m_PLLCLK_Value / 2.0 : m_PLLCLK_Value;
 }
 
-double KV58ConfigCLK::USBCLKFromPLLCLK() const
+double KV58ConfigCLK::PllUsbOutputClock() const
 {
-    if (IsFPSeries(m_MCUType))
+    if (IsFP(Traits()))
         return m_PLLCLK_Value * m_PLL_FP / m_PLL_FU;
     return m_PLLCLK_Value / m_USBDIV;
+}
+
+// The ADC clock: from the AHB clock or the PLL where the source is selected, else APB2 divided.
+double KV58ConfigCLK::AdcClock() const
+{
+    if (!m_ToADC_Switch)
+        return 0.0;
+    if (Traits().adcSourceSelector)
+        return m_adc_Clock_Source == ADC_CLOCK_SOURCE_PLLCLK ? m_PLLCLK_Value : m_AHBCLK_Value;
+    return m_APB2CLK_Value / m_ToADCDIV;
 }
 
 void KV58ConfigCLK::CalculateBusChain()
@@ -441,7 +337,7 @@ void KV58ConfigCLK::CalculateBusChain()
     m_APB2TMR_MUL = (m_APB2DIV == 1) ? 1 : 2;
     m_APB1TMRCLK_Value = m_APB1TMR_MUL * m_APB1CLK_Value;
     m_APB2TMRCLK_Value = m_APB2TMR_MUL * m_APB2CLK_Value;
-    m_ADCCLK_Value = m_ToADC_Switch ? m_APB2CLK_Value / m_ToADCDIV : 0.0;
+    m_ADCCLK_Value = AdcClock();
 }
 
 void KV58ConfigCLK::CorrectAPBDividers()
@@ -451,7 +347,7 @@ void KV58ConfigCLK::CorrectAPBDividers()
             divider = 2;
         clock = m_AHBCLK_Value / divider;
     };
-    const KV58SeriesTraits& traits = KV58Traits(m_MCUType);
+    const KV58SeriesTraits& traits = Traits();
     if (traits.apbRaise == KV58ApbRaise::HalfMaximum) {
         const double limit = static_cast<double>(traits.sysclkMax / 2);
         if (Exceeds(m_APB1CLK_Value, limit))
@@ -464,11 +360,38 @@ void KV58ConfigCLK::CorrectAPBDividers()
     }
 }
 
+int KV58ConfigCLK::RtcCrystalDivider() const
+{
+    return Traits().rtcCrystalDivider ? Traits().rtcCrystalDivider : m_rtc_div;
+}
+
+double KV58ConfigCLK::Get_RTCCLK_Value() const
+{
+    if (!m_rtc_Swith)
+        return 0.0;
+    if (m_rtcsel == RTCSEL_LICK)
+        return m_lick_Input_Value;
+    if (m_rtcsel == RTCSEL_LEXT)
+        return m_lext_Input_Value;
+    return m_hext_Input_Value * 1000.0 / RtcCrystalDivider();
+}
+
+quint32 KV58ConfigCLK::Get_CRM_PLLCFG_Value() const
+{
+    const quint32 parameters = quint32(m_PLL_MS) | quint32(m_PLL_NS) << 6;
+    const bool fromHext = (int(m_PLLRC) & 1) == 0;
+    if (!IsFP(Traits()))
+        return parameters | quint32(CodeOf(kFRTable, m_PLL_FR)) << 16 | (fromHext ? kRegisterFromHext : 0u);
+    return parameters | quint32(CodeOf(kFPTable, m_PLL_FP)) << 16 |
+           quint32(CodeOf(kFUTable, m_PLL_FU)) << 20 | (UsbFromPll() ? kFpRegisterUsbFromPll : 0u) |
+           (fromHext ? kFpRegisterFromHext : 0u);
+}
+
 // ---- Clock-path predicates ----
 
 bool KV58ConfigCLK::pll_isEnable() const
 {
-    return m_sclk_select == SYSCLK_PLL || PllHasOtherUsers(*this);
+    return Paths().PllInUse();
 }
 
 bool KV58ConfigCLK::UsbFromPll() const
@@ -481,45 +404,35 @@ bool KV58ConfigCLK::UsbFromHick() const
     return m_ToUSBSwitch == TO_USB_SWITCH_ENABLE && m_HickToUSB == HICK_TO_USB_ENABLE;
 }
 
+// The model computes a USB clock from the PLL for the USB on the PLL path. The dual-mode series
+// without USB never do; KV58M835 and KV58M839 follow their USB fields as the model holds them,
+// though no page of theirs shows a USB clock.
 bool KV58ConfigCLK::usbpll_isEnable() const
 {
-    if (IsUSBLessSeries(m_MCUType))
-        return false;
-    if (m_MCUType == KV58F712)
-        return m_ToUSBSwitch == TO_USB_SWITCH_ENABLE;
-    return UsbFromPll();
+    const KV58SeriesTraits& t = Traits();
+    if (t.usb == KV58UsbClock::None)
+        return t.pll != KV58PllKind::DualMode && UsbFromPll();
+    return Paths().UsbFromPll();
 }
 
 bool KV58ConfigCLK::hext_isEnable() const
 {
-    if (m_sclk_select == SYSCLK_HEXT)
-        return true;
-    const bool shownDirectly = IsF766F774(m_MCUType)
-                                   ? Clkout1Shows(*this, CLKOUT1_HEXT) || Clkout2Shows(*this, CLKOUT2_HEXT)
-                                   : ClkoutShows(*this, CLKOUT_HEXT);
-    return shownDirectly || (m_PLLRC == PLLRC_HEXT && PllReferenceInUse(*this));
+    return Paths().HextStarted();
 }
 
 bool KV58ConfigCLK::hick_isEnable() const
 {
-    if (m_sclk_select == SYSCLK_HICK)
-        return true;
-    const bool shownDirectly = IsF766F774(m_MCUType)
-                                   ? Clkout1Shows(*this, CLKOUT1_HICK) || Clkout2Shows(*this, CLKOUT2_HICK)
-                                   : ClkoutShows(*this, CLKOUT_HICK);
-    return shownDirectly || (IsUSBPathSeries(m_MCUType) && UsbFromHick()) ||
-           (m_PLLRC == PLLRC_HICK && PllReferenceInUse(*this));
+    return Paths().HickStarted();
 }
 
 bool KV58ConfigCLK::hextdiv_isEnable() const
 {
-    return pll_isEnable() && m_PLLRC == PLLRC_HEXT && !IsFlexibleOnlySeries(m_MCUType) &&
-           m_pllhext_div != PLLHEXT_NODIV;
+    return Paths().HextDividerInUse();
 }
 
 int KV58ConfigCLK::GetSYSCLKValidMaxValue() const
 {
-    return KV58Traits(m_MCUType).sysclkMax;
+    return Traits().sysclkMax;
 }
 
 namespace
@@ -586,7 +499,7 @@ bool KV58ConfigCLK::PLL_NS_Valid_Check(int ns, int ms, int& suggestedNS) const
     auto oscillator = [&](int n) { return n * pllInput / ms; };
     double low = 0.0;
     double high = 0.0;
-    PllOscillatorLimits(m_MCUType, low, high);
+    PllOscillatorLimits(Traits(), low, high);
     if (WithinLimits(oscillator(ns), low, high))
         return true;
     if (oscillator(ns) < low) {
@@ -632,8 +545,8 @@ void KV58ConfigCLK::Get_PLL_NS_ValidRange(double pllInput, double ms, int& large
     smallestNS = PLL_NS_MIN_VALUE;
     double low = 0.0;
     double high = 0.0;
-    PllOscillatorLimits(m_MCUType, low, high);
-    if (IsFPSeries(m_MCUType) && UsbFromPll())
+    PllOscillatorLimits(Traits(), low, high);
+    if (IsFP(Traits()) && UsbFromPll())
         high = kFPUSBOscillatorMax;
     // The oscillator grows with NS, so the valid NS form one run: from the first NS that reaches
     // the lower limit to the last one before the upper limit is exceeded.
@@ -663,8 +576,8 @@ void KV58ConfigCLK::StoreFlexibleSetting(int ms, int ns, int divider, double pll
 {
     m_PLL_MS = ms;
     m_PLL_NS = ns;
-    m_PLL_FP = IsFPSeries(m_MCUType) ? divider : 0;
-    m_PLL_FR = IsFPSeries(m_MCUType) ? 0 : divider;
+    m_PLL_FP = IsFP(Traits()) ? divider : 0;
+    m_PLL_FR = IsFP(Traits()) ? 0 : divider;
     m_PLLCLK_Value = PllClock(ns, pllInput, divider, ms);
 }
 
@@ -689,9 +602,9 @@ bool KV58ConfigCLK::SearchFlexibleSYSCLK(double pllInput)
 {
     if (!IsUsablePllInput(pllInput))
         return false;
-    const double target = PllTargetFromSystemTarget(m_MCUType, LimitedWantedSYSCLK());
-    const PllChoice best = IsFPSeries(m_MCUType) ? SearchRows(*this, pllInput, kFPTable, target, false)
-                                                 : SearchRows(*this, pllInput, kFRTable, target, false);
+    const double target = PllTargetFromSystemTarget(Traits(), LimitedWantedSYSCLK());
+    const PllChoice best = IsFP(Traits()) ? SearchRows(*this, pllInput, kFPTable, target, false)
+                                          : SearchRows(*this, pllInput, kFRTable, target, false);
     if (!best.Found())
         return false;
     StoreFlexibleSetting(best.ms, best.ns, best.divider, pllInput);
@@ -704,9 +617,9 @@ bool KV58ConfigCLK::SearchFlexibleUSBCLK(double pllInput)
     if (!IsUsablePllInput(pllInput))
         return false;
     PllChoice best;
-    if (IsFPSeries(m_MCUType)) {
+    if (IsFP(Traits())) {
         const double systemTarget = PllTargetFromSystemTarget(
-            m_MCUType, m_sclk_select == SYSCLK_PLL ? LimitedWantedSYSCLK() : kSystemTargetWithoutPll);
+            Traits(), m_sclk_select == SYSCLK_PLL ? LimitedWantedSYSCLK() : kSystemTargetWithoutPll);
         const PllChoice oscillator =
             SearchRows(*this, pllInput, kOscillatorOnly, std::trunc(m_PLL_FU * USB_OUTPUT_CLK_VALUE), true);
         if (oscillator.Found())
@@ -767,7 +680,7 @@ void KV58ConfigCLK::CalculateParam_From_SYSCLK()
 void KV58ConfigCLK::CalculateParam_From_USBCLK()
 {
     if (usbpll_isEnable() && SearchPLL(GetPllInPutValue(), 1))
-        m_USBCLK_Value = USBCLKFromPLLCLK();
+        m_USBCLK_Value = PllUsbOutputClock();
 }
 
 void KV58ConfigCLK::AdaptUSBDivider()
@@ -775,12 +688,12 @@ void KV58ConfigCLK::AdaptUSBDivider()
     const double sysclk = m_SYSCLK_Value;
     long long whole = 0;
     const bool hasWhole = WholeMHz(sysclk, whole);
-    if (IsDoubledPllSeries(m_MCUType)) {
+    if (Traits().pllDoubled) {
         if (hasWhole && (2 * whole) % 48 == 0)
             m_USBDIV = 2 * whole / 48.0;
-        m_USBDIV = std::clamp(m_USBDIV, 2.0, 8.0);
+        m_USBDIV = std::clamp(m_USBDIV, kDoubledPllUsbDividerMin, Traits().usbDividerMax);
         m_USBCLK_Value = (sysclk + sysclk) / m_USBDIV;
-    } else if (IsFPSeries(m_MCUType)) {
+    } else if (IsFP(Traits())) {
         double fu = m_PLL_FU;
         if (hasWhole && (m_PLL_FP * whole) % 48 == 0)
             fu = std::trunc(m_PLL_FP * whole / 48.0);
@@ -791,7 +704,7 @@ void KV58ConfigCLK::AdaptUSBDivider()
     } else if (UsbFromPll()) {
         if (hasWhole && whole % 24 == 0)
             m_USBDIV = whole / 48.0;
-        m_USBDIV = std::clamp(m_USBDIV, 1.0, IsF766F774(m_MCUType) ? 7.0 : 4.0);
+        m_USBDIV = std::clamp(m_USBDIV, 1.0, Traits().usbDividerMax);
         m_USBCLK_Value = sysclk / m_USBDIV;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KV58ClockPaths.h"
 #include "KV58LibraryNames.h"
 #include "KV58Types.h"
 
@@ -12,6 +13,9 @@ const int HEXT_INPUT_MIN_VALUE = 4;
 const int HEXT_INPUT_MAX_VALUE = 25;
 const int PLL_SOURCE_MIN_VALUE = 2;
 const int PLL_SOURCE_MAX_VALUE = 16;
+// The lowest PLL clock of the multiplier mode of each dual-mode series (the series traits hold it);
+// KV58F752's page runs its PLL in flexible mode only and has none, its constant names the limit of its
+// family.
 const int PLL_INPUT_MIN_VALUE_F731 = 16;
 const int PLL_INPUT_MIN_VALUE_F745 = 16;
 const int PLL_INPUT_MIN_VALUE_F757 = 16;
@@ -48,6 +52,7 @@ const int APB1_MAX_VALUE_F718F716F803 = 120;
 const int APB1_MAX_VALUE_M835M839 = 180;
 const int APB1_MAX_VALUE_F78 = 192;
 const int ADC_OUTPUT_MAX_VALUE_28M = 28;
+// The ADC of the series that select its source runs up to 80 MHz; their pages show it without a check.
 const int ADC_OUTPUT_MAX_VALUE_80M = 80;
 const int PLL_MS_MIN_VALUE = 1;
 const int PLL_MS_MAX_VALUE = 15;
@@ -55,6 +60,7 @@ const double PLL_MS_CHECK_MIN_VALUE = 2.0;
 const double PLL_MS_CHECK_MAX_VALUE = 16.0;
 const int PLL_NS_MIN_VALUE = 31;
 const int PLL_NS_MAX_VALUE = 500;
+// The PLL oscillator's range: the series traits hold each series' own.
 const double PLL_NS_CHECK_MIN_VALUE_OTHER = 500.0;
 const double PLL_NS_CHECK_MAX_VALUE_OTHER = 1000.0;
 const double PLL_NS_CHECK_MIN_VALUE_F766F774 = 500.0;
@@ -65,17 +71,11 @@ const double USB_OUTPUT_CLK_VALUE = 48.0;
 // exact target, so that a value shown as 48.000 is never off by rounding.
 const double FREQ_COMPARE_TOLERANCE_MHZ = 1e-6;
 
-// Series groups the model's rules refer to.
-bool IsMultiplierSeries(KV58MCUSERIALS s);
-bool IsDualModeSeries(KV58MCUSERIALS s);
-bool IsFlexibleOnlySeries(KV58MCUSERIALS s);
-bool IsFPSeries(KV58MCUSERIALS s);
-bool IsSystemDividerSeries(KV58MCUSERIALS s);
-bool IsUSBLessSeries(KV58MCUSERIALS s);
-
 // The clock model of one device series: every setting of a clock-tree page and
 // every frequency derived from them. Frequencies in MHz (the two low-speed
 // oscillators in kHz); dividers and multipliers hold the value itself.
+struct KV58SeriesTraits;
+
 class KV58ConfigCLK
 {
 public:
@@ -83,8 +83,10 @@ public:
 
     void InitValue();
     KV58MCUSERIALS Get_MCUType() const { return m_MCUType; }
+    const KV58SeriesTraits& Traits() const { return *m_traits; }
 
     // Accessors.
+    double Get_Lick_Input_Value() const { return m_lick_Input_Value; }
     double Get_Lext_Input_Value() const { return m_lext_Input_Value; }
     void Set_Lext_Bypass_Value(bool v) { m_lext_Bypass = v; }
     bool Get_Lext_Bypass_Value() const { return m_lext_Bypass; }
@@ -221,18 +223,32 @@ public:
     void Set_GenerateCodeMode(GENERATE_CODE_MODE v) { m_GenerateCodeMode = v; }
     GENERATE_CODE_MODE Get_GenerateCodeMode() const { return m_GenerateCodeMode; }
 
-    // Frequency calculation and clock-path predicates.
+    // Frequency calculation.
     double GetPllInPutValue() const;
     void CalculatePLLCLK();
     void CalculateCLK();
+    // The PLL's USB output: the PLL clock through the USB divider, or on the FP series the oscillator through
+    // FU.
+    double PllUsbOutputClock() const;
+    // The divider between the crystal and the RTC.
+    int RtcCrystalDivider() const;
+    // The RTC clock (kHz): 0 while the RTC is off.
+    double Get_RTCCLK_Value() const;
+    // The CRM_PLLCFG register word of the flexible PLL: MS, NS, the output divider, on the FP series
+    // FU and the USB path, and the reference.
+    quint32 Get_CRM_PLLCFG_Value() const;
+
+    // The paths in use and what each consumer receives, decided from the settings alone.
+    KV58ClockPaths Paths() const { return KV58ClockPaths(*this); }
+    // The same answers by path (KV58ClockPaths).
     bool hext_isEnable() const;
     bool hick_isEnable() const;
     bool pll_isEnable() const;
     bool usbpll_isEnable() const;
-    // USB switched on and fed by the PLL / by HICK.
+    bool hextdiv_isEnable() const;
+    // USB switched on and fed by the PLL / by HICK, the USB switch and source as the model holds them.
     bool UsbFromPll() const;
     bool UsbFromHick() const;
-    bool hextdiv_isEnable() const;
     int GetSYSCLKValidMaxValue() const;
     static CLKOUTPIN GetCLKOUTPINEnumFromPinText(const QString& pinText);
     static QString GetCLKOUTPINTextFromEnum(CLKOUTPIN pin);
@@ -244,6 +260,8 @@ public:
     void Get_PLL_NS_ValidRange(double pllInput, double ms, int& largestNS, int& smallestNS) const;
     void CalculateParam_From_ResultCLK_Normal(double pllInput, int targetFlag);
     void CalculateParam_From_ResultCLK_Flexible(double pllInput, int targetFlag);
+    // The two flexible searches by the clock they aim at, for a caller that knows it; the model's own
+    // roads and CalculateParam_From_ResultCLK_Flexible run the searches directly.
     void CalculateParam_From_ResultCLK_Flexible_SYSCLK(double pllInput);
     void CalculateParam_From_ResultCLK_Flexible_USBCLK(double pllInput);
     void CalculateParam_From_SYSCLK();
@@ -267,6 +285,9 @@ public:
     QString GetOutPutString_SysClkInitType_APB3ClkDivider() const;
     QString GetOutPutString_SysClkInitType_FlashClkDivider() const;
     QString GetOutPutString_SysClkInitType_USBDivider() const;
+    // The system-clock switch and the two clock outputs' sources and dividers by their library names, for
+    // a template that sets them in the clock source; the templates of today set the clock outputs in the
+    // main program (through the CLKOUT names below) and switch the system clock in blocks of their own.
     QString GetOutPutString_SysClkInitType_SYSCLKSel() const;
     QString GetOutPutString_SysClkInitType_CLKOUT1Sel() const;
     QString GetOutPutString_SysClkInitType_CLKOUT2Sel() const;
@@ -303,6 +324,8 @@ public:
     QString GetOutPutString_PWC_LDO_OUTPUT_Define_String() const;
     QString GetOutPutString_HEXTDIV_Define_String() const;
     QString GetOutPutString_HICKDIV_Define_String() const;
+    // The reference of the system clock as a clock comment would name it ("Hext----8.000 MHz" or "Hick");
+    // the comment of today's templates spells the source and the crystal out itself.
     QString GetResultString_PLLResource() const;
 
     // Writes the four C files of the series from the templates named by the
@@ -352,7 +375,6 @@ private:
     bool GenerateCode_apb2clk(QString& fileStr);
     bool GenerateCode_apb3clk(QString& fileStr);
     bool GenerateCode_flashclkdiv(QString& fileStr);
-    bool PllUsbBlockNeeded() const;
 
     // System-clock comment writer (KV58ConfigCLK_clockcomment.cpp).
     bool GenerateCode_result(QString& fileStr);
@@ -383,7 +405,7 @@ private:
     double HextToSCLK() const;
     double HickToSCLK() const;
     double SYSCLKFromPLLCLK() const;
-    double USBCLKFromPLLCLK() const;
+    double AdcClock() const;
     void CalculateBusChain();
     void CorrectAPBDividers();
     double LimitedWantedSYSCLK() const;
@@ -397,6 +419,7 @@ private:
     void AdaptUSBDivider();
 
     KV58MCUSERIALS m_MCUType;
+    const KV58SeriesTraits* m_traits;
     bool m_replaceflag = false;
     WriteFailure m_writeFailure;
     double m_lick_Input_Value = 40.0;
@@ -408,7 +431,6 @@ private:
     RTCSEL m_rtcsel = RTCSEL_LICK;
     bool m_rtc_Swith = false;
     int m_rtc_div = 2;
-    double m_RTCCLK_Value = 0.0;
     int m_hext_div = 2;
     int m_sclkhick_div = 1;
     PLLHEXTDIV m_pllhext_div = PLLHEXT_NODIV;

@@ -1,7 +1,8 @@
 // The documentation comment of the clock setup function: how the system clock
 // is made and the frequencies of the generated configuration.
-#include "KV58CodegenSeries.h"
+#include "KV58CodegenFrequency.h"
 #include "KV58ConfigCLK.h"
+#include "KV58SeriesTraits.h"
 
 #include <QRegularExpression>
 
@@ -50,7 +51,7 @@ QString KV58ConfigCLK::ClockComment() const
           << HzLine(QStringLiteral("- apb2clk"), Get_APB2CLKValue());
     if (pll_isEnable())
         lines << PllCommentLines();
-    if (m_ConfigMode != PLLMODE_FLEXIBLE && IsDualModeSeries(m_MCUType))
+    if (m_ConfigMode != PLLMODE_FLEXIBLE && Traits().pll == KV58PllKind::DualMode)
         lines << FlashWaitCycleCommentLine();
     lines << QStringLiteral("  * @param  none") << QStringLiteral("  * @retval none");
     return lines.join(QLatin1Char('\n'));
@@ -59,11 +60,11 @@ QString KV58ConfigCLK::ClockComment() const
 QString KV58ConfigCLK::SystemClockFormula() const
 {
     const bool flexible = m_ConfigMode == PLLMODE_FLEXIBLE;
-    const bool systemDivider = flexible && IsSystemDividerSeries(m_MCUType);
+    const bool systemDivider = flexible && Traits().systemDividers;
     if (Get_SYSCLKSelect() == SYSCLK_HEXT)
         return systemDivider ? QStringLiteral("(hext / %1)").arg(Get_HEXT_DIV()) : QStringLiteral("(hext)");
     if (Get_SYSCLKSelect() == SYSCLK_HICK) {
-        const bool hick48 = Get_HICK_TO_SCLK() == HICK_TO_SCLK_NODIV && (flexible || m_MCUType != KV58F712);
+        const bool hick48 = Get_HICK_TO_SCLK() == HICK_TO_SCLK_NODIV && (flexible || Traits().hickSclkChoice);
         const QString hick = hick48 ? QStringLiteral("hick 48") : QStringLiteral("hick 8");
         return systemDivider ? QStringLiteral("(%1 / %2)").arg(hick).arg(Get_SCLKHICK_DIV())
                              : QStringLiteral("(%1)").arg(hick);
@@ -71,9 +72,7 @@ QString KV58ConfigCLK::SystemClockFormula() const
 
     QString input;
     if (Get_PLLRC() != PLLRC_HEXT) {
-        const bool byAFifth = flexible ? IsFlexibleOnlySeries(m_MCUType) : IsF766F774(m_MCUType);
-        const int divider = m_MCUType == KV58F712 ? 2 : byAFifth ? 6 : 12;
-        input = QStringLiteral("hick / %1").arg(divider);
+        input = QStringLiteral("hick / %1").arg(Traits().hickPllDivider);
     } else if (hextdiv_isEnable()) {
         input = QStringLiteral("hext / %1").arg(m_hext_div);
     } else {
@@ -81,8 +80,9 @@ QString KV58ConfigCLK::SystemClockFormula() const
     }
     if (!flexible)
         return input + QStringLiteral(" * pll_mult");
-    const QString outputDivider = IsFPSeries(m_MCUType) ? QStringLiteral("pll_fp") : QStringLiteral("pll_fr");
-    const QString halved = IsF752A752(m_MCUType) ? QStringLiteral(" / 2") : QString();
+    const QString outputDivider =
+        Traits().pll == KV58PllKind::FlexibleFP ? QStringLiteral("pll_fp") : QStringLiteral("pll_fr");
+    const QString halved = Traits().pllDoubled ? QStringLiteral(" / 2") : QString();
     return QStringLiteral("(%1 * pll_ns)/(pll_ms * %2)%3").arg(input, outputDivider, halved);
 }
 
@@ -98,14 +98,15 @@ QString KV58ConfigCLK::SystemClockSource() const
 QStringList KV58ConfigCLK::PllCommentLines() const
 {
     if (m_ConfigMode == PLLMODE_FLEXIBLE) {
-        const bool fp = IsFPSeries(m_MCUType);
+        const bool fp = Traits().pll == KV58PllKind::FlexibleFP;
         return {CommentLine(QStringLiteral("- pll_ns"), QString::number(Get_PLL_NS())),
                 CommentLine(QStringLiteral("- pll_ms"), QString::number(Get_PLL_MS())),
                 CommentLine(fp ? QStringLiteral("- pll_fp") : QStringLiteral("- pll_fr"),
                             QString::number(fp ? Get_PLL_FP() : Get_PLL_FR()))};
     }
     QStringList lines = {CommentLine(QStringLiteral("- pll_mult"), QString::number(Get_PLL_MUL()))};
-    if (!IsDualModeSeries(m_MCUType) && !IsF752A752(m_MCUType)) {
+    // The plain multiplier's templates name the range of its output.
+    if (Traits().pll == KV58PllKind::Multiplier) {
         lines << CommentLine(QStringLiteral("- pll_range"),
                              Above(m_PLLCLK_Value, 72.0)
                                  ? QStringLiteral("GT72MHZ (greater than 72 mhz)")

@@ -1,8 +1,9 @@
 // Writers of the clock-source template: the oscillators, the PLL, the system
 // clock switch, the USB clock and the bus dividers.
+#include "KV58CodegenFrequency.h"
 #include "KV58CodegenLog.h"
-#include "KV58CodegenSeries.h"
 #include "KV58ConfigCLK.h"
+#include "KV58SeriesTraits.h"
 #include "KV58TemplateText.h"
 
 using namespace KV58Codegen;
@@ -81,17 +82,20 @@ bool KV58ConfigCLK::GenerateCode_pll(QString& fileStr)
 bool KV58ConfigCLK::GenerateCode_pll_normal(QString& fileStr)
 {
     const QString function = QStringLiteral("crm_pll_config");
-    if (IsMultiplierSeries(m_MCUType)) {
+    if (Traits().pll == KV58PllKind::Multiplier) {
         return RewriteCall(
             fileStr, function, kThreeWords,
             JoinArguments({GetOutPutString_OscInitType_PLLRC(), GetOutPutString_OscInitType_PLLMULT(),
                            GetOutPutString_OscInitType_PLLOutputRange()}));
     }
-    if (!IsDualModeSeries(m_MCUType) && !IsF752A752(m_MCUType))
-        return true;
+    // The dual-mode templates hold the multiplier mode in a block of its own; a flexible-only
+    // template may hold one too (KV58F752's), which the flexible PLL never keeps.
     const QString name = QStringLiteral("pll normal");
     QString content;
-    if (!FindBlock(fileStr, name, &content))
+    const bool found = FindBlock(fileStr, name, &content);
+    if (Traits().pll != KV58PllKind::DualMode && !found)
+        return true;
+    if (!found)
         return false;
     if (m_ConfigMode != PLLMODE_NORMAL)
         return ReplaceBlock(fileStr, name, QString());
@@ -105,14 +109,15 @@ bool KV58ConfigCLK::GenerateCode_pll_normal(QString& fileStr)
 
 bool KV58ConfigCLK::GenerateCode_pll_flexible(QString& fileStr)
 {
-    if (IsMultiplierSeries(m_MCUType))
+    const KV58PllKind pll = Traits().pll;
+    if (pll == KV58PllKind::Multiplier)
         return true;
     const QString source = GetOutPutString_OscInitType_PLLRC();
     const QString ns = GetOutPutString_OscInitType_PLLNS();
     const QString ms = GetOutPutString_OscInitType_PLLMS();
-    if (IsFPSeries(m_MCUType) || IsFRSeries(m_MCUType)) {
-        const QString outputDivider =
-            IsFPSeries(m_MCUType) ? GetOutPutString_OscInitType_PLLFP() : GetOutPutString_OscInitType_PLLFR();
+    if (pll != KV58PllKind::DualMode) {
+        const QString outputDivider = pll == KV58PllKind::FlexibleFP ? GetOutPutString_OscInitType_PLLFP()
+                                                                     : GetOutPutString_OscInitType_PLLFR();
         return RewriteCall(fileStr, QStringLiteral("crm_pll_config"), kWordTwoNumbersWord,
                            JoinArguments({source, ns, ms, outputDivider}));
     }
@@ -131,14 +136,15 @@ bool KV58ConfigCLK::GenerateCode_pll_flexible(QString& fileStr)
 
 bool KV58ConfigCLK::GenerateCode_plludiv(QString& fileStr)
 {
-    if (!IsFPSeries(m_MCUType))
+    if (!HasI2SF5(Traits()))
         return true;
     const QRegularExpression call = CallPattern(QStringLiteral("crm_pllu_div_set"), kOneWord);
     if (!Contains(fileStr, call))
         return false;
-    const bool canFromPll = IsF78x(m_MCUType) && (m_can1_Clock_Source == CAN_CLOCK_SOURCE_PLL ||
-                                                  m_can2_Clock_Source == CAN_CLOCK_SOURCE_PLL ||
-                                                  m_can3_Clock_Source == CAN_CLOCK_SOURCE_PLL);
+    // A CAN set to the PLL's USB output counts here whether or not it is switched on.
+    const bool canFromPll = Traits().canFromPllUsbOutput && (m_can1_Clock_Source == CAN_CLOCK_SOURCE_PLL ||
+                                                             m_can2_Clock_Source == CAN_CLOCK_SOURCE_PLL ||
+                                                             m_can3_Clock_Source == CAN_CLOCK_SOURCE_PLL);
     if (UsbFromPll() || canFromPll)
         RewriteCall(fileStr, QStringLiteral("crm_pllu_div_set"), kOneWord,
                     GetOutPutString_OscInitType_PLLFU());
@@ -157,7 +163,7 @@ bool KV58ConfigCLK::GenerateCode_pllsysclock(QString& fileStr)
     const bool keep = Get_SYSCLKSelect() == SYSCLK_PLL;
     if (!KeepOrDropBlock(fileStr, QStringLiteral("pll sysclock"), keep))
         return false;
-    if (!keep || m_MCUType != KV58F712)
+    if (!keep || !Traits().ahbStepsForFastPll)
         return true;
     const QString below = QStringLiteral("sysclock < 168");
     const QString atOrAbove = QStringLiteral("sysclock >= 168");
@@ -176,7 +182,7 @@ bool KV58ConfigCLK::GenerateCode_hextsysclock(QString& fileStr)
     if (Get_SYSCLKSelect() != SYSCLK_HEXT)
         return ReplaceBlock(fileStr, name, QString());
     QString kept = content + QLatin1Char('\n');
-    if (IsSystemDividerSeries(m_MCUType))
+    if (Traits().systemDividers)
         RewriteCall(kept, QStringLiteral("crm_hext_sclk_div_set"), kOneWord,
                     GetOutPutString_HEXTDIV_Define_String());
     return ReplaceBlock(fileStr, name, kept);
@@ -191,44 +197,34 @@ bool KV58ConfigCLK::GenerateCode_hicksysclock(QString& fileStr)
     if (Get_SYSCLKSelect() != SYSCLK_HICK)
         return ReplaceBlock(fileStr, name, QString());
     QString kept = content + QLatin1Char('\n');
-    if (m_MCUType != KV58F712 &&
+    if (Traits().hickSclkChoice &&
         !KeepOrDropBlock(kept, QStringLiteral("hick48"), Get_HICK_TO_SCLK() == HICK_TO_SCLK_NODIV))
         return false;
-    if (IsSystemDividerSeries(m_MCUType))
+    if (Traits().systemDividers)
         RewriteCall(kept, QStringLiteral("crm_hick_sclk_div_set"), kOneWord,
                     GetOutPutString_HICKDIV_Define_String());
     qCDebug(lcKV58Codegen).noquote() << "hick sysclock block:\n" << content << "\nkept as:\n" << kept;
     return ReplaceBlock(fileStr, name, kept);
 }
 
-bool KV58ConfigCLK::PllUsbBlockNeeded() const
-{
-    if (m_MCUType == KV58F712)
-        return Get_TO_USB_Switch() == TO_USB_SWITCH_ENABLE;
-    if (!IsF78x(m_MCUType))
-        return UsbFromPll();
-    const bool canFromPll = (Get_CAN1_Switch() && Get_can1_Clock_Source() == CAN_CLOCK_SOURCE_PLL) ||
-                            (Get_CAN2_Switch() && Get_can2_Clock_Source() == CAN_CLOCK_SOURCE_PLL) ||
-                            (Get_CAN3_Switch() && Get_can3_Clock_Source() == CAN_CLOCK_SOURCE_PLL);
-    return UsbFromPll() || canFromPll;
-}
-
 bool KV58ConfigCLK::GenerateCode_pllusbclock(QString& fileStr)
 {
-    const bool keep = PllUsbBlockNeeded();
+    const bool keep = Paths().PllUsbOutputInUse();
     if (!KeepOrDropBlock(fileStr, QStringLiteral("pll usbclock"), keep))
         return false;
-    if (!keep || IsOneOf(m_MCUType, {KV58F716, KV58F718, KV58F803}))
+    // The FP series divide by FU inside the PLL block; where a CAN may take that output too,
+    // the USB clock's own selection is a block of its own.
+    if (!keep || (HasI2SF5(Traits()) && !Traits().canFromPllUsbOutput))
         return true;
-    if (IsF78x(m_MCUType))
-        return KeepOrDropBlock(fileStr, QStringLiteral("pllu usbclock"), UsbFromPll());
+    if (Traits().canFromPllUsbOutput)
+        return KeepOrDropBlock(fileStr, QStringLiteral("pllu usbclock"), Paths().UsbFromPll());
     return RewriteCall(fileStr, QStringLiteral("crm_usb_clock_div_set"), kOneWordWithBlanks,
                        GetOutPutString_SysClkInitType_USBDivider());
 }
 
 bool KV58ConfigCLK::GenerateCode_hickusbclock(QString& fileStr)
 {
-    return KeepOrDropBlock(fileStr, QStringLiteral("hick usbclock"), UsbFromHick());
+    return KeepOrDropBlock(fileStr, QStringLiteral("hick usbclock"), Paths().UsbFromHick());
 }
 
 // Only the last AHB divider call takes the model's divider: on KV58F712 the
@@ -262,8 +258,6 @@ bool KV58ConfigCLK::GenerateCode_apb3clk(QString& fileStr)
 
 bool KV58ConfigCLK::GenerateCode_flashclkdiv(QString& fileStr)
 {
-    if (!IsF766F774(m_MCUType))
-        return true;
     return RewriteCall(fileStr, QStringLiteral("flash_clock_divider_set"), kOneWordWithBlanks,
                        GetOutPutString_SysClkInitType_FlashClkDivider());
 }

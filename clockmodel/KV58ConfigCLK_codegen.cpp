@@ -1,9 +1,9 @@
 // The code-generation driver: loads the four templates of a template prefix,
 // runs the writers of the series on them and writes the four C files.
 #include "KV58CodegenLog.h"
-#include "KV58CodegenSeries.h"
 #include "KV58ConfigCLK.h"
 #include "KV58OverwritePrompt.h"
+#include "KV58SeriesTraits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,8 +11,6 @@
 #include <QSaveFile>
 
 Q_LOGGING_CATEGORY(lcKV58Codegen, "kv58.codegen", QtInfoMsg)
-
-using namespace KV58Codegen;
 
 namespace
 {
@@ -129,89 +127,48 @@ void KV58ConfigCLK::ShowConflictMessage(QString outfilename, bool& continueflag,
 QList<KV58ConfigCLK::TemplateWriter> KV58ConfigCLK::ClockSourceWriters() const
 {
     using C = KV58ConfigCLK;
-    const QList<TemplateWriter> oscillators = {&C::GenerateCode_hextbypass, &C::GenerateCode_hext,
-                                               &C::GenerateCode_hick, &C::GenerateCode_pll};
-    const QList<TemplateWriter> systemClock = {&C::GenerateCode_pllsysclock, &C::GenerateCode_hextsysclock,
-                                               &C::GenerateCode_hicksysclock};
-    const QList<TemplateWriter> usb = {&C::GenerateCode_pllusbclock, &C::GenerateCode_hickusbclock};
-    const QList<TemplateWriter> buses = {&C::GenerateCode_ahbclk, &C::GenerateCode_apb1clk,
-                                         &C::GenerateCode_apb2clk};
-    const TemplateWriter autoStep = &C::GenerateCode_autostepmode;
-    const TemplateWriter result = &C::GenerateCode_result;
-
-    switch (m_MCUType) {
-    case KV58F712:
-        return QList<TemplateWriter>{&C::GenerateCode_hext, &C::GenerateCode_hextbypass,
-                                     &C::GenerateCode_hick, &C::GenerateCode_pll} +
-               systemClock + QList<TemplateWriter>{&C::GenerateCode_pllusbclock} + buses +
-               QList<TemplateWriter>{result};
-    case KV58F726:
-        return QList<TemplateWriter>{&C::GenerateCode_hext, &C::GenerateCode_hextbypass,
-                                     &C::GenerateCode_hick, &C::GenerateCode_pll, autoStep} +
-               systemClock + usb + buses + QList<TemplateWriter>{result};
-    case KV58F712A:
-    case KV58F719:
-    case KV58A712A:
-        return QList<TemplateWriter>{&C::GenerateCode_hext, &C::GenerateCode_hextbypass,
-                                     &C::GenerateCode_hick, &C::GenerateCode_hextdiv,
-                                     &C::GenerateCode_pll,  autoStep} +
-               systemClock + usb + buses + QList<TemplateWriter>{result};
-    case KV58F766:
-    case KV58F774:
-        return QList<TemplateWriter>{
-                   &C::GenerateCode_PWC_LDO_OUTPUT, &C::GenerateCode_hext, &C::GenerateCode_hextbypass,
-                   &C::GenerateCode_hick,           &C::GenerateCode_pll,  autoStep} +
-               systemClock + usb + buses + QList<TemplateWriter>{&C::GenerateCode_flashclkdiv, result};
-    case KV58F731:
-    case KV58WB731:
-    case KV58F757:
-        return QList<TemplateWriter>{&C::GenerateCode_flashpsr} + oscillators +
-               QList<TemplateWriter>{autoStep} + systemClock + usb + buses + QList<TemplateWriter>{result};
-    case KV58F745:
-        return QList<TemplateWriter>{&C::GenerateCode_flashpsr} + oscillators +
-               QList<TemplateWriter>{autoStep} + systemClock + buses + QList<TemplateWriter>{result};
-    case KV58L608:
-        return QList<TemplateWriter>{&C::GenerateCode_flashpsr, &C::GenerateCode_PWC_LDO_OUTPUT} +
-               oscillators + systemClock + buses + QList<TemplateWriter>{result};
-    case KV58F781:
-    case KV58F782:
-    case KV58F783:
-        return QList<TemplateWriter>{&C::GenerateCode_flashpsr, &C::GenerateCode_PWC_LDO_OUTPUT} +
-               oscillators + QList<TemplateWriter>{autoStep} + systemClock + usb + buses +
-               QList<TemplateWriter>{&C::GenerateCode_apb3clk, result};
-    case KV58M835:
-    case KV58M839:
-    case KV58F748:
-    case KV58F763:
-        return QList<TemplateWriter>{&C::GenerateCode_flashpsr, &C::GenerateCode_PWC_LDO_OUTPUT} +
-               oscillators + QList<TemplateWriter>{autoStep} + systemClock + buses +
-               QList<TemplateWriter>{&C::GenerateCode_apb3clk, result};
-    case KV58F752:
-    case KV58A752:
-    case KV58F716:
-    case KV58F718:
-    case KV58F803:
-        break;
-    }
-    return QList<TemplateWriter>{&C::GenerateCode_flashpsr, &C::GenerateCode_PWC_LDO_OUTPUT} + oscillators +
-           QList<TemplateWriter>{autoStep} + systemClock + usb + buses + QList<TemplateWriter>{result};
+    const KV58SeriesTraits& t = Traits();
+    QList<TemplateWriter> writers;
+    if (t.flashWaitCycles)
+        writers << &C::GenerateCode_flashpsr;
+    if (t.ldo.set)
+        writers << &C::GenerateCode_PWC_LDO_OUTPUT;
+    writers << &C::GenerateCode_hextbypass << &C::GenerateCode_hext << &C::GenerateCode_hick;
+    // The crystal divider's block lies inside the PLL's: it goes first.
+    if (t.pllCrystalDividerChoice)
+        writers << &C::GenerateCode_hextdiv;
+    writers << &C::GenerateCode_pll;
+    if (t.autoStepMode)
+        writers << &C::GenerateCode_autostepmode;
+    writers << &C::GenerateCode_pllsysclock << &C::GenerateCode_hextsysclock << &C::GenerateCode_hicksysclock;
+    if (t.usb != KV58UsbClock::None)
+        writers << &C::GenerateCode_pllusbclock;
+    if (t.usb == KV58UsbClock::FromPllOrHick)
+        writers << &C::GenerateCode_hickusbclock;
+    writers << &C::GenerateCode_ahbclk << &C::GenerateCode_apb1clk << &C::GenerateCode_apb2clk;
+    if (t.apb3Max)
+        writers << &C::GenerateCode_apb3clk;
+    if (t.flashClockDivider)
+        writers << &C::GenerateCode_flashclkdiv;
+    return writers << &C::GenerateCode_result;
 }
 
 QList<KV58ConfigCLK::TemplateWriter> KV58ConfigCLK::MainSourceWriters() const
 {
     using C = KV58ConfigCLK;
-    if (HasTwoClockOutputs(m_MCUType))
+    const KV58SeriesTraits& t = Traits();
+    if (t.clockOutputs == KV58ClockOutputs::Two)
         return {&C::GenerateCode_clockout1, &C::GenerateCode_clockout2, &C::GenerateCode_mainFunc,
                 &C::GenerateCode_rtc};
     QList<TemplateWriter> writers = {&C::GenerateCode_clockout, &C::GenerateCode_mainFunc,
                                      &C::GenerateCode_rtc};
-    if (HasAdcCallInMain(m_MCUType))
+    if (t.adcSwitch)
         writers << &C::GenerateCode_adc;
-    if (HasI2CAndUsart(m_MCUType))
+    if (t.usarts)
         writers << &C::GenerateCode_i2c << &C::GenerateCode_usart;
-    if (HasOneCan(m_MCUType) || HasThreeCans(m_MCUType))
+    if (t.cans)
         writers << &C::GenerateCode_can;
-    if (HasI2SF5(m_MCUType))
+    if (HasI2SF5(t))
         writers << &C::GenerateCode_i2sf5;
     return writers;
 }

@@ -1,10 +1,12 @@
 // Writers of the main-program template (one init function per clock output,
 // the real-time clock and each peripheral clock) and of the configuration header.
+#include "KV58CodegenFrequency.h"
 #include "KV58CodegenLog.h"
-#include "KV58CodegenSeries.h"
 #include "KV58ConfigCLK.h"
+#include "KV58SeriesTraits.h"
 #include "KV58TemplateText.h"
 
+#include <functional>
 #include <limits>
 
 using namespace KV58Codegen;
@@ -25,8 +27,9 @@ CallRewrite Rewrite(const QString& function, const QString& argumentGroup, const
 }
 
 // Keeps a function block whose calls are first checked in the whole text and
-// then rewritten in the block's copy only.
-bool KeepFunctionBlock(QString& text, const QString& name, const QList<CallRewrite>& rewrites)
+// then rewritten in the block's copy only; `inner` edits the blocks inside the copy.
+bool KeepFunctionBlock(QString& text, const QString& name, const QList<CallRewrite>& rewrites,
+                       const std::function<bool(QString& copy)>& inner = {})
 {
     QString content;
     if (!FindBlock(text, name, &content))
@@ -37,7 +40,22 @@ bool KeepFunctionBlock(QString& text, const QString& name, const QList<CallRewri
             return false;
         ReplaceAll(copy, rewrite.pattern, rewrite.replacement);
     }
+    if (inner && !inner(copy))
+        return false;
     return ReplaceBlock(text, name, copy);
+}
+
+// Block `name` of a function's copy, put back as its lines alone while `keep`
+// (its inner block lext bypass kept while `bypass`), dropped otherwise.
+bool KeepStartBlock(QString& copy, const QString& name, bool keep, bool bypass = false)
+{
+    QString content;
+    if (!FindBlock(copy, name, &content))
+        return false;
+    if (keep && name.endsWith(QLatin1String("lext")) &&
+        !KeepOrDropBlock(content, QStringLiteral("lext bypass"), bypass))
+        return false;
+    return ReplaceBlock(copy, name, keep ? content : QString());
 }
 
 // The library names of the pin of a clock output.
@@ -53,7 +71,8 @@ struct PinNames {
 QList<CallRewrite> PinRewrites(const PinNames& pin, bool withMux)
 {
     QList<CallRewrite> rewrites = {
-        Rewrite(QStringLiteral("crm_periph_clock_enable"), QStringLiteral("(\\w+,\\s*\\w+)"),
+        // The port's clock only: the start of LEXT in the same function enables the power control's.
+        Rewrite(QStringLiteral("crm_periph_clock_enable"), QStringLiteral("(CRM_GPIO\\w+,\\s*\\w+)"),
                 pin.portClock + QStringLiteral(", TRUE")),
         {Pattern(QStringLiteral("gpio_init_struct.gpio_pins\\s*=\\s*\\w+;?")),
          QStringLiteral("gpio_init_struct.gpio_pins = ") + pin.pins + QLatin1Char(';')},
@@ -95,21 +114,21 @@ bool KV58ConfigCLK::GenerateCode_mainFunc(QString& fileStr)
         const char* function;
         bool remove;
     };
-    const KV58MCUSERIALS s = m_MCUType;
+    const KV58SeriesTraits& t = Traits();
+    const bool twoOutputs = t.clockOutputs == KV58ClockOutputs::Two;
     const bool allUsartsOff =
-        !Get_USART1_Switch() && !Get_USART2_Switch() && (!HasThreeUsarts(s) || !Get_USART3_Switch());
-    const bool allCansOff =
-        !Get_CAN1_Switch() && (!HasThreeCans(s) || (!Get_CAN2_Switch() && !Get_CAN3_Switch()));
+        !Get_USART1_Switch() && !Get_USART2_Switch() && (t.usarts < 3 || !Get_USART3_Switch());
+    const bool allCansOff = !Get_CAN1_Switch() && (t.cans < 3 || (!Get_CAN2_Switch() && !Get_CAN3_Switch()));
     const Row rows[] = {
-        {!HasTwoClockOutputs(s), "mx_clkout_init", Get_CLKOUT_PinSelect() == CLKOUTPIN_NONE},
-        {HasTwoClockOutputs(s), "mx_clkout1_init", Get_CLKOUT1_PinSelect() == CLKOUT1PIN_NONE},
-        {HasTwoClockOutputs(s), "mx_clkout2_init", Get_CLKOUT2_PinSelect() == CLKOUT2PIN_NONE},
+        {!twoOutputs, "mx_clkout_init", Get_CLKOUT_PinSelect() == CLKOUTPIN_NONE},
+        {twoOutputs, "mx_clkout1_init", Get_CLKOUT1_PinSelect() == CLKOUT1PIN_NONE},
+        {twoOutputs, "mx_clkout2_init", Get_CLKOUT2_PinSelect() == CLKOUT2PIN_NONE},
         {true, "mx_rtc_clock_init", !Get_ToRTC_Switch()},
-        {HasAdcCallInMain(s), "mx_adc_clock_init", !Get_ToADC_Switch()},
-        {HasI2CAndUsart(s), "mx_i2c_clock_init", !Get_I2C1_Switch()},
-        {HasI2CAndUsart(s), "mx_usart_clock_init", allUsartsOff},
-        {HasI2SF5(s), "mx_i2sf5_clock_init", !Get_I2SF5_Switch()},
-        {HasOneCan(s) || HasThreeCans(s), "mx_can_clock_init", allCansOff},
+        {t.adcSwitch, "mx_adc_clock_init", !Get_ToADC_Switch()},
+        {t.usarts != 0, "mx_i2c_clock_init", !Get_I2C1_Switch()},
+        {t.usarts != 0, "mx_usart_clock_init", allUsartsOff},
+        {HasI2SF5(t), "mx_i2sf5_clock_init", !Get_I2SF5_Switch()},
+        {t.cans != 0, "mx_can_clock_init", allCansOff},
     };
     for (const Row& row : rows) {
         if (!row.applies)
@@ -132,18 +151,21 @@ bool KV58ConfigCLK::GenerateCode_clockout(QString& fileStr)
         GetOutPutString_CLKOUT_GPIO_clock_type_String(), GetOutPutString_CLKOUT_GPIO_PINS_Num_String(),
         GetOutPutString_CLKOUT_GPIO_type_String(), GetOutPutString_CLKOUT_gpio_pins_source_type_String(),
         GetOutPutString_CLKOUT_gpio_mux_sel_type_String()};
-    QList<CallRewrite> rewrites = PinRewrites(pin, HasClockOutPinMux(m_MCUType));
+    QList<CallRewrite> rewrites = PinRewrites(pin, Traits().clockOutPinMux);
     rewrites << Rewrite(QStringLiteral("crm_clock_out_set"), QStringLiteral("(\\w+)"),
                         GetOutPutString_CLKOUT_Define_String());
-    if (HasTwoStageClockOutDivider(m_MCUType)) {
+    if (Traits().twoStageClockOutDivider) {
         rewrites << Rewrite(QStringLiteral("crm_clkout_div_set"), QStringLiteral("(\\w+,\\s*\\w+)"),
                             GetOutPutString_CLKOUT_DIV1_Define_String(m_CLKOUT_Div1) + QStringLiteral(", ") +
                                 GetOutPutString_CLKOUT_DIV2_Define_String(m_CLKOUT_Div2));
-    } else if (m_MCUType != KV58F712) {
+    } else if (Traits().clockOutDivider) {
         rewrites << Rewrite(QStringLiteral("crm_clkout_div_set"), QStringLiteral("(\\w+)"),
                             GetOutPutString_CLKOUT_DIV_Define_String(m_CLKOUT_Div));
     }
-    return KeepFunctionBlock(fileStr, name, rewrites);
+    return KeepFunctionBlock(fileStr, name, rewrites, [this](QString& copy) {
+        return KeepStartBlock(copy, QStringLiteral("clkout lick"), m_CLKOUT == CLKOUT_LICK) &&
+               KeepStartBlock(copy, QStringLiteral("clkout lext"), m_CLKOUT == CLKOUT_LEXT, m_lext_Bypass);
+    });
 }
 
 bool KV58ConfigCLK::GenerateCode_clockout1(QString& fileStr)
@@ -162,7 +184,9 @@ bool KV58ConfigCLK::GenerateCode_clockout1(QString& fileStr)
                         GetOutPutString_CLKOUT_INDEX_Num_String(1) + QStringLiteral(", ") +
                             GetOutPutString_CLKOUT_DIV1_Define_String(m_CLKOUT1_Div1) + QStringLiteral(", ") +
                             GetOutPutString_CLKOUT_DIV2_Define_String(m_CLKOUT1_Div2));
-    return KeepFunctionBlock(fileStr, name, rewrites);
+    return KeepFunctionBlock(fileStr, name, rewrites, [this](QString& copy) {
+        return KeepStartBlock(copy, QStringLiteral("clkout1 lext"), m_CLKOUT1 == CLKOUT1_LEXT, m_lext_Bypass);
+    });
 }
 
 bool KV58ConfigCLK::GenerateCode_clockout2(QString& fileStr)
@@ -178,7 +202,10 @@ bool KV58ConfigCLK::GenerateCode_clockout2(QString& fileStr)
                     GetOutPutString_CLKOUT_DIV1_Define_String(m_CLKOUT2_Div1) + QStringLiteral(", ") +
                     GetOutPutString_CLKOUT_DIV2_Define_String(m_CLKOUT2_Div2)),
     };
-    return KeepFunctionBlock(fileStr, name, rewrites);
+    return KeepFunctionBlock(fileStr, name, rewrites, [this](QString& copy) {
+        return KeepStartBlock(copy, QStringLiteral("clkout2 lick"), m_CLKOUT2 == CLKOUT2_LICK) &&
+               KeepStartBlock(copy, QStringLiteral("clkout2 lext"), m_CLKOUT2 == CLKOUT2_LEXT, m_lext_Bypass);
+    });
 }
 
 bool KV58ConfigCLK::GenerateCode_rtc(QString& fileStr)
@@ -225,7 +252,7 @@ bool KV58ConfigCLK::GenerateCode_rtc_hext(QString& fileStr)
         return ReplaceBlock(fileStr, name, QString());
     if (!KeepOrDropBlock(copy, QStringLiteral("hext bypass"), Get_Hext_Bypass_Value()))
         return false;
-    if (HasErtcDivider(m_MCUType))
+    if (Traits().rtcCrystalDivider == 0)
         RewriteCall(copy, QStringLiteral("crm_ertc_clock_select"), QStringLiteral("(\\w+)"),
                     GetOutPutString_ERTCDIV_Define_String());
     return ReplaceBlock(fileStr, name, copy);
@@ -236,7 +263,7 @@ bool KV58ConfigCLK::GenerateCode_adc(QString& fileStr)
     const QString name = QStringLiteral("adc function");
     if (!Get_ToADC_Switch())
         return KeepOrDropBlock(fileStr, name, false);
-    if (HasAdcSourceSelector(m_MCUType)) {
+    if (Traits().adcSourceSelector) {
         return KeepFunctionBlock(fileStr, name,
                                  {Rewrite(QStringLiteral("crm_adc_clock_select"), QStringLiteral("(\\w+)"),
                                           GetOutPutString_ADCClockSource_Define_String())});
@@ -290,7 +317,7 @@ bool KV58ConfigCLK::GenerateCode_can(QString& fileStr)
     if (!RewriteSelectLine(copy, function, QStringLiteral("CRM_CAN1"), Get_CAN1_Switch(),
                            GetOutPutString_CANClockSource_Define_String(m_can1_Clock_Source)))
         return false;
-    if (HasThreeCans(m_MCUType) &&
+    if (Traits().cans == 3 &&
         (!RewriteSelectLine(copy, function, QStringLiteral("CRM_CAN2"), Get_CAN2_Switch(),
                             GetOutPutString_CANClockSource_Define_String(m_can2_Clock_Source)) ||
          !RewriteSelectLine(copy, function, QStringLiteral("CRM_CAN3"), Get_CAN3_Switch(),
@@ -315,7 +342,7 @@ bool KV58ConfigCLK::GenerateCode_usart(QString& fileStr)
         !RewriteSelectLine(copy, function, QStringLiteral("CRM_USART2"), Get_USART2_Switch(),
                            GetOutPutString_Usart2ClockSource_Define_String()))
         return false;
-    if (HasThreeUsarts(m_MCUType) &&
+    if (Traits().usarts == 3 &&
         !RewriteSelectLine(copy, function, QStringLiteral("CRM_USART3"), Get_USART3_Switch(),
                            GetOutPutString_Usart3ClockSource_Define_String()))
         return false;
@@ -343,8 +370,7 @@ bool KV58ConfigCLK::GenerateCode_usart_lext(QString& fileStr)
 // leaves the template's definition as it stands.
 bool KV58ConfigCLK::GenerateCode_hextdefine(QString& fileStr)
 {
-    const QString templateValue =
-        HasTwelveMHzTemplateCrystal(m_MCUType) ? QStringLiteral("12000000") : QStringLiteral("8000000");
+    const QString templateValue = QString::number(Traits().templateCrystalHz);
     const QRegularExpression definition =
         Pattern(QStringLiteral("(#define\\s*HEXT_VALUE\\s*)(\\(\\(uint32_t\\)%1\\))").arg(templateValue));
     const QRegularExpressionMatch match = definition.match(fileStr);

@@ -1,6 +1,7 @@
 // Target-library names of the current settings, as the code generator writes them.
-#include "KV58CodegenSeries.h"
+#include "KV58CodegenFrequency.h"
 #include "KV58ConfigCLK.h"
+#include "KV58SeriesTraits.h"
 
 #include <cstddef>
 
@@ -93,7 +94,7 @@ QString KV58ConfigCLK::GetOutPutString_OscInitType_PLLRC() const
         return Entry(pll_rc_State_Define_String, 0);
     if (m_PLLRC != PLLRC_HEXT)
         return Entry(pll_rc_State_Define_String, 2);
-    const bool preDivided = !IsFlexibleOnlySeries(m_MCUType) && m_pllhext_div != PLLHEXT_NODIV;
+    const bool preDivided = !IsFlexibleOnly(Traits()) && m_pllhext_div != PLLHEXT_NODIV;
     return Entry(pll_rc_State_Define_String, preDivided ? 1 : 0);
 }
 
@@ -175,7 +176,7 @@ QString KV58ConfigCLK::GetOutPutString_SysClkInitType_FlashClkDivider() const
 
 QString KV58ConfigCLK::GetOutPutString_SysClkInitType_USBDivider() const
 {
-    const bool usbFromPll = UsbFromPll() && !IsUSBLessSeries(m_MCUType);
+    const bool usbFromPll = UsbFromPll() && Traits().usb != KV58UsbClock::None;
     return Entry(USBDIV_Define_String, usbFromPll ? UsbDividerIndex(m_USBDIV) : 0);
 }
 
@@ -240,11 +241,10 @@ QString KV58ConfigCLK::GetOutPutString_CLKOUT_gpio_pins_source_type_String() con
 
 QString KV58ConfigCLK::GetOutPutString_CLKOUT_gpio_mux_sel_type_String() const
 {
-    if (m_CLKOUT_PinSelect == CLKOUTPIN_PA9 &&
-        IsOneOf(m_MCUType, {KV58F745, KV58F757, KV58L608, KV58F748, KV58F763}))
-        return Entry(gpio_mux_sel_type_String, 5);
-    if (m_CLKOUT_PinSelect == CLKOUTPIN_PB13 && IsOneOf(m_MCUType, {KV58F757, KV58L608}))
-        return Entry(gpio_mux_sel_type_String, 3);
+    if (m_CLKOUT_PinSelect == CLKOUTPIN_PA9)
+        return Entry(gpio_mux_sel_type_String, Traits().clockOutPa9Mux);
+    if (m_CLKOUT_PinSelect == CLKOUTPIN_PB13)
+        return Entry(gpio_mux_sel_type_String, Traits().clockOutPb13Mux);
     return Entry(gpio_mux_sel_type_String, 0);
 }
 
@@ -332,7 +332,7 @@ QString KV58ConfigCLK::GetOutPutString_I2CClockSource_Define_String() const
 QString KV58ConfigCLK::GetOutPutString_CANClockSource_Define_String(CAN_CLOCK_SOURCE source) const
 {
     if (source == CAN_CLOCK_SOURCE_PLL)
-        return Entry(CAN_CLOCK_SOURCE_Define_String, IsF78x(m_MCUType) ? 3 : 1);
+        return Entry(CAN_CLOCK_SOURCE_Define_String, Traits().canFromPllUsbOutput ? 3 : 1);
     if (source == CAN_CLOCK_SOURCE_PCLK)
         return Entry(CAN_CLOCK_SOURCE_Define_String, 2);
     return Entry(CAN_CLOCK_SOURCE_Define_String, 0);
@@ -361,26 +361,14 @@ QString KV58ConfigCLK::GetOutPutString_i2sf5ClockSource_Define_String() const
 QString KV58ConfigCLK::GetOutPutString_PWC_LDO_OUTPUT_Define_String() const
 {
     enum { V1_3 = 0, V1_2 = 1, V1_1 = 2 };
+    const KV58LdoSteps& steps = Traits().ldo;
+    if (!steps.set)
+        return QString();
     const double s = m_SYSCLK_Value;
-    // Series whose voltage steps at two clocks: 1V3 above `high`, 1V2 above `low`, else 1V1.
-    auto threeSteps = [s](double high, double low) {
-        return Above(s, high) ? V1_3 : Above(s, low) ? V1_2 : V1_1;
-    };
-    if (IsF752A752(m_MCUType))
-        return Entry(PWC_LDO_OUTPUT_SOURCE_Define_String, threeSteps(120.0, 64.0));
-    if (IsOneOf(m_MCUType, {KV58F716, KV58F718, KV58F803}))
-        return Entry(PWC_LDO_OUTPUT_SOURCE_Define_String, threeSteps(192.0, 108.0));
-    if (IsF78x(m_MCUType))
-        return Entry(PWC_LDO_OUTPUT_SOURCE_Define_String, threeSteps(160.0, 108.0));
-    if (IsF766F774(m_MCUType))
-        return Entry(PWC_LDO_OUTPUT_SOURCE_Define_String, threeSteps(240.0, 144.0));
-    if (m_MCUType == KV58L608)
-        return Entry(PWC_LDO_OUTPUT_SOURCE_Define_String, Above(s, 32.0) ? V1_2 : V1_1);
-    if (IsOneOf(m_MCUType, {KV58F748, KV58F763}))
-        return Entry(PWC_LDO_OUTPUT_SOURCE_Define_String, Above(s, 120.0) ? V1_3 : V1_2);
-    if (IsOneOf(m_MCUType, {KV58M835, KV58M839}))
-        return Entry(PWC_LDO_OUTPUT_SOURCE_Define_String, Above(s, 150.0) && AtMost(s, 180.0) ? V1_3 : V1_2);
-    return QString();
+    const int output = Above(s, steps.high) && AtMost(s, steps.highUpTo) ? V1_3
+                       : steps.lowestIs1V2 || Above(s, steps.low)        ? V1_2
+                                                                         : V1_1;
+    return Entry(PWC_LDO_OUTPUT_SOURCE_Define_String, output);
 }
 
 QString KV58ConfigCLK::GetOutPutString_HEXTDIV_Define_String() const

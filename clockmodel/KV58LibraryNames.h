@@ -24,6 +24,8 @@ extern const char* const USBDIV_Define_String[17];
 extern const char* const CLKOUT1_Define_String[4];
 extern const char* const CLKOUT2_Define_String[8];
 extern const char* const CLKOUT_Define_String[12];
+// The two clock outputs by index as a template would name them; the clock-output divider call takes
+// CLKOUT_INDEX_Num_String, the same names.
 extern const char* const CLKOUT_INDEX_Define_String[2];
 extern const char* const CLKOUT_DIV1_Define_String[5];
 extern const char* const CLKOUT_DIV2_Define_String[9];

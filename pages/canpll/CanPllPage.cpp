@@ -106,54 +106,18 @@ double CanPllPage::LowestWantedClock() const
     return 0.0;
 }
 
-// ---- Conditions -------------------------------------------------------------
-
-bool CanPllPage::CanFromPll() const
-{
-    return m_can.On() && m_can.Source() == CAN_CLOCK_SOURCE_PLL;
-}
-
-bool CanPllPage::PllUsed() const
-{
-    return m_sclk.FromPll() || ClockOutFrom(CLKOUT_PLL) || CanFromPll();
-}
-
-bool CanPllPage::RtcFromCrystal() const
-{
-    return m_lowSpeed.RtcOn() && m_lowSpeed.FromHext();
-}
-
-// The CAN clock through the PLL counts like every other user of the PLL: the
-// model starts the crystal for it, so its value must have been checked.
-bool CanPllPage::CrystalCheckedBeforeRecalculation() const
-{
-    return m_sclk.FromHext() || ClockOutFrom(CLKOUT_HEXT) || (PllUsed() && m_pll.FromHext());
-}
-
-bool CanPllPage::CrystalInUse() const
-{
-    return CrystalCheckedBeforeRecalculation() || RtcFromCrystal();
-}
-
 // ---- Display of the paths in use ----------------------------------------------
 
 void CanPllPage::UI_Display()
 {
-    m_lowSpeed.ShowLext(m_lowSpeed.RtcOn() && m_lowSpeed.FromLext());
-    m_lowSpeed.ShowRtc(*this, m_lowSpeed.RtcOn());
-    m_lowSpeed.ShowRtcDivider(RtcFromCrystal());
-    m_crystal.Show(*this, *m_KV58ClockConf, CrystalInUse());
-    m_crystal.ShowDivider(m_sclk.FromHext());
-    m_hick.Show(true);
-    m_hick.ShowDivider(m_sclk.FromHick());
-    const bool pllUsed = PllUsed();
-    m_pll.ShowInUse(pllUsed);
+    const KV58ConfigCLK* model = m_KV58ClockConf;
+    const KV58ClockPaths paths = Paths();
+    ShowSourcesInUse(paths);
     // Greyed, MS and NS show what the model holds, not a text left unapplied.
-    if (!pllUsed)
-        m_pll.WriteBack(*m_KV58ClockConf);
-    m_hick.ShowToSclk(m_sclk.FromHick());
+    if (!paths.PllInUse())
+        m_pll.WriteBack(*model);
     clkout_UI_Display();
-    m_can.Show(m_can.On());
+    m_can.Show(model->Get_CAN1_Switch());
 }
 
 // ---- Checks -------------------------------------------------------------------------
@@ -187,8 +151,7 @@ void CanPllPage::UpdateResultControls()
     UpdateAPBControls();
     m_apb3.WriteBack(*model);
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
-    ShowClockOutput(ClockOutClocks::TwoDividers(*model, Traits().hickMHz));
-    // The CAN clock by the source the radios show: the crystal, the system clock
-    // (the PLL entry stands for the PLL's way to the system clock) or APB1.
-    m_can.ShowClock(CanClock::Of(*model, m_can.Source(), Traits().sysclkMax));
+    const KV58ClockPaths paths = Paths();
+    ShowClockOutput(ClockOutClocks::TwoDividers(*model, paths));
+    m_can.ShowClock(model->Get_CAN1_Switch(), CanClock::Of(paths, Traits().sysclkMax));
 }

@@ -29,18 +29,11 @@ protected:
 
     PllBlock& Pll() override { return m_pll; }
     const PllBlock& Pll() const override { return m_pll; }
-    bool PllUsed() const override;
-    bool CrystalCheckedBeforeRecalculation() const override;
     void UI_Display() override;
     void UpdateResultControls() override;
 
 private:
     void New_toperipheral();
-
-    // Conditions read from the widgets.
-    bool CanFromPll() const;
-    bool RtcFromCrystal() const;
-    bool CrystalInUse() const;
 
     FlexiblePll m_pll;
     Apb3Bus m_apb3;

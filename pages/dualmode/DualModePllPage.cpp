@@ -1,6 +1,7 @@
 #include "DualModePllPage.h"
 
 #include "KV58ConfigCLK.h"
+#include "KV58SeriesTraits.h"
 
 namespace
 {
@@ -51,7 +52,7 @@ DualModePllPage::Design DualModePllPage::F731Tree()
 
 DualModePllPage::DualModePllPage(KV58MCUSERIALS MCUSerials, const Design& design, QWidget* parent)
     : SingleOutputTreePage(MCUSerials, design, parent),
-      m_pll(design.defaultMultiplier, FlexibleOptions(design))
+      m_pll(design.defaultMultiplier, FlexibleOptions(design), Traits().pllMultiplierMin)
 {
     BuildPage();
 }

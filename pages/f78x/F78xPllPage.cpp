@@ -61,6 +61,8 @@ SystemClockPage::Roads DesignRoads()
     SystemClockPage::Roads roads;
     roads.resultsFollowRtc = true;
     roads.unsearchedSourceChecksEntries = true;
+    // A crystal that the CAN and I2SF5 clocks alone take, directly or through the PLL, waits for its Enter.
+    roads.crystalCheckedFor = CONSUMER_SYSCLK | CONSUMER_USB | CONSUMER_CLKOUT;
     return roads;
 }
 } // namespace
@@ -79,11 +81,6 @@ F78xPllPage::F78xPllPage(KV58MCUSERIALS MCUSerials, const Design& design, QWidge
     : SystemClockPage(MCUSerials, parent, DesignRoads()), m_design(design), m_pll(PllOptions())
 {
     BuildPage();
-}
-
-quint32 F78xPllPage::RegisterValue(const KV58ConfigCLK& model)
-{
-    return FlexiblePll::FpRegisterValue(model);
 }
 
 // ---- Widgets -------------------------------------------------------------------
@@ -211,72 +208,19 @@ double F78xPllPage::LowestWantedClock() const
     return 0.0;
 }
 
-// ---- Conditions -------------------------------------------------------------
-
-bool F78xPllPage::I2sf5FromPllp() const
-{
-    return m_i2sf5.On() && m_i2sf5.Source() == I2SF5_CLOCK_SOURCE_PCLK;
-}
-
-bool F78xPllPage::CanFrom(int source) const
-{
-    for (const ClockSelector& can : m_can) {
-        if (can.On() && can.Source() == source)
-            return true;
-    }
-    return false;
-}
-
-bool F78xPllPage::PllUserOutsideCan() const
-{
-    return m_sclk.FromPll() || UsbFromPll() || ClockOutFrom(CLKOUT_PLL) || I2sf5FromPllp();
-}
-
-bool F78xPllPage::PllUsed() const
-{
-    return PllUserOutsideCan() || CanFrom(CAN_CLOCK_SOURCE_PLL);
-}
-
-// The crystal in use as the display shows it: also for the ERTC and the CAN clocks.
-bool F78xPllPage::HextShown() const
-{
-    if (m_sclk.FromHext() || ClockOutFrom(CLKOUT_HEXT))
-        return true;
-    if (m_lowSpeed.RtcOn() && m_lowSpeed.FromHext())
-        return true;
-    if (PllUserOutsideCan())
-        return m_pll.FromHext();
-    return CanFrom(CAN_CLOCK_SOURCE_HEXT) || CanFrom(CAN_CLOCK_SOURCE_PLL);
-}
-
-// The crystal entry a recalculation takes: the system clock and the clock output
-// straight from the crystal, or the crystal into a PLL the system clock, USB or
-// the clock output uses.
-bool F78xPllPage::CrystalCheckedBeforeRecalculation() const
-{
-    const bool pllUsed = m_sclk.FromPll() || UsbFromPll() || ClockOutFrom(CLKOUT_PLL);
-    return m_sclk.FromHext() || ClockOutFrom(CLKOUT_HEXT) || (pllUsed && m_pll.FromHext());
-}
-
 // ---- Display of the paths in use ----------------------------------------------
 
 void F78xPllPage::UI_Display()
 {
-    m_lowSpeed.ShowLext(m_lowSpeed.RtcOn() && m_lowSpeed.FromLext());
-    m_lowSpeed.ShowRtc(*this, m_lowSpeed.RtcOn());
-    m_lowSpeed.ShowRtcDivider(m_lowSpeed.RtcOn() && m_lowSpeed.FromHext());
-    m_crystal.Show(*this, *m_KV58ClockConf, HextShown());
-    m_crystal.ShowDivider(m_sclk.FromHext());
-    m_hick.ShowDivider(m_sclk.FromHick());
-    m_hick.Show(true);
-    m_pll.ShowInUse(PllUsed());
-    m_hick.ShowToSclk(m_sclk.FromHick());
+    const KV58ConfigCLK* model = m_KV58ClockConf;
+    const KV58ClockPaths paths = Paths();
+    ShowSourcesInUse(paths);
     clkout_UI_Display();
     usb_UI_Display();
-    m_fu.ShowInUse(UsbFromPll() || CanFrom(CAN_CLOCK_SOURCE_PLL));
-    for (ClockSelector& can : m_can)
-        can.Show(can.On());
-    m_i2sf5.Show(m_i2sf5.On());
+    m_fu.ShowInUse(paths.PllUsbOutputInUse());
+    for (int n = 0; n < 3; ++n)
+        m_can[n].Show((model->*kCanFields[n].on)());
+    m_i2sf5.Show(model->Get_I2SF5_Switch());
 }
 
 // ---- Checks -------------------------------------------------------------------------
@@ -304,46 +248,38 @@ void F78xPllPage::UpdateResultControls()
     m_fu.m_pll_fu_ComboBox->setCurrentIndex(FuDivider::Code(model->Get_PLL_FU()));
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
     ShowRtcClock();
-    ShowClockOutput(ClockOutClocks::TwoDividers(*model, HickOutMHz()));
-    for (ClockSelector& can : m_can)
-        can.ShowClock(CanClockOf(can));
-    m_i2sf5.ShowClock(I2sf5Clock());
+    const KV58ClockPaths paths = Paths();
+    ShowClockOutput(ClockOutClocks::TwoDividers(*model, paths));
+    for (int n = 0; n < 3; ++n)
+        m_can[n].ShowClock((model->*kCanFields[n].on)(), CanClockOf(paths, n));
+    m_i2sf5.ShowClock(model->Get_I2SF5_Switch(), I2sf5Clock(paths));
 }
 
-PeripheralClock F78xPllPage::CanClockOf(const ClockSelector& can) const
+PeripheralClock F78xPllPage::CanClockOf(const KV58ClockPaths& paths, int n) const
 {
     const KV58ConfigCLK* model = m_KV58ClockConf;
     const double sysclkMax = Traits().sysclkMax;
-    switch (can.Source()) {
-    case CAN_CLOCK_SOURCE_PLL: {
+    const double value = paths.Can(n + 1).value;
+    switch ((model->*kCanFields[n].source)()) {
+    case CAN_CLOCK_SOURCE_PLL:
         // The PLL's USB output; the design colours it by the system clock.
-        const double pllu = model->Get_PLLCLKValue() * model->Get_PLL_FP() / model->Get_PLL_FU();
-        return {pllu, "MHz", PageKit::LimitColour(model->Get_SYSCLKValue(), sysclkMax)};
-    }
+        return {value, "MHz", PageKit::LimitColour(model->Get_SYSCLKValue(), sysclkMax)};
     case CAN_CLOCK_SOURCE_PCLK:
-        return {model->Get_APB1CLKValue(), "MHz",
-                PageKit::LimitColour(model->Get_APB1CLKValue(), Traits().apb1Max)};
+        return {value, "MHz", PageKit::LimitColour(value, Traits().apb1Max)};
     default:
-        return {model->Get_Hext_Input_Value(), "MHz",
-                PageKit::LimitColour(model->Get_Hext_Input_Value(), sysclkMax)};
+        return {value, "MHz", PageKit::LimitColour(value, sysclkMax)};
     }
 }
 
-PeripheralClock F78xPllPage::I2sf5Clock() const
+PeripheralClock F78xPllPage::I2sf5Clock(const KV58ClockPaths& paths) const
 {
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    const double sysclkMax = Traits().sysclkMax;
-    switch (m_i2sf5.Source()) {
-    case I2SF5_CLOCK_SOURCE_SCLK:
-        return {model->Get_SYSCLKValue(), "MHz", PageKit::LimitColour(model->Get_SYSCLKValue(), sysclkMax)};
-    case I2SF5_CLOCK_SOURCE_HICK:
-        // The I2SF5 clock takes HICK undivided, whatever divides it elsewhere.
-        return {Traits().hickMHz, "MHz", Qt::darkGreen};
-    case I2SF5_CLOCK_SOURCE_EXTERNAL:
+    const KV58KernelClock clock = paths.I2sf5();
+    if (!clock.known)
         return {0.0, "", Qt::darkGreen, Text("Actual value")};
-    default:
-        return {model->Get_PLLCLKValue(), "MHz", PageKit::LimitColour(model->Get_PLLCLKValue(), sysclkMax)};
-    }
+    // HICK is never over a limit.
+    if (m_KV58ClockConf->Get_i2sf5_Clock_Source() == I2SF5_CLOCK_SOURCE_HICK)
+        return {clock.value, "MHz", Qt::darkGreen};
+    return {clock.value, "MHz", PageKit::LimitColour(clock.value, Traits().sysclkMax)};
 }
 
 // ---- Slots -------------------------------------------------------------------------

@@ -30,10 +30,6 @@ public:
     };
     static Design F781Tree();
 
-    // The CRM_PLLCFG value of these series: MS | NS << 6 | FP code << 16 | FU
-    // code << 20, bit 29 while USB runs from the PLL, bit 30 for the crystal.
-    static quint32 RegisterValue(const KV58ConfigCLK& model);
-
 protected:
     F78xPllPage(KV58MCUSERIALS MCUSerials, const Design& design, QWidget* parent);
 
@@ -45,8 +41,6 @@ protected:
 
     PllBlock& Pll() override { return m_pll; }
     const PllBlock& Pll() const override { return m_pll; }
-    bool PllUsed() const override;
-    bool CrystalCheckedBeforeRecalculation() const override;
     void UI_Display() override;
     void UpdateResultControls() override;
 
@@ -55,17 +49,9 @@ private:
     void New_clocksel();
     QVector<PageSetting> PeripheralClockSettings();
 
-    // Conditions read from the widgets.
-    bool I2sf5FromPllp() const;
-    bool CanFrom(int source) const;
-    bool PllUserOutsideCan() const;
-    bool HextShown() const;
-
-    // Display of the paths in use.
-
     // Result display.
-    PeripheralClock CanClockOf(const ClockSelector& can) const;
-    PeripheralClock I2sf5Clock() const;
+    PeripheralClock CanClockOf(const KV58ClockPaths& paths, int n) const;
+    PeripheralClock I2sf5Clock(const KV58ClockPaths& paths) const;
 
     const Design m_design;
     FlexiblePll m_pll;

@@ -155,42 +155,16 @@ double FpPllPage::LowestWantedClock() const
     return 0.0;
 }
 
-// ---- Conditions -------------------------------------------------------------
-
-bool FpPllPage::PllUsed() const
-{
-    return m_sclk.FromPll() || UsbFromPll() || ClockOutFrom(CLKOUT_PLL) ||
-           (m_KV58ClockConf->Get_I2SF5_Switch() && m_i2sf5.Source() == I2SF5_CLOCK_SOURCE_PCLK);
-}
-
-bool FpPllPage::CrystalCheckedBeforeRecalculation() const
-{
-    return m_sclk.FromHext() || ClockOutFrom(CLKOUT_HEXT) || (PllUsed() && m_pll.FromHext());
-}
-
-bool FpPllPage::HextShown() const
-{
-    return CrystalCheckedBeforeRecalculation() || (m_lowSpeed.RtcOn() && m_lowSpeed.FromHext());
-}
-
 // ---- Display of the paths in use ----------------------------------------------
 
 void FpPllPage::UI_Display()
 {
-    const bool rtcOn = m_lowSpeed.RtcOn();
-    m_lowSpeed.ShowLext(rtcOn && m_lowSpeed.FromLext());
-    m_lowSpeed.ShowRtc(*this, rtcOn);
-    m_lowSpeed.ShowRtcDivider(rtcOn && m_lowSpeed.FromHext());
-    m_crystal.Show(*this, *m_KV58ClockConf, HextShown());
-    m_crystal.ShowDivider(m_sclk.FromHext());
-    m_hick.ShowDivider(m_sclk.FromHick());
-    m_hick.Show(true);
-    m_pll.ShowInUse(PllUsed());
-    m_hick.ShowToSclk(m_sclk.FromHick());
+    const KV58ClockPaths paths = Paths();
+    ShowSourcesInUse(paths);
     clkout_UI_Display();
     usb_UI_Display();
-    m_fu.ShowInUse(UsbFromPll());
-    m_i2sf5.Show(m_i2sf5.On());
+    m_fu.ShowInUse(paths.PllUsbOutputInUse());
+    m_i2sf5.Show(m_KV58ClockConf->Get_I2SF5_Switch());
 }
 
 // ---- Checks and recalculation ---------------------------------------------------
@@ -201,8 +175,8 @@ void FpPllPage::SystemClockSourceToggled(int, bool checked)
 {
     if (!checked)
         return;
-    UI_Display();
     Store("sclkselect");
+    UI_Display();
     ShowSclkEntryState();
     // The check takes the crystal when the new source needs it.
     if (!TextBox_Input_Valid_Check())
@@ -236,36 +210,27 @@ void FpPllPage::UpdateResultControls()
     ShowUsbClock();
     m_fu.ShowHeld(*model);
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
-    ShowClockOutput(ClockOutClocks::TwoDividers(*model, HickOutMHz()));
-    ShowI2sf5Clock();
+    const KV58ClockPaths paths = Paths();
+    ShowClockOutput(ClockOutClocks::TwoDividers(*model, paths));
+    ShowI2sf5Clock(paths);
     ShowRtcClock();
     if (m_design.usbHsPhy)
         ShowUsbHsPhyClock();
 }
 
-void FpPllPage::ShowI2sf5Clock()
+void FpPllPage::ShowI2sf5Clock(const KV58ClockPaths& paths)
 {
-    const KV58ConfigCLK* model = m_KV58ClockConf;
     // Switched off, the greyed box keeps its last text.
-    if (!model->Get_I2SF5_Switch())
+    if (!m_KV58ClockConf->Get_I2SF5_Switch())
         return;
-    const double limit = Traits().sysclkMax;
-    switch (m_i2sf5.Source()) {
-    case I2SF5_CLOCK_SOURCE_PCLK:
-        PageKit::ShowResult(this, m_i2sf5.m_output, model->Get_PLLCLKValue(), limit);
-        break;
-    case I2SF5_CLOCK_SOURCE_SCLK:
-        PageKit::ShowResult(this, m_i2sf5.m_output, model->Get_SYSCLKValue(), limit);
-        break;
-    case I2SF5_CLOCK_SOURCE_HICK:
-        PageKit::ShowResult(this, m_i2sf5.m_output, HickOutMHz(), limit);
-        break;
-    default:
+    const KV58KernelClock clock = paths.I2sf5();
+    if (!clock.known) {
         SetLineEditColor(m_i2sf5.m_output, Qt::darkGreen);
         m_i2sf5.m_output->setText(PageText("Actual value"));
         PageKit::ShowText(m_i2sf5.m_unit, QString());
         return;
     }
+    PageKit::ShowResult(this, m_i2sf5.m_output, clock.value, Traits().sysclkMax);
     PageKit::ShowText(m_i2sf5.m_unit, "(MHz)");
 }
 

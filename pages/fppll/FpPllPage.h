@@ -43,8 +43,6 @@ protected:
 
     PllBlock& Pll() override { return m_pll; }
     const PllBlock& Pll() const override { return m_pll; }
-    bool PllUsed() const override;
-    bool CrystalCheckedBeforeRecalculation() const override;
     void UI_Display() override;
     void UpdateResultControls() override;
     // A new system-clock source: the checks, then the search for the clock it gives.
@@ -54,10 +52,8 @@ private:
     void New_pll();
     void New_toperipheral();
 
-    bool HextShown() const;
-
     // Result display.
-    void ShowI2sf5Clock();
+    void ShowI2sf5Clock(const KV58ClockPaths& paths);
     void ShowUsbHsPhyClock();
 
     const Design m_design;

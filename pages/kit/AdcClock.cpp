@@ -42,12 +42,8 @@ QVector<PageSetting> AdcClock::Settings(KV58ConfigCLK& model, int defaultDivider
 ResultRow AdcClock::Result() const
 {
     return {m_toadc_lineEdit, [](const KV58ConfigCLK& m) { return m.Get_ADCCLK_Value(); },
-            double(ADC_OUTPUT_MAX_VALUE_28M), nullptr, [this] { return On(); }};
-}
-
-bool AdcClock::On() const
-{
-    return m_toadcswitch_ComboBox->currentIndex() != 0;
+            double(ADC_OUTPUT_MAX_VALUE_28M), nullptr,
+            [](const KV58ConfigCLK& m) { return m.Get_ToADC_Switch(); }};
 }
 
 void AdcClock::Show(ClockTreePage& page, bool on)

@@ -25,9 +25,9 @@ public:
     // adcswitch (a file's value other than 0 switches on) and adcdiv (a file's
     // divider not in the list takes the first).
     QVector<PageSetting> Settings(KV58ConfigCLK& model, int defaultDivider);
+    // The box's row: grey while the model's switch is off.
     ResultRow Result() const;
 
-    bool On() const;
     void Show(ClockTreePage& page, bool on);
 
     QLineEdit* m_toadc_lineEdit = nullptr;

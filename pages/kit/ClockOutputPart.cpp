@@ -11,19 +11,14 @@
 #include <QRadioButton>
 #include <QVariant>
 
-namespace
+ClockOutClocks ClockOutClocks::OneDivider(const KV58ConfigCLK& model, const KV58ClockPaths& paths)
 {
-const double kLickKHz = 40.0;
-} // namespace
-
-ClockOutClocks ClockOutClocks::OneDivider(const KV58ConfigCLK& model, double hickMHz, bool lextShown)
-{
-    return {hickMHz, lextShown, true, double(model.Get_CLKOUT_Div())};
+    return {paths.HickAtOutput(), true, double(model.Get_CLKOUT_Div())};
 }
 
-ClockOutClocks ClockOutClocks::TwoDividers(const KV58ConfigCLK& model, double hickMHz)
+ClockOutClocks ClockOutClocks::TwoDividers(const KV58ConfigCLK& model, const KV58ClockPaths& paths)
 {
-    return {hickMHz, true, false, double(model.Get_CLKOUT_Div1()) * model.Get_CLKOUT_Div2()};
+    return {paths.HickAtOutput(), false, double(model.Get_CLKOUT_Div1()) * model.Get_CLKOUT_Div2()};
 }
 
 void ClockOutputPart::NewValueLabel(ClockTreePage& page, const QString& output, int pointSize)
@@ -79,11 +74,6 @@ QRadioButton* ClockOutputPart::Radio(int source) const
             return row.radio;
     }
     return nullptr;
-}
-
-bool ClockOutputPart::On() const
-{
-    return m_pin->currentIndex() != 0;
 }
 
 bool ClockOutputPart::Checked(int source) const
@@ -179,10 +169,9 @@ void ClockOutputPart::Show(bool pinSelected, const KV58ConfigCLK& model, const C
     Show(pinSelected, [&](int source) -> ClockOutText {
         switch (source) {
         case CLKOUT_LICK:
-            return Frequency(kLickKHz, "kHz", divider);
+            return Frequency(model.Get_Lick_Input_Value(), "kHz", divider);
         case CLKOUT_LEXT:
-            return clocks.lextShown ? Frequency(model.Get_Lext_Input_Value(), "kHz", divider)
-                                    : ClockOutText{};
+            return Frequency(model.Get_Lext_Input_Value(), "kHz", divider);
         case CLKOUT_HICK:
             return Frequency(clocks.hickMHz, "MHz", divider);
         case CLKOUT_HEXT:

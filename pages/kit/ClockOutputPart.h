@@ -10,6 +10,7 @@
 
 class ClockTreePage;
 class CustomComboBox1;
+class KV58ClockPaths;
 class KV58ConfigCLK;
 class QButtonGroup;
 class QLabel;
@@ -50,18 +51,17 @@ struct ClockOutText {
 // named by the page ("m_clockout1div2" gives m_clockout1div2_Label and
 // m_clockout1div2_ComboBox).
 // What a tree adds to the model's frequencies at its clock output: HICK as it
-// reaches the output, whether LEXT and the ADC clock show a frequency there, and
-// the divider between the sources and the pin.
+// reaches the output, whether the ADC clock shows a frequency there, and the
+// divider between the sources and the pin.
 struct ClockOutClocks {
     double hickMHz = 0.0;
-    bool lextShown = true;
     bool adcShown = true;
     double divider = 1.0;
 
     // A tree with the one clock-output divider of the model.
-    static ClockOutClocks OneDivider(const KV58ConfigCLK& model, double hickMHz, bool lextShown);
+    static ClockOutClocks OneDivider(const KV58ConfigCLK& model, const KV58ClockPaths& paths);
     // A tree with the model's two clock-output dividers in turn and no ADC clock at the output.
-    static ClockOutClocks TwoDividers(const KV58ConfigCLK& model, double hickMHz);
+    static ClockOutClocks TwoDividers(const KV58ConfigCLK& model, const KV58ClockPaths& paths);
 };
 
 class ClockOutputPart
@@ -89,8 +89,6 @@ public:
     // The radio button of `source`; null when the output has no such source.
     QRadioButton* Radio(int source) const;
 
-    // True while a pin is chosen: the output is on.
-    bool On() const;
     bool Checked(int source) const;
     QVector<int> Sources() const;
 

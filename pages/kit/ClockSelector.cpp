@@ -81,35 +81,6 @@ ComboSetting ClockSelector::SwitchSetting(const QString& element, PageSettings::
     return PageSettings::Combo(element, m_switch, {0, 1}, 0, 1, std::move(get), std::move(set));
 }
 
-bool ClockSelector::On() const
-{
-    return m_switch->currentIndex() != 0;
-}
-
-int ClockSelector::Source() const
-{
-    for (int i = 0; i < m_radios.size(); ++i) {
-        if (m_radios.at(i)->isChecked())
-            return m_sources.at(i).value;
-    }
-    return m_sources.first().value;
-}
-
-QRadioButton* ClockSelector::Radio(int value) const
-{
-    for (int i = 0; i < m_sources.size(); ++i) {
-        if (m_sources.at(i).value == value)
-            return m_radios.at(i);
-    }
-    return nullptr;
-}
-
-bool ClockSelector::From(int value) const
-{
-    const QRadioButton* radio = Radio(value);
-    return radio && radio->isChecked();
-}
-
 void ClockSelector::Show(bool on)
 {
     if (m_title)
@@ -126,9 +97,9 @@ void ClockSelector::Show(bool on)
     m_page->SetLineEditColor(m_output, on ? Qt::darkGreen : Qt::gray);
 }
 
-void ClockSelector::ShowClock(const PeripheralClock& clock)
+void ClockSelector::ShowClock(bool on, const PeripheralClock& clock)
 {
-    if (!On())
+    if (!on)
         return;
     m_page->SetLineEditColor(m_output, clock.colour);
     ShowText(clock.note.isEmpty() ? PageKit::Frequency(clock.value) : clock.note, clock.unit);
@@ -166,11 +137,9 @@ QVector<PageSetting> Settings(const ClockSelector& can, KV58ConfigCLK& model)
     };
 }
 
-PeripheralClock Of(const KV58ConfigCLK& model, int source, double limit)
+PeripheralClock Of(const KV58ClockPaths& paths, double limit)
 {
-    const double value = source == CAN_CLOCK_SOURCE_HEXT  ? model.Get_Hext_Input_Value()
-                         : source == CAN_CLOCK_SOURCE_PLL ? model.Get_SYSCLKValue()
-                                                          : model.Get_APB1CLKValue();
+    const double value = paths.Can(1).value;
     return {value, "MHz", PageKit::LimitColour(value, limit)};
 }
 } // namespace CanClock

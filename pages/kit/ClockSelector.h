@@ -10,6 +10,7 @@
 
 class ClockTreePage;
 class CustomComboBox1;
+class KV58ClockPaths;
 class KV58ConfigCLK;
 class QLabel;
 class QLineEdit;
@@ -70,18 +71,12 @@ public:
     ComboSetting SwitchSetting(const QString& element, PageSettings::IntGet get,
                                PageSettings::IntSet set) const;
 
-    bool On() const;
-    // The value of the checked source; the first source's when none is checked.
-    int Source() const;
-    QRadioButton* Radio(int value) const;
-    // True while the radio of source `value` is checked.
-    bool From(int value) const;
     // The title, the radios, their names and the box in use or greyed (the
     // switch stays live); the box's text dark green in use, grey otherwise.
     void Show(bool on);
-    // While the switch is on: the clock in the box (its colour, then its
-    // frequency) and its unit beside it. Off, the greyed box keeps its last text.
-    void ShowClock(const PeripheralClock& clock);
+    // While the peripheral's clock is on (`on`, as the model holds its switch): the clock in the box (its
+    // colour, then its frequency) and its unit beside it. Off, the greyed box keeps its last text.
+    void ShowClock(bool on, const PeripheralClock& clock);
 
     QLabel* m_title = nullptr;
     QVector<QRadioButton*> m_radios;
@@ -99,7 +94,7 @@ private:
 };
 
 // The CAN clock of the designs with one CAN selector: from the crystal, from
-// the "pll" input, which carries the system clock, or from the APB1 clock.
+// the "pll" input, which carries the PLL clock, or from the APB1 clock.
 namespace CanClock
 {
 const QVector<ClockSelectorSource>& Sources();
@@ -107,6 +102,6 @@ const QVector<ClockSelectorSource>& Sources();
 // and canswitch, followed by canclocksel_RadioButton_checkSlot(bool) and
 // canswitch_ComboBox_currentIndexChanged(int).
 QVector<PageSetting> Settings(const ClockSelector& can, KV58ConfigCLK& model);
-// The clock CAN takes from `source`, red above `limit`.
-PeripheralClock Of(const KV58ConfigCLK& model, int source, double limit);
+// The clock CAN takes from the source the model holds, red above `limit`.
+PeripheralClock Of(const KV58ClockPaths& paths, double limit);
 } // namespace CanClock

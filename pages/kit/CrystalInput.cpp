@@ -69,7 +69,7 @@ void CrystalInput::Show(ClockTreePage& page, const KV58ConfigCLK& model, bool on
     page.Set_Hext_Enable_Falg(on);
     PageKit::SetEnabled({m_hext_Label1, m_hext_lineEdit, m_hextbypass_Label, m_hext_In}, on);
     m_hextbypass_ComboBox->setEnabledStatus(on);
-    m_hext_Out->setEnabled(on && m_hextbypass_ComboBox->currentIndex() == 0);
+    m_hext_Out->setEnabled(on && !model.Get_Hext_Bypass_Value());
     if (on) {
         PageKit::SetStyleSheet(m_hext_lineEdit, PageStyle::Applied);
         page.ShowCrystalEntryState(m_hext_lineEdit->text());

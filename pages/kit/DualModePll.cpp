@@ -12,13 +12,12 @@
 
 namespace
 {
-const int kMultiplierOutputMin = 16;
 // The crystal reaches the divided PLL input through a fixed /2.
 const int kCrystalDivider = 2;
 } // namespace
 
-DualModePll::DualModePll(int defaultMultiplier, const FlexiblePll::Options& flexible)
-    : m_defaultMultiplier(defaultMultiplier), m_flexible(flexible)
+DualModePll::DualModePll(int defaultMultiplier, const FlexiblePll::Options& flexible, int multiplierMin)
+    : m_defaultMultiplier(defaultMultiplier), m_multiplierMin(multiplierMin), m_flexible(flexible)
 {
 }
 
@@ -64,12 +63,7 @@ void DualModePll::SetOtherDefaults(KV58ConfigCLK& model)
 
 int DualModePll::OutputMinimum() const
 {
-    return Flexible() ? 0 : kMultiplierOutputMin;
-}
-
-bool DualModePll::FromHext() const
-{
-    return m_flexible.FromHext();
+    return Flexible() ? 0 : m_multiplierMin;
 }
 
 bool DualModePll::Flexible() const
@@ -106,12 +100,13 @@ void DualModePll::SetHidden(ClockTreePage& page, std::initializer_list<QWidget*>
         page.MoveTo(moved, hidden ? "hidden" : "shown");
 }
 
-void DualModePll::ShowInUse(bool used)
+void DualModePll::ShowInUse(const KV58ConfigCLK& model, const KV58ClockPaths& paths)
 {
+    const bool used = paths.PllInUse();
     PageKit::SetEnabled({m_pllmode_Label, m_pllmult_Label}, used);
     m_pllmode_ComboBox->setEnabledStatus(used);
     m_pllmult_ComboBox->setEnabledStatus(used);
-    m_flexible.ShowInUse(used);
+    m_flexible.ShowInUse(model, paths);
 }
 
 int DualModePll::Multiplier() const
@@ -140,7 +135,7 @@ bool DualModePll::CheckEntries()
 void DualModePll::ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, double limit)
 {
     m_flexible.ShowOutput(page, model, limit);
-    if (OutputShown() && !Flexible() && PageKit::BelowLimit(model.Get_PLLCLKValue(), kMultiplierOutputMin))
+    if (OutputShown() && !Flexible() && PageKit::BelowLimit(model.Get_PLLCLKValue(), m_multiplierMin))
         page.SetLabelColor(m_flexible.m_pllclk_Label, Qt::red);
 }
 

@@ -17,7 +17,8 @@ class QLabel;
 class DualModePll : public PllBlock
 {
 public:
-    DualModePll(int defaultMultiplier, const FlexiblePll::Options& flexible);
+    // `multiplierMin`: the lowest PLL output in multiplier mode (MHz).
+    DualModePll(int defaultMultiplier, const FlexiblePll::Options& flexible, int multiplierMin);
 
     // In the order of the KV58F731 page: crystal divider, reference, mode and
     // PLL output, multiplier, MS, NS, FR, register.
@@ -26,16 +27,16 @@ public:
     QVector<PageSetting> Settings(KV58ConfigCLK& model) override;
     // The crystal's fixed divider into the PLL.
     void SetOtherDefaults(KV58ConfigCLK& model) override;
-    void ShowInUse(bool used) override;
-    bool FromHext() const override;
+    void ShowInUse(const KV58ConfigCLK& model, const KV58ClockPaths& paths) override;
     // The parameters of the mode shown.
     void WriteBack(const KV58ConfigCLK& model) override;
     // The MS and NS entries while the flexible mode is shown; nothing to check in multiplier mode.
     bool CheckEntries() override;
-    // The PLL output (red above `limit`, and in multiplier mode below 16 MHz too) and the register value.
+    // The PLL output (red above `limit`, and in multiplier mode below its minimum too) and the register
+    // value.
     void ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, double limit) override;
     bool OutputShown() const override;
-    // 16 MHz in multiplier mode.
+    // The multiplier mode's minimum; none in flexible mode.
     int OutputMinimum() const override;
     FlexiblePll* FlexibleParameters() override { return &m_flexible; }
     void ShowListedMode(ClockTreePage& page, KV58ConfigCLK& model) override;
@@ -60,5 +61,6 @@ private:
     void SetHidden(ClockTreePage& page, std::initializer_list<QWidget*> widgets, QWidget* moved, bool hidden);
 
     const int m_defaultMultiplier;
+    const int m_multiplierMin;
     FlexiblePll m_flexible;
 };

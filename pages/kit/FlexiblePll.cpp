@@ -3,7 +3,6 @@
 #include "ClockTreePage.h"
 #include "CustomQControl.h"
 #include "Dialogs.h"
-#include "FuDivider.h"
 #include "KV58ConfigCLK.h"
 #include "PageKit.h"
 #include "PageStyles.h"
@@ -26,16 +25,10 @@ const char* const kMsQuestion =
 const char* const kNsQuestion = QT_TRANSLATE_NOOP(
     "FlexiblePll", "pll_ns input error, is it adjusted automatically?\n\nThe following condition "
                    "must be met: \n500MHz <= pll_input * pll_ns / pll_ms <= 1000MHz");
-const quint32 kRegisterFromHext = 1u << 22;
-const quint32 kFpRegisterUsbFromPll = 1u << 29;
-const quint32 kFpRegisterFromHext = 1u << 30;
 } // namespace
 
 FlexiblePll::FlexiblePll(const Options& options) : m_options(options)
 {
-    if (!m_options.registerValue)
-        m_options.registerValue = m_options.divider == OutputDivider::FR ? &FlexiblePll::FrRegisterValue
-                                                                         : &FlexiblePll::FpRegisterValue;
     if (!m_options.nsQuestion)
         m_options.nsQuestion = kNsQuestion;
 }
@@ -189,13 +182,9 @@ void FlexiblePll::SetOtherDefaults(KV58ConfigCLK& model)
 
 // ---- Display ------------------------------------------------------------------------
 
-bool FlexiblePll::FromHext() const
+void FlexiblePll::ShowInUse(const KV58ConfigCLK& model, const KV58ClockPaths& paths)
 {
-    return m_pllrcs_hext_RadioButton->isChecked();
-}
-
-void FlexiblePll::ShowInUse(bool used)
-{
+    const bool used = paths.PllInUse();
     const auto showCrystalDivider = [this](bool on) {
         if (!m_pllhextdiv_Label)
             return;
@@ -213,7 +202,7 @@ void FlexiblePll::ShowInUse(bool used)
     ShowEntriesInUse(used);
     m_plldivider_ComboBox->setEnabledStatus(used);
     if (used)
-        showCrystalDivider(FromHext());
+        showCrystalDivider(model.Get_PLLRC() == PLLRC_HEXT);
 }
 
 // In use, each entry shows whether its number is the one the model holds.
@@ -384,7 +373,7 @@ void FlexiblePll::ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, do
     if (m_pllCFG_Label->isEnabled()) {
         PageKit::ShowText(m_pllCFG_Label, "CRM_PLLCFG: ");
         PageKit::ShowText(m_pllCFG_Value_lineEdit,
-                          QString("0x%1").arg(m_options.registerValue(model), 8, 16, QChar('0')));
+                          QString("0x%1").arg(model.Get_CRM_PLLCFG_Value(), 8, 16, QChar('0')));
     } else {
         PageKit::ShowText(m_pllCFG_Label, QString());
         PageKit::ShowText(m_pllCFG_Value_lineEdit, QString());
@@ -394,25 +383,4 @@ void FlexiblePll::ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, do
 bool FlexiblePll::OutputShown() const
 {
     return m_pllclk_Label->isEnabled();
-}
-
-quint32 FlexiblePll::FrRegisterValue(const KV58ConfigCLK& model)
-{
-    const int code = qMax(0, FrDividers().indexOf(model.Get_PLL_FR()));
-    quint32 value = quint32(model.Get_PLL_MS()) | quint32(model.Get_PLL_NS()) << 6 | quint32(code) << 16;
-    if ((int(model.Get_PLLRC()) & 1) == 0)
-        value |= kRegisterFromHext;
-    return value;
-}
-
-quint32 FlexiblePll::FpRegisterValue(const KV58ConfigCLK& model)
-{
-    const int fpCode = qMax(0, FpDividers().indexOf(model.Get_PLL_FP()));
-    quint32 value = quint32(model.Get_PLL_MS()) | quint32(model.Get_PLL_NS()) << 6 | quint32(fpCode) << 16 |
-                    quint32(FuDivider::Code(model.Get_PLL_FU())) << 20;
-    if (model.UsbFromPll())
-        value |= kFpRegisterUsbFromPll;
-    if ((int(model.Get_PLLRC()) & 1) == 0)
-        value |= kFpRegisterFromHext;
-    return value;
 }

@@ -33,8 +33,6 @@ public:
         int defaultMs = 1;
         int defaultNs = 31;
         int defaultDivider = 1;
-        // The CRM_PLLCFG value the settings make; the layout of the output divider when not given.
-        std::function<quint32(const KV58ConfigCLK& model)> registerValue;
         // The question when the model refuses NS; the one of the 500 to 1000 MHz oscillator when not given.
         const char* nsQuestion = nullptr;
         // The PLL output label: its point size (bold) and whether it is coloured against the limit.
@@ -65,7 +63,7 @@ public:
     // Enables or greys the block: reference, MS, NS, the output divider and the
     // register; the crystal's divider choice only while the crystal feeds the PLL.
     // An entry in use shows whether the model holds its number; a greyed one shows the model's.
-    void ShowInUse(bool used) override;
+    void ShowInUse(const KV58ConfigCLK& model, const KV58ClockPaths& paths) override;
     // MS, NS and the output divider from the model.
     void WriteBack(const KV58ConfigCLK& model) override;
     // The MS and NS entries show the numbers the model holds: a number typed
@@ -84,7 +82,6 @@ public:
     bool OutputShown() const override;
     FlexiblePll* FlexibleParameters() override { return this; }
 
-    bool FromHext() const override;
     // The number an MS or NS entry stands for: its text without the prefix, 0 when that is no number.
     static int EntryValue(const QLineEdit* entry, QChar prefix);
     static bool MsInRange(int ms);
@@ -93,11 +90,6 @@ public:
     // white while the number is the model's, pale yellow while it is not, red out of range.
     void ShowMsTextState(const QString& text);
     void ShowNsTextState(const QString& text);
-    // The CRM_PLLCFG value of the FR designs: MS | NS << 6 | FR code << 16 | bit 22 for the crystal.
-    static quint32 FrRegisterValue(const KV58ConfigCLK& model);
-    // The CRM_PLLCFG value of the FP designs: MS | NS << 6 | FP code << 16 | FU code << 20 | bit 29
-    // while USB takes the PLL | bit 30 for the crystal.
-    static quint32 FpRegisterValue(const KV58ConfigCLK& model);
     static const QVector<int>& FrDividers();
     static const QVector<int>& FpDividers();
 

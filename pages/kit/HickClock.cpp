@@ -58,11 +58,6 @@ PageSetting HickClock::DividerSetting(KV58ConfigCLK& model)
         .EditedBy(&SystemClockPage::hickdiv_ComboBox_currentIndexChanged);
 }
 
-bool HickClock::Undivided() const
-{
-    return m_hicktosclk_RadioButton->isChecked();
-}
-
 void HickClock::Show(bool on)
 {
     PageKit::SetEnabled({m_hick_Label, m_hick_lineEdit}, on);

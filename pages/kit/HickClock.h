@@ -29,7 +29,6 @@ public:
     // hickdiv: a new design and a file without a usable divider take 1.
     PageSetting DividerSetting(KV58ConfigCLK& model);
 
-    bool Undivided() const;
     void Show(bool on);
     void ShowToSclk(bool on);
     void ShowDivider(bool on);

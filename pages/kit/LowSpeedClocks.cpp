@@ -86,31 +86,11 @@ const QVector<int>& LowSpeedClocks::RtcDividers()
     return values;
 }
 
-bool LowSpeedClocks::RtcOn() const
-{
-    return m_tortc_ComboBox->currentIndex() != 0;
-}
-
-bool LowSpeedClocks::FromLick() const
-{
-    return m_rtcsel_lick_RadioButton->isChecked();
-}
-
-bool LowSpeedClocks::FromLext() const
-{
-    return m_rtcsel_lext_RadioButton->isChecked();
-}
-
-bool LowSpeedClocks::FromHext() const
-{
-    return m_rtcsel_hext_RadioButton->isChecked();
-}
-
-void LowSpeedClocks::ShowLext(bool on)
+void LowSpeedClocks::ShowLext(const KV58ConfigCLK& model, bool on)
 {
     PageKit::SetEnabled({m_lext_Label1, m_lext_lineEdit, m_lextbypass_Label, m_lext_In}, on);
     m_lextbypass_ComboBox->setEnabledStatus(on);
-    m_lext_Out->setEnabled(on && m_lextbypass_ComboBox->currentIndex() == 0);
+    m_lext_Out->setEnabled(on && !model.Get_Lext_Bypass_Value());
     PageKit::SetStyleSheet(m_lext_lineEdit, on ? PageStyle::FrameOn : PageStyle::LextFrameOff);
     PageKit::SetStyleSheet(m_lext_In, on ? PageStyle::PinBlue : PageStyle::PinGray);
     PageKit::SetStyleSheet(m_lext_Out, m_lext_Out->isEnabled() ? PageStyle::PinBlue : PageStyle::PinGray);
@@ -138,13 +118,14 @@ void LowSpeedClocks::ShowRtcClock(const QString& kHz)
     m_tortc_lineEdit->setText(kHz);
 }
 
-void LowSpeedClocks::ShowRtcClockOfSource(const std::function<QString()>& fromCrystal)
+void LowSpeedClocks::ShowRtcClockOfSource(const KV58ConfigCLK& model,
+                                          const std::function<QString()>& fromCrystal)
 {
-    if (!RtcOn())
+    if (!model.Get_ToRTC_Switch())
         ShowRtcClock("0");
-    else if (FromLick())
+    else if (model.Get_RTCSEL() == RTCSEL_LICK)
         ShowRtcClock("40");
-    else if (FromLext())
+    else if (model.Get_RTCSEL() == RTCSEL_LEXT)
         ShowRtcClock("32.768");
     else
         ShowRtcClock(fromCrystal());

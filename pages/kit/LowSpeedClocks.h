@@ -32,21 +32,16 @@ public:
     // The divider in use (the RTC on and fed by the crystal) or greyed.
     void ShowRtcDivider(bool on);
 
-    bool RtcOn() const;
-    bool FromLick() const;
-    bool FromLext() const;
-    bool FromHext() const;
-
-    // The LEXT crystal in use or greyed; its OUT pin only while not bypassed.
-    void ShowLext(bool on);
+    // The LEXT crystal in use or greyed; its OUT pin only while the model holds it not bypassed.
+    void ShowLext(const KV58ConfigCLK& model, bool on);
     // The RTC source selector and the RTC clock in use or greyed.
     void ShowRtc(ClockTreePage& page, bool on);
     // The OUT pin of LEXT after a choice of its bypass switch.
     void ShowBypass(int index);
     void ShowRtcClock(const QString& kHz);
-    // The RTC clock by its source: "0" while off, "40" from LICK, "32.768"
-    // from LEXT, and from the crystal the text `fromCrystal` gives.
-    void ShowRtcClockOfSource(const std::function<QString()>& fromCrystal);
+    // The RTC clock by the model's source: "0" while off, "40" from LICK,
+    // "32.768" from LEXT, and from the crystal the text `fromCrystal` gives.
+    void ShowRtcClockOfSource(const KV58ConfigCLK& model, const std::function<QString()>& fromCrystal);
 
     QLineEdit* m_lick_lineEdit = nullptr;
     QLineEdit* m_towdt_lineEdit = nullptr;

@@ -91,28 +91,18 @@ void MultiplierPll::SetOtherDefaults(KV58ConfigCLK& model)
         model.Set_HEXT_DIV(kFixedCrystalDivider);
 }
 
-bool MultiplierPll::FromHext() const
+void MultiplierPll::ShowInUse(const KV58ConfigCLK& model, const KV58ClockPaths& paths)
 {
-    return m_pllrcs_hext_RadioButton->isChecked();
-}
-
-bool MultiplierPll::CrystalDivided() const
-{
-    return m_pllhext_div_RadioButton->isChecked();
-}
-
-void MultiplierPll::ShowInUse(bool used)
-{
+    const bool used = paths.PllInUse();
     ShowReference(used);
     PageKit::SetEnabled({m_pllmult_Label, m_pllclk_Label}, used);
     m_pllmult_ComboBox->setEnabledStatus(used);
-    const bool crystalDivider = used && FromHext();
+    const bool crystalDivider = used && model.Get_PLLRC() == PLLRC_HEXT;
     PageKit::SetEnabled({m_pllhextdiv_Label, m_pllhext_nodiv_RadioButton, m_pllhext_div_RadioButton},
                         crystalDivider);
     PageKit::SetRadiosStyle({m_pllhext_nodiv_RadioButton, m_pllhext_div_RadioButton}, crystalDivider);
     if (m_hextdiv_ComboBox) {
-        // In use exactly while the model's crystal pre-divider is: PLL in use, fed by the divided crystal.
-        const bool preDivided = crystalDivider && CrystalDivided();
+        const bool preDivided = paths.HextDividerInUse();
         m_hextdiv_Label->setEnabled(preDivided);
         m_hextdiv_ComboBox->setEnabledStatus(preDivided);
     }

@@ -21,13 +21,10 @@ public:
     void BuildPreDivider(ClockTreePage& page);
     QVector<PageSetting> Settings(KV58ConfigCLK& model) override;
     void SetOtherDefaults(KV58ConfigCLK& model) override;
-    void ShowInUse(bool used) override;
+    void ShowInUse(const KV58ConfigCLK& model, const KV58ClockPaths& paths) override;
     void WriteBack(const KV58ConfigCLK& model) override;
     void ShowOutput(ClockTreePage& page, const KV58ConfigCLK& model, double limit) override;
     bool OutputShown() const override;
-
-    bool FromHext() const override;
-    bool CrystalDivided() const;
 
     QRadioButton* m_pllhext_nodiv_RadioButton = nullptr;
     QRadioButton* m_pllhext_div_RadioButton = nullptr;

@@ -6,6 +6,7 @@
 
 class ClockTreePage;
 class FlexiblePll;
+class KV58ClockPaths;
 class KV58ConfigCLK;
 
 // The PLL of a page: the widgets with which the user sets it up (its reference,
@@ -25,10 +26,9 @@ public:
     virtual QVector<PageSetting> Settings(KV58ConfigCLK& model) = 0;
     // Defaults of the model that no setting holds (the PLL mode of a block with one mode).
     virtual void SetOtherDefaults(KV58ConfigCLK& model) = 0;
-    // Enables the block while a path uses the PLL, greys it otherwise.
-    virtual void ShowInUse(bool used) = 0;
-    // True while the crystal is the PLL's reference (HICK otherwise).
-    virtual bool FromHext() const = 0;
+    // Enables the block while a path uses the PLL, greys it otherwise; the crystal's divider in front of
+    // the PLL while the PLL takes the crystal.
+    virtual void ShowInUse(const KV58ConfigCLK& model, const KV58ClockPaths& paths) = 0;
     // The model's PLL parameters into the widgets, after a search.
     virtual void WriteBack(const KV58ConfigCLK& model) = 0;
     // Checks of the parameters the user typed, before a recalculation; true when there are none to refuse.

@@ -10,7 +10,7 @@ void ShowResultRows(KV58MCUPLL* page, const KV58ConfigCLK& model, const QVector<
     for (const ResultRow& row : rows) {
         const double value = row.value(model);
         const double compared = row.colourBy ? row.colourBy(model) : value;
-        const bool inUse = !row.inUse || row.inUse();
+        const bool inUse = !row.inUse || row.inUse(model);
         page->SetLineEditColor(row.box, inUse ? PageKit::LimitColour(compared, row.limit) : QColor(Qt::gray));
         const QString text = PageKit::Frequency(value);
         // A read-only box keeps a text it shows already; an entry takes it anew.

@@ -18,7 +18,7 @@ struct ResultRow {
     Quantity value;
     double limit;
     Quantity colourBy = nullptr;
-    std::function<bool()> inUse = nullptr;
+    std::function<bool(const KV58ConfigCLK& model)> inUse = nullptr;
 };
 
 // Each box, in order: its colour (red above its limit, dark green up to it,

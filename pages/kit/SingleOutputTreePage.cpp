@@ -9,8 +9,6 @@ namespace
 {
 // The crystal of a new design, also taken when a design file holds no usable one.
 const double kDefaultCrystal = 8.0;
-const double kHickDivided = 8.0;
-const double kRtcCrystalDivider = 128.0;
 
 SystemClockPage::Roads RoadsOf(const SingleOutputTreePage::Tree& tree)
 {
@@ -18,7 +16,7 @@ SystemClockPage::Roads RoadsOf(const SingleOutputTreePage::Tree& tree)
     roads.wantedClockApplied = PageStyle::AppliedRound;
     roads.sclkEntryFromPll = tree.sclkEntryFromPll;
     roads.sclkEntryOtherSource = tree.sclkEntryOtherSource;
-    // LEXT shows at the clock output only while the RTC takes it.
+    // The trees whose clock output can take LEXT repaint their results after a change of the RTC.
     for (const ClockOutSource& source : tree.clockOutSources)
         roads.resultsFollowRtc = roads.resultsFollowRtc || source.source == CLKOUT_LEXT;
     roads.usbOnSearchesBesideSystemClock = tree.usbOnAlwaysSearches;
@@ -98,51 +96,12 @@ void SingleOutputTreePage::SetOtherDefaults()
         model->Set_CLKOUT_Div(1);
 }
 
-double SingleOutputTreePage::RtcCrystalDivider() const
-{
-    return kRtcCrystalDivider;
-}
-
-// ---- Conditions -------------------------------------------------------------
-
-bool SingleOutputTreePage::ClockOutFromPllDivider() const
-{
-    return ClockOutFrom(CLKOUT_PLLDIV2) || ClockOutFrom(CLKOUT_PLLDIV4);
-}
-
-bool SingleOutputTreePage::PllUsed() const
-{
-    return m_sclk.FromPll() || UsbFromPll() || ClockOutFromPllDivider();
-}
-
-bool SingleOutputTreePage::CrystalCheckedBeforeRecalculation() const
-{
-    return m_sclk.FromHext() || ClockOutFrom(CLKOUT_HEXT) || (PllUsed() && Pll().FromHext());
-}
-
-bool SingleOutputTreePage::HextShown() const
-{
-    return CrystalCheckedBeforeRecalculation() || (m_lowSpeed.RtcOn() && m_lowSpeed.FromHext());
-}
-
-// Without the choice of HICK into the system clock, only the USB clock takes HICK undivided.
-bool SingleOutputTreePage::HickReachesClockOutUndivided() const
-{
-    return m_tree.hickToSclkChoice ? HickRunsUndivided() : UsbOn() && !UsbSourceIsPll();
-}
-
 // ---- Display of the paths in use ----------------------------------------------
 
 void SingleOutputTreePage::UI_Display()
 {
-    m_lowSpeed.ShowLext(m_lowSpeed.RtcOn() && m_lowSpeed.FromLext());
-    m_lowSpeed.ShowRtc(*this, m_lowSpeed.RtcOn());
+    ShowSourcesInUse(Paths());
     adc_UI_Display();
-    m_crystal.Show(*this, *m_KV58ClockConf, HextShown());
-    m_hick.Show(true);
-    Pll().ShowInUse(PllUsed());
-    if (m_tree.hickToSclkChoice)
-        m_hick.ShowToSclk(m_sclk.FromHick());
     clkout_UI_Display();
     usb_UI_Display();
 }
@@ -159,7 +118,5 @@ void SingleOutputTreePage::UpdateResultControls()
     if (!PllInputAccepted())
         return;
     ShowResults(UsbDividers());
-    const double hick = HickReachesClockOutUndivided() ? Traits().hickMHz : kHickDivided;
-    const bool lextShown = m_lowSpeed.RtcOn() && m_lowSpeed.FromLext();
-    ShowClockOutput(ClockOutClocks::OneDivider(*m_KV58ClockConf, hick, lextShown));
+    ShowClockOutput(ClockOutClocks::OneDivider(*m_KV58ClockConf, Paths()));
 }

@@ -55,19 +55,11 @@ protected:
     QVector<PageSetting> Settings() override;
     void SetOtherDefaults() override;
     bool PassPageLimitChecks() override;
-    bool PllUsed() const override;
-    bool CrystalCheckedBeforeRecalculation() const override;
     void UI_Display() override;
     void UpdateResultControls() override;
-    double RtcCrystalDivider() const override;
 
     const Tree m_tree;
 
 private:
-    // Conditions read from the widgets.
-    bool ClockOutFromPllDivider() const;
-    bool HextShown() const;
-    bool HickReachesClockOutUndivided() const;
-
     static const QVector<double>& UsbDividers();
 };

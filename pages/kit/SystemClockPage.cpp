@@ -14,11 +14,6 @@
 
 using PageKit::Frequency;
 
-namespace
-{
-const double kHickDivided = 8.0;
-} // namespace
-
 SystemClockPage::SystemClockPage(KV58MCUSERIALS MCUSerials, QWidget* parent, const Roads& roads)
     : ClockTreePage(MCUSerials, parent), m_roads(roads)
 {
@@ -268,62 +263,70 @@ void SystemClockPage::ConnectOthers()
     m_sclk.Connect(this);
 }
 
-// ---- Conditions -------------------------------------------------------------
+// ---- Paths in use ---------------------------------------------------------------
 
-bool SystemClockPage::UsbOn() const
+KV58ClockPaths SystemClockPage::Paths() const
 {
-    return m_tousbswitch_ComboBox && m_tousbswitch_ComboBox->currentIndex() == TO_USB_SWITCH_ENABLE;
+    if (m_shownSource < 0)
+        return m_KV58ClockConf->Paths();
+    KV58ConfigCLK shown = *m_KV58ClockConf;
+    shown.Set_SYSCLKSelect(m_shownSource);
+    return shown.Paths();
 }
 
-bool SystemClockPage::UsbSourceIsPll() const
+SYSCLKSelect SystemClockPage::SystemClockSource() const
 {
-    return !m_tousb_pll_RadioButton || m_tousb_pll_RadioButton->isChecked();
+    return m_shownSource < 0 ? m_KV58ClockConf->Get_SYSCLKSelect() : SYSCLKSelect(m_shownSource);
 }
 
-bool SystemClockPage::UsbFromPll() const
+bool SystemClockPage::CrystalCheckedBeforeRecalculation() const
 {
-    return UsbOn() && UsbSourceIsPll();
+    return (Paths().Hext() & m_roads.crystalCheckedFor & ~CONSUMER_RTC) != 0;
 }
 
-bool SystemClockPage::ClockOutOn() const
+bool SystemClockPage::UsbAloneTakesPll() const
 {
-    return m_clockout.On();
-}
-
-bool SystemClockPage::ClockOutFrom(int source) const
-{
-    return ClockOutOn() && m_clockout.Checked(source);
-}
-
-bool SystemClockPage::HickRunsUndivided() const
-{
-    return (UsbOn() && m_tousb_hick_RadioButton && m_tousb_hick_RadioButton->isChecked()) ||
-           (m_sclk.FromHick() && m_hick.Undivided()) || (m_sclk.FromPll() && !Pll().FromHext());
-}
-
-double SystemClockPage::HickOutMHz() const
-{
-    return HickRunsUndivided() ? Traits().hickMHz : kHickDivided;
+    return SystemClockSource() != SYSCLK_PLL && Paths().UsbFromPll();
 }
 
 // ---- Display of the shared paths -------------------------------------------------
 
+void SystemClockPage::ShowSourcesInUse(const KV58ClockPaths& paths)
+{
+    const SYSCLKSelect source = SystemClockSource();
+    m_lowSpeed.ShowLext(*m_KV58ClockConf, paths.Lext() != 0);
+    m_lowSpeed.ShowRtc(*this, paths.RtcOn());
+    if (m_lowSpeed.m_rtcdiv_ComboBox)
+        m_lowSpeed.ShowRtcDivider(paths.Hext() & CONSUMER_RTC);
+    m_crystal.Show(*this, *m_KV58ClockConf, paths.Hext() != 0);
+    if (m_crystal.m_hextdiv_ComboBox)
+        m_crystal.ShowDivider(source == SYSCLK_HEXT);
+    m_hick.Show(true);
+    if (m_hick.m_hickdiv_ComboBox)
+        m_hick.ShowDivider(source == SYSCLK_HICK);
+    Pll().ShowInUse(*m_KV58ClockConf, paths);
+    if (m_hick.m_hicktosclk_RadioButton)
+        m_hick.ShowToSclk(source == SYSCLK_HICK);
+}
+
 void SystemClockPage::clkout_UI_Display()
 {
-    const bool on = ClockOutOn();
+    const KV58ClockPaths paths = Paths();
+    const bool on = paths.ClockOutputOn();
     m_clockout.SetEnabled(on);
     if (!on)
         return;
     if (m_tousbswitch_ComboBox)
-        ShowClockOutFromUsb(UsbOn());
+        ShowClockOutFromUsb(paths.UsbOn());
     if (m_adc.m_toadcswitch_ComboBox)
-        ShowClockOutFromAdc(m_adc.On());
+        ShowClockOutFromAdc(paths.AdcOn());
 }
 
 void SystemClockPage::usb_UI_Display()
 {
     const auto showUsbClock = [this](bool shown) { PageKit::SetShownWithHolder(m_usbclock_Label, shown); };
-    if (!UsbOn()) {
+    const KV58ClockPaths paths = Paths();
+    if (!paths.UsbOn()) {
         Show_usbdiv(false);
         Show_hicktousb(false);
         ShowClockOutFromUsb(false);
@@ -331,15 +334,16 @@ void SystemClockPage::usb_UI_Display()
         return;
     }
     Show_hicktousb(true);
-    ShowClockOutFromUsb(ClockOutOn());
+    ShowClockOutFromUsb(paths.ClockOutputOn());
     showUsbClock(true);
-    Show_usbdiv(UsbSourceIsPll());
+    Show_usbdiv(paths.UsbFromPll());
 }
 
 void SystemClockPage::adc_UI_Display()
 {
-    m_adc.Show(*this, m_adc.On());
-    ShowClockOutFromAdc(m_adc.On() && ClockOutOn());
+    const KV58ClockPaths paths = Paths();
+    m_adc.Show(*this, paths.AdcOn());
+    ShowClockOutFromAdc(paths.AdcOn() && paths.ClockOutputOn());
 }
 
 void SystemClockPage::Show_usbdiv(bool on)
@@ -362,20 +366,20 @@ void SystemClockPage::Show_hicktousb(bool on)
 void SystemClockPage::ShowClockOutFromUsb(bool on)
 {
     m_clockout.ShowSource(m_roads.clockOutUsbSource, on);
-    if (!on && !UsbOn())
+    if (!on && !Paths().UsbOn())
         m_clockout.Replace(m_roads.clockOutUsbSource, m_roads.clockOutWithoutUsb);
 }
 
 void SystemClockPage::ShowClockOutFromAdc(bool on)
 {
     m_clockout.ShowSource(CLKOUT_ADCCLK, on);
-    if (!on && !m_adc.On())
+    if (!on && !Paths().AdcOn())
         m_clockout.Replace(CLKOUT_ADCCLK, CLKOUT_NOCLK);
 }
 
 void SystemClockPage::ShowSclkEntryState()
 {
-    const bool fromPll = m_sclk.FromPll();
+    const bool fromPll = SystemClockSource() == SYSCLK_PLL;
     m_sclk_lineEdit->setEnabled(fromPll);
     PageKit::SetStyleSheet(m_sclk_lineEdit,
                            fromPll ? m_roads.sclkEntryFromPll : m_roads.sclkEntryOtherSource);
@@ -402,12 +406,12 @@ bool SystemClockPage::TextBox_Input_Valid_Check()
         hext_LineEdit_textChanged(m_hext_lineEdit->text());
     }
     // The parameters the user typed into the PLL block, while the PLL is in use.
-    return !PllUsed() || Pll().CheckEntries();
+    return !Paths().PllInUse() || Pll().CheckEntries();
 }
 
 bool SystemClockPage::CrystalPreCheck()
 {
-    if (!Pll().FromHext())
+    if (m_KV58ClockConf->Get_PLLRC() != PLLRC_HEXT)
         return true;
     if (!TakeCrystal(false))
         return false;
@@ -428,9 +432,9 @@ bool SystemClockPage::UpdateCalculateResult()
 void SystemClockPage::UpdateParam_From_ResultCLK()
 {
     KV58ConfigCLK* model = m_KV58ClockConf;
-    if (m_sclk.FromPll()) {
+    if (SystemClockSource() == SYSCLK_PLL) {
         model->CalculateParam_From_SYSCLK();
-    } else if (UsbFromPll()) {
+    } else if (Paths().UsbFromPll()) {
         model->CalculateParam_From_USBCLK();
     } else if (m_roads.unsearchedSourceChecksEntries) {
         if (UpdateCalculateResult())
@@ -490,68 +494,83 @@ void SystemClockPage::StoreAndRecalculate(const QString& element)
 void SystemClockPage::UsbDividerChanged(const QString& element)
 {
     Store(element);
-    if (!m_sclk.FromPll() && UsbFromPll())
+    if (UsbAloneTakesPll())
         ReSolveForUsbClock();
     else
         UpdateCalculateResult();
 }
 
+// The radio that loses the choice already shows the new source: the model takes it then too.
 void SystemClockPage::ClockOutSourceEdited(const QString& element, bool checked)
 {
     if (!checked && m_roads.radiosActWhenChecked)
         return;
+    Store(element);
     UI_Display();
     if (!checked)
         return;
-    Store(element);
     UpdateCalculateResult();
 }
 
 void SystemClockPage::ClockOutPinEdited(const QString& element)
 {
-    UI_Display();
     Store(element);
+    UI_Display();
     UpdateCalculateResult();
 }
 
 void SystemClockPage::ClockSelectorEdited(const QString& element)
 {
-    UI_Display();
     Store(element);
+    UI_Display();
     UpdateCalculateResult();
-}
-
-double SystemClockPage::RtcCrystalDivider() const
-{
-    return m_KV58ClockConf->Get_RTC_DIV();
 }
 
 void SystemClockPage::UpdateRTCParam()
 {
     m_rtcClockWorkedOut = true;
-    m_lowSpeed.ShowRtcClockOfSource([this] {
+    m_lowSpeed.ShowRtcClockOfSource(*m_KV58ClockConf, [this] {
         double crystal = m_KV58ClockConf->Get_Hext_Input_Value();
         if (!m_roads.rtcFromHeldCrystal && !Hext_Value_Valid(crystal))
             return QString("0");
-        return Frequency(crystal * 1000.0 / RtcCrystalDivider());
+        return Frequency(Paths().RtcFromCrystal(crystal));
     });
 }
 
-bool SystemClockPage::ApplyHextEntry()
+SystemClockPage::CrystalEntry SystemClockPage::ApplyHextEntry()
 {
+    const KV58ConfigCLK before = *m_KV58ClockConf;
     if (!TakeCrystalEntry())
-        return false;
-    if (!m_sclk.FromPll() && UsbFromPll())
+        return CrystalEntry::OutOfRange;
+    if (UsbAloneTakesPll())
         SearchForUsbClock();
-    const bool recalculated = UpdateCalculateResult();
+    if (!UpdateCalculateResult()) {
+        *m_KV58ClockConf = before;
+        ShowRtcClock();
+        ShowCrystalEntryState(m_hext_lineEdit->text());
+        // An adjustment taken before the refusal shows in its entry, pending like the crystal.
+        if (FlexiblePll* flexible = Pll().FlexibleParameters()) {
+            flexible->ShowMsTextState(flexible->m_pllms_lineEdit->text());
+            flexible->ShowNsTextState(flexible->m_pllns_lineEdit->text());
+        }
+        return CrystalEntry::Refused;
+    }
     UpdateRTCParam();
     PageKit::SetStyleSheet(m_hext_lineEdit, PageStyle::Applied);
-    return recalculated || !m_roads.crystalEntryReportsRecalculation;
+    return CrystalEntry::Applied;
+}
+
+void SystemClockPage::UpdateRtcAfterCrystal(CrystalEntry entry)
+{
+    if (entry == CrystalEntry::Refused)
+        ShowRtcClock();
+    else
+        UpdateRTCParam();
 }
 
 bool SystemClockPage::ApplyWantedSystemClock()
 {
-    if (!m_sclk.FromPll())
+    if (SystemClockSource() != SYSCLK_PLL)
         return false;
     double wanted = 0.0;
     if (!Result_SYSCLK_Valid(wanted))
@@ -594,8 +613,12 @@ bool SystemClockPage::ApplyPendingEntries()
     // The wanted system clock first: its search takes a typed crystal along.
     if (WantedClockPending() && !ApplyWantedSystemClock())
         return false;
-    if (CrystalPending() && !ApplyHextEntry())
-        return false;
+    if (CrystalPending()) {
+        const CrystalEntry entry = ApplyHextEntry();
+        if (entry == CrystalEntry::OutOfRange ||
+            (entry == CrystalEntry::Refused && m_roads.crystalEntryReportsRecalculation))
+            return false;
+    }
     // MS and NS typed without Enter reach the model through the recalculation's checks.
     return UpdateCalculateResult();
 }
@@ -665,10 +688,9 @@ void SystemClockPage::UpdateAPBControls()
 // A crystal entry the crystal check refuses leaves the box as the RTC update wrote it ("0" after its box).
 void SystemClockPage::ShowRtcClock()
 {
-    if (m_lowSpeed.RtcOn() && m_lowSpeed.FromHext() &&
-        CrystalInRange(PageKit::EntryNumber(m_hext_lineEdit->text())))
-        m_lowSpeed.ShowRtcClock(
-            Frequency(m_KV58ClockConf->Get_Hext_Input_Value() * 1000.0 / RtcCrystalDivider()));
+    const KV58ClockPaths paths = Paths();
+    if ((paths.Hext() & CONSUMER_RTC) && CrystalInRange(PageKit::EntryNumber(m_hext_lineEdit->text())))
+        m_lowSpeed.ShowRtcClock(Frequency(paths.RtcFromCrystal(m_KV58ClockConf->Get_Hext_Input_Value())));
 }
 
 void SystemClockPage::ShowUsbClock()
@@ -685,29 +707,31 @@ void SystemClockPage::ShowUsbDivider(const QVector<double>& dividers)
 
 void SystemClockPage::ShowClockOutput(const ClockOutClocks& clocks)
 {
-    m_clockout.Show(ClockOutOn(), *m_KV58ClockConf, clocks);
+    m_clockout.Show(Paths().ClockOutputOn(), *m_KV58ClockConf, clocks);
 }
 
 // ---- Slots -------------------------------------------------------------------------
 
 void SystemClockPage::rtcsel_RadioButton_checkSlot(bool)
 {
-    UI_Display();
     Store("rtcsel");
-    if (m_lowSpeed.FromHext())
-        hext_LineEdit_returnPressed();
-    UpdateRTCParam();
+    UI_Display();
+    if (m_KV58ClockConf->Get_RTCSEL() == RTCSEL_HEXT)
+        UpdateRtcAfterCrystal(ApplyHextEntry());
+    else
+        UpdateRTCParam();
     if (m_roads.resultsFollowRtc)
         UpdateResultControls();
 }
 
 void SystemClockPage::rtcswitch_ComboBox_currentIndexChanged(int index)
 {
-    UI_Display();
     Store("rtcswitch");
-    if (index != 0 && m_lowSpeed.FromHext())
-        hext_LineEdit_returnPressed();
-    UpdateRTCParam();
+    UI_Display();
+    if (index != 0 && m_KV58ClockConf->Get_RTCSEL() == RTCSEL_HEXT)
+        UpdateRtcAfterCrystal(ApplyHextEntry());
+    else
+        UpdateRTCParam();
     if (m_roads.resultsFollowRtc)
         UpdateResultControls();
 }
@@ -752,15 +776,15 @@ void SystemClockPage::hextdiv_ComboBox_currentIndexChanged(int)
 
 void SystemClockPage::pllhextdiv_RadioButton_checkSlot(bool)
 {
-    UI_Display();
     Store("pllhextdiv");
+    UI_Display();
     ReSolveAfterPllInputChange();
 }
 
 void SystemClockPage::pllrcs_RadioButton_checkSlot(bool)
 {
-    UI_Display();
     Store("pllrcs");
+    UI_Display();
     ReSolveAfterPllInputChange();
 }
 
@@ -818,19 +842,22 @@ void SystemClockPage::sclk_LineEdit_textChanged(const QString& text)
 
 void SystemClockPage::SystemClockSourceToggled(int source, bool)
 {
-    UI_Display();
-    const bool chosen = source == SYSCLK_HEXT  ? m_sclk.FromHext()
-                        : source == SYSCLK_PLL ? m_sclk.FromPll()
-                                               : m_sclk.FromHick();
-    if (chosen) {
-        m_KV58ClockConf->Set_SYSCLKSelect(source);
-        ShowSclkEntryState();
-        if (source == SYSCLK_HEXT && !TakeCrystal(false))
-            return;
-        if (source == SYSCLK_PLL && !CrystalPreCheck())
-            return;
-        UpdateCalculateResult();
+    if (m_sclk.Source() != source) {
+        // The radio that lost the check: the road runs on the source the switch shows now.
+        m_shownSource = m_sclk.Source();
+        UI_Display();
+        UpdateParam_From_ResultCLK();
+        m_shownSource = -1;
+        return;
     }
+    m_KV58ClockConf->Set_SYSCLKSelect(source);
+    UI_Display();
+    ShowSclkEntryState();
+    if (source == SYSCLK_HEXT && !TakeCrystal(false))
+        return;
+    if (source == SYSCLK_PLL && !CrystalPreCheck())
+        return;
+    UpdateCalculateResult();
     UpdateParam_From_ResultCLK();
 }
 
@@ -896,7 +923,8 @@ void SystemClockPage::usbswitch_ComboBox_currentIndexChanged(int index)
     UI_Display();
     if (index != TO_USB_SWITCH_ENABLE)
         UpdateParam_From_ResultCLK();
-    else if (UsbSourceIsPll() && (m_roads.usbOnSearchesBesideSystemClock || !m_sclk.FromPll()))
+    else if (Paths().UsbFromPll() &&
+             (m_roads.usbOnSearchesBesideSystemClock || SystemClockSource() != SYSCLK_PLL))
         ReSolveForUsbClock();
     else
         UpdateCalculateResult();
@@ -906,9 +934,9 @@ void SystemClockPage::hicktousb_RadioButton_checkSlot(bool checked)
 {
     if (!checked && m_roads.radiosActWhenChecked)
         return;
-    UI_Display();
     Store("hicktousb");
-    if (!m_tousb_pll_RadioButton->isChecked())
+    UI_Display();
+    if (m_KV58ClockConf->Get_HICK_TO_USB() == HICK_TO_USB_ENABLE)
         UpdateParam_From_ResultCLK();
     else
         ReSolveForUsbClock();
@@ -959,7 +987,6 @@ void SystemClockPage::canclocksel_RadioButton_checkSlot(bool)
 void SystemClockPage::canswitch_ComboBox_currentIndexChanged(int)
 {
     Store("canswitch");
-    UI_Display();
     // The source is taken again from the radios with the switch now set.
     ClockSelectorEdited("canclocksel");
 }

@@ -6,6 +6,7 @@
 #include "ClockTreePage.h"
 #include "CrystalInput.h"
 #include "HickClock.h"
+#include "KV58ClockPaths.h"
 #include "LowSpeedClocks.h"
 #include "PageStyles.h"
 #include "ResultRows.h"
@@ -68,10 +69,13 @@ public:
         const char* wantedClockApplied = PageStyle::Applied;
         const char* sclkEntryFromPll = PageStyle::Applied;
         const char* sclkEntryOtherSource = PageStyle::White;
-        // A change of the RTC repaints the results: a result depends on the RTC.
+        // A change of the RTC repaints the results.
         bool resultsFollowRtc = false;
         // The RTC clock from the crystal is the model's crystal divided, not the entry's.
         bool rtcFromHeldCrystal = false;
+        // The consumers of the crystal (directly or through the PLL) for which the checks before a
+        // recalculation take the crystal entry; the RTC's never counts.
+        unsigned crystalCheckedFor = ~0u;
         // A new page's RTC box shows the 40 it was built with until the RTC clock is first worked out
         // (an RTC edit, an applied crystal, a design file read): until then a reset leaves it alone.
         bool rtcBoxAsBuiltUntilWorkedOut = false;
@@ -107,16 +111,10 @@ protected:
     // What the design tells.
     virtual PllBlock& Pll() = 0;
     virtual const PllBlock& Pll() const = 0;
-    // A path uses the PLL: its widgets and the checks of its entries count.
-    virtual bool PllUsed() const = 0;
-    // The crystal entry is checked and taken before every recalculation.
-    virtual bool CrystalCheckedBeforeRecalculation() const = 0;
     // Enables the paths in use, greys the others.
     virtual void UI_Display() = 0;
     // Every result from the model.
     virtual void UpdateResultControls() = 0;
-    // The divider between the crystal and the RTC clock; the model's by default.
-    virtual double RtcCrystalDivider() const;
     // The RTC clock by its source, from the crystal entry (or the model's crystal, see Roads).
     virtual void UpdateRTCParam();
     // The road after a radio of the system-clock switch toggled (both radios of a change signal).
@@ -164,18 +162,20 @@ protected:
     void ConnectOthers() override;
     bool ApplyPendingEntries() override;
 
-    // Conditions read from the widgets.
-    bool UsbOn() const;
-    bool UsbSourceIsPll() const;
-    bool UsbFromPll() const;
-    bool ClockOutOn() const;
-    bool ClockOutFrom(int source) const;
-    // HICK reaches the clock output undivided while USB, the system clock (undivided) or the PLL takes it.
-    bool HickRunsUndivided() const;
-    // HICK as the clock output and the peripherals see it.
-    double HickOutMHz() const;
+    // The paths in use as the model decides them from its settings. While the radio of the system-clock
+    // switch that lost its check reports, the new source shows but the model takes it only when the
+    // radio that gained the check reports: on that road the paths are those of the source shown.
+    KV58ClockPaths Paths() const;
+    SYSCLKSelect SystemClockSource() const;
+    // The crystal entry is checked and taken before a recalculation: a consumer the design counts takes it.
+    bool CrystalCheckedBeforeRecalculation() const;
+    // USB takes the PLL, the system clock does not: a search aims the PLL at 48 MHz.
+    bool UsbAloneTakesPll() const;
 
     // Display of the shared paths.
+    // The oscillators, the RTC and the PLL in use or greyed, with the dividers the design has: the ERTC's
+    // crystal divider, the crystal's and HICK's dividers before the system-clock switch and HICK's choice.
+    void ShowSourcesInUse(const KV58ClockPaths& paths);
     // The clock output in use while it has a pin, with the USB and ADC sources where the design has them.
     void clkout_UI_Display();
     void usb_UI_Display();
@@ -218,6 +218,8 @@ protected:
     LimitWarning AdcWarning(const char* text) const;
 
     const Roads m_roads;
+    // The source the system-clock switch shows while the model still holds the one before; -1 otherwise.
+    int m_shownSource = -1;
     // The RTC clock was worked out once: the RTC box no longer shows the 40 it was built with.
     bool m_rtcClockWorkedOut = false;
     LowSpeedClocks m_lowSpeed;
@@ -321,7 +323,18 @@ private:
     // A divider of the USB clock (USB or FU, `element` its setting): the USB search while USB alone
     // takes the PLL, a recalculation otherwise.
     void UsbDividerChanged(const QString& element);
-    bool ApplyHextEntry();
+    // What became of the crystal entry on its Enter.
+    enum class CrystalEntry {
+        Applied,
+        OutOfRange, // its error box was shown
+        // A check refused the recalculation (a PLL entry out of range, an adjustment declined): the entry
+        // stays pending, and the model and every result keep the crystal before.
+        Refused,
+    };
+    CrystalEntry ApplyHextEntry();
+    // The RTC clock after the RTC took the crystal: from its entry, or from the model's crystal when the
+    // entry's recalculation was refused.
+    void UpdateRtcAfterCrystal(CrystalEntry entry);
     bool ApplyWantedSystemClock();
     // Enter in the MS (`ms`) or NS entry: its range, then the recalculation that takes it into the model.
     void ApplyPllEntry(bool ms);

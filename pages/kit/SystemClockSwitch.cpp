@@ -60,17 +60,9 @@ void SystemClockSwitch::Connect(SystemClockPage* page)
     QObject::connect(m_sclk_lineEdit, &QLineEdit::textChanged, page, &Page::sclk_LineEdit_textChanged);
 }
 
-bool SystemClockSwitch::FromHext() const
+SYSCLKSelect SystemClockSwitch::Source() const
 {
-    return m_sclkselect_hext_RadioButton->isChecked();
-}
-
-bool SystemClockSwitch::FromPll() const
-{
-    return m_sclkselect_pll_RadioButton->isChecked();
-}
-
-bool SystemClockSwitch::FromHick() const
-{
-    return m_sclkselect_hick_RadioButton->isChecked();
+    if (m_sclkselect_hext_RadioButton->isChecked())
+        return SYSCLK_HEXT;
+    return m_sclkselect_pll_RadioButton->isChecked() ? SYSCLK_PLL : SYSCLK_HICK;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KV58Types.h"
 #include "PageSettings.h"
 
 class ClockTreePage;
@@ -28,9 +29,8 @@ public:
     // Each radio, on both edges, and the entry to the page's slots.
     void Connect(SystemClockPage* page);
 
-    bool FromHext() const;
-    bool FromPll() const;
-    bool FromHick() const;
+    // The source the checked radio stands for (HICK when neither the crystal's nor the PLL's is).
+    SYSCLKSelect Source() const;
 
     QRadioButton* m_sclkselect_hext_RadioButton = nullptr;
     QRadioButton* m_sclkselect_pll_RadioButton = nullptr;

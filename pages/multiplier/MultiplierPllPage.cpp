@@ -81,7 +81,7 @@ void MultiplierPllPage::NewDesignControls()
 
 bool MultiplierPllPage::PllInputAccepted()
 {
-    if (!m_KV58ClockConf->pll_isEnable() || !m_pll.FromHext())
+    if (!m_KV58ClockConf->pll_isEnable() || m_KV58ClockConf->Get_PLLRC() != PLLRC_HEXT)
         return true;
     const double input = m_KV58ClockConf->GetPllInPutValue();
     double corrected = 0.0;

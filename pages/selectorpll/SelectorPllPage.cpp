@@ -225,65 +225,39 @@ void SelectorPllPage::ValuesSet()
 
 void SelectorPllPage::StoreSourcesSwitchedOn()
 {
-    for (const Peripheral& peripheral : m_peripherals) {
-        if (peripheral.selector.On())
-            Store(QString(peripheral.name) + "clocksel");
+    for (int which = 0; which < PeripheralCount; ++which) {
+        if (PeripheralOn(which))
+            Store(QString(m_peripherals[which].name) + "clocksel");
     }
 }
 
-// ---- Conditions -------------------------------------------------------------
-
-bool SelectorPllPage::AdcFromPll() const
+bool SelectorPllPage::PeripheralOn(int which) const
 {
-    const ClockSelector& adc = m_peripherals[Adc].selector;
-    return adc.On() && adc.Source() == ADC_CLOCK_SOURCE_PLLCLK;
-}
-
-bool SelectorPllPage::PllUsed() const
-{
-    return m_sclk.FromPll() || UsbFromPll() || ClockOutFrom(CLKOUT_PLL) || AdcFromPll();
-}
-
-bool SelectorPllPage::CrystalCheckedBeforeRecalculation() const
-{
-    return m_sclk.FromHext() || ClockOutFrom(CLKOUT_HEXT) || (PllUsed() && m_pll.FromHext());
-}
-
-bool SelectorPllPage::CrystalUsed() const
-{
-    return CrystalCheckedBeforeRecalculation() || (m_lowSpeed.RtcOn() && m_lowSpeed.FromHext());
-}
-
-bool SelectorPllPage::LextUsed() const
-{
-    if (m_lowSpeed.RtcOn() && m_lowSpeed.FromLext())
-        return true;
-    for (int which : {Usart1, Usart2, Usart3}) {
-        const ClockSelector& usart = m_peripherals[which].selector;
-        if (usart.On() && usart.Source() == USART_CLOCK_SOURCE_LEXT)
-            return true;
+    const KV58ConfigCLK* model = m_KV58ClockConf;
+    switch (which) {
+    case Usart1:
+        return model->Get_USART1_Switch();
+    case Usart2:
+        return model->Get_USART2_Switch();
+    case Usart3:
+        return model->Get_USART3_Switch();
+    case I2c1:
+        return model->Get_I2C1_Switch();
+    default:
+        return model->Get_ToADC_Switch();
     }
-    return false;
 }
 
 // ---- Display of the paths in use ----------------------------------------------
 
 void SelectorPllPage::UI_Display()
 {
-    m_lowSpeed.ShowLext(LextUsed());
-    m_lowSpeed.ShowRtc(*this, m_lowSpeed.RtcOn());
-    m_lowSpeed.ShowRtcDivider(m_lowSpeed.RtcOn() && m_lowSpeed.FromHext());
-    const bool crystal = CrystalUsed();
-    m_crystal.Show(*this, *m_KV58ClockConf, crystal);
-    m_crystal.ShowDivider(crystal && m_sclk.FromHext());
-    m_hick.Show(true);
-    m_hick.ShowDivider(m_sclk.FromHick());
-    m_pll.ShowInUse(PllUsed());
-    m_hick.ShowToSclk(m_sclk.FromHick());
+    const KV58ClockPaths paths = Paths();
+    ShowSourcesInUse(paths);
     clkout_UI_Display();
     usb_UI_Display();
-    for (Peripheral& peripheral : m_peripherals)
-        peripheral.selector.Show(peripheral.selector.On());
+    for (int which = 0; which < PeripheralCount; ++which)
+        m_peripherals[which].selector.Show(PeripheralOn(which));
 }
 
 // ---- Checks and recalculation ---------------------------------------------------
@@ -305,48 +279,51 @@ bool SelectorPllPage::PassPageLimitChecks()
 void SelectorPllPage::UpdateResultControls()
 {
     ShowResults(UsbDividers());
-    ShowClockOutput(ClockOutClocks::TwoDividers(*m_KV58ClockConf, HickOutMHz()));
-    UpdatePeripheralBoxes();
+    const KV58ClockPaths paths = Paths();
+    ShowClockOutput(ClockOutClocks::TwoDividers(*m_KV58ClockConf, paths));
+    UpdatePeripheralBoxes(paths);
 }
 
-// The clock `which` takes from the source its radios show. The APB1-fed clocks are held to the system
+// The clock `which` takes from the source the model holds. The APB1-fed clocks are held to the system
 // clock's limit, and the ADC's colour follows the bus its source hangs on, not the value shown.
-PeripheralClock SelectorPllPage::PeripheralClockOf(int which) const
+PeripheralClock SelectorPllPage::PeripheralClockOf(const KV58ClockPaths& paths, int which) const
 {
     const KV58ConfigCLK* model = m_KV58ClockConf;
     const double limit = Traits().sysclkMax;
-    const int source = m_peripherals[which].selector.Source();
     if (which == Adc) {
-        const bool fromPll = source == ADC_CLOCK_SOURCE_PLLCLK;
+        const bool fromPll = model->Get_adc_Clock_Source() == ADC_CLOCK_SOURCE_PLLCLK;
         const double colourBy = fromPll ? model->Get_SYSCLKValue() : model->Get_APB1CLKValue();
-        return {fromPll ? model->Get_PLLCLKValue() : model->Get_AHBCLKValue(), "MHz",
-                PageKit::LimitColour(colourBy, limit)};
+        return {model->Get_ADCCLK_Value(), "MHz", PageKit::LimitColour(colourBy, limit)};
     }
-    // The I2C1 sources are numbered as those of the USARTs but for HICK.
-    const bool hick = which == I2c1 ? source == I2C1_CLOCK_SOURCE_HICK : source == USART_CLOCK_SOURCE_HICK;
-    if (hick)
-        return {HickOutMHz(), "MHz", Qt::darkGreen};
-    if (source == USART_CLOCK_SOURCE_LEXT)
-        return {model->Get_Lext_Input_Value(), "kHz", Qt::darkGreen};
-    const double value = source == USART_CLOCK_SOURCE_SCLK ? model->Get_SYSCLKValue()
-                         : which == Usart1                 ? model->Get_APB2CLKValue()
-                                                           : model->Get_APB1CLKValue();
-    return {value, "MHz", PageKit::LimitColour(value, limit)};
+    const KV58KernelClock clock = which == I2c1 ? paths.I2c() : paths.Usart(which - Usart1 + 1);
+    const int source = which == I2c1     ? int(model->Get_i2c1_Clock_Source())
+                       : which == Usart1 ? int(model->Get_usart1_Clock_Source())
+                       : which == Usart2 ? int(model->Get_usart2_Clock_Source())
+                                         : int(model->Get_usart3_Clock_Source());
+    // HICK at either rate and LEXT are never over a limit. The I2C1 sources are numbered as those of the
+    // USARTs but for HICK.
+    const bool fixed = which == I2c1
+                           ? source == I2C1_CLOCK_SOURCE_HICK || source == I2C1_CLOCK_SOURCE_HICK48
+                           : source == USART_CLOCK_SOURCE_HICK || source == USART_CLOCK_SOURCE_HICK48 ||
+                                 source == USART_CLOCK_SOURCE_LEXT;
+    if (fixed)
+        return {clock.value, clock.kHz ? "kHz" : "MHz", Qt::darkGreen};
+    return {clock.value, "MHz", PageKit::LimitColour(clock.value, limit)};
 }
 
 // A peripheral switched off keeps the greyed text of its box.
-void SelectorPllPage::UpdatePeripheralBoxes()
+void SelectorPllPage::UpdatePeripheralBoxes(const KV58ClockPaths& paths)
 {
     for (int which = 0; which < PeripheralCount; ++which)
-        m_peripherals[which].selector.ShowClock(PeripheralClockOf(which));
+        m_peripherals[which].selector.ShowClock(PeripheralOn(which), PeripheralClockOf(paths, which));
 }
 
 // ---- Slots -------------------------------------------------------------------------
 
 void SelectorPllPage::ClockSelChanged(int which)
 {
-    UI_Display();
     Store(QString(m_peripherals[which].name) + "clocksel");
+    UI_Display();
     UpdateCalculateResult();
 }
 

@@ -29,8 +29,6 @@ protected:
 
     PllBlock& Pll() override { return m_pll; }
     const PllBlock& Pll() const override { return m_pll; }
-    bool PllUsed() const override;
-    bool CrystalCheckedBeforeRecalculation() const override;
     void UI_Display() override;
     void UpdateResultControls() override;
 
@@ -47,10 +45,8 @@ private:
     void New_clocksel();
     QVector<PageSetting> PeripheralSettings();
 
-    // Conditions read from the widgets.
-    bool AdcFromPll() const;
-    bool CrystalUsed() const;
-    bool LextUsed() const;
+    // The switch of peripheral `which` as the model holds it.
+    bool PeripheralOn(int which) const;
 
     // A selector switched on stores its source from its radios: a further value read from a file becomes the
     // page's own.
@@ -59,8 +55,8 @@ private:
     void ClockSelChanged(int which);
 
     // Result display.
-    void UpdatePeripheralBoxes();
-    PeripheralClock PeripheralClockOf(int which) const;
+    void UpdatePeripheralBoxes(const KV58ClockPaths& paths);
+    PeripheralClock PeripheralClockOf(const KV58ClockPaths& paths, int which) const;
 
     static const QVector<double>& UsbDividers();
 

@@ -16,8 +16,6 @@ namespace
 {
 // The crystal of a new design, also taken when a design file holds no usable one.
 const double kDefaultCrystal = 8.0;
-const double kLickKHz = 40.0;
-const double kLextKHz = 32.768;
 // Above this system clock the device runs only under the limits the page notes.
 const double kUsageLimitMHz = 240.0;
 
@@ -208,37 +206,13 @@ QVector<PageSetting> TwoClockOutPage::ClockOutSettings()
     };
 }
 
-// ---- Conditions -------------------------------------------------------------
-
-bool TwoClockOutPage::PllUsed() const
-{
-    return m_sclk.FromPll() || UsbFromPll() || (m_clockout1.On() && m_clockout1.Checked(CLKOUT1_PLL)) ||
-           ClockOutFrom(CLKOUT2_PLL);
-}
-
-bool TwoClockOutPage::CrystalCheckedBeforeRecalculation() const
-{
-    return m_sclk.FromHext() || (m_clockout1.On() && m_clockout1.Checked(CLKOUT1_HEXT)) ||
-           ClockOutFrom(CLKOUT2_HEXT) || (PllUsed() && m_pll.FromHext());
-}
-
-bool TwoClockOutPage::HextShown() const
-{
-    return CrystalCheckedBeforeRecalculation() || (m_lowSpeed.RtcOn() && m_lowSpeed.FromHext());
-}
-
 // ---- Display of the paths in use ----------------------------------------------
 
 void TwoClockOutPage::UI_Display()
 {
-    m_lowSpeed.ShowLext(m_lowSpeed.RtcOn() && m_lowSpeed.FromLext());
-    m_lowSpeed.ShowRtc(*this, m_lowSpeed.RtcOn());
-    m_lowSpeed.ShowRtcDivider(m_lowSpeed.RtcOn() && m_lowSpeed.FromHext());
-    m_crystal.Show(*this, *m_KV58ClockConf, HextShown());
-    m_hick.Show(true);
-    m_pll.ShowInUse(PllUsed());
-    m_hick.ShowToSclk(m_sclk.FromHick());
-    m_clockout1.SetEnabled(m_clockout1.On());
+    const KV58ClockPaths paths = Paths();
+    ShowSourcesInUse(paths);
+    m_clockout1.SetEnabled(paths.ClockOutput1On());
     clkout_UI_Display();
     usb_UI_Display();
 }
@@ -256,19 +230,20 @@ void TwoClockOutPage::UpdateResultControls()
     const bool usageLimited = PageKit::AboveLimit(m_KV58ClockConf->Get_SYSCLKValue(), kUsageLimitMHz);
     for (QLabel* note : m_sclkWarning_QLabel)
         PageKit::SetShownWithHolder(note, usageLimited);
-    m_clockout1.Show(m_clockout1.On(), [this](int source) { return ClockOut1Value(source); });
-    m_clockout.Show(ClockOutOn(), [this](int source) { return ClockOut2Value(source); });
+    const KV58ClockPaths paths = Paths();
+    m_clockout1.Show(paths.ClockOutput1On(), [&](int source) { return ClockOut1Value(paths, source); });
+    m_clockout.Show(paths.ClockOutputOn(), [&](int source) { return ClockOut2Value(paths, source); });
 }
 
-ClockOutText TwoClockOutPage::ClockOut1Value(int source) const
+ClockOutText TwoClockOutPage::ClockOut1Value(const KV58ClockPaths& paths, int source) const
 {
     const KV58ConfigCLK* model = m_KV58ClockConf;
     const double divider = double(model->Get_CLKOUT1_Div1()) * model->Get_CLKOUT1_Div2();
     switch (source) {
     case CLKOUT1_LEXT:
-        return ClockOutputPart::Frequency(kLextKHz, "kHz", divider);
+        return ClockOutputPart::Frequency(model->Get_Lext_Input_Value(), "kHz", divider);
     case CLKOUT1_HICK:
-        return ClockOutputPart::Frequency(HickOutMHz(), "MHz", divider);
+        return ClockOutputPart::Frequency(paths.HickAtOutput(), "MHz", divider);
     case CLKOUT1_HEXT:
         return ClockOutputPart::Frequency(model->Get_Hext_Input_Value(), "MHz", divider);
     case CLKOUT1_PLL:
@@ -278,17 +253,17 @@ ClockOutText TwoClockOutPage::ClockOut1Value(int source) const
     }
 }
 
-ClockOutText TwoClockOutPage::ClockOut2Value(int source) const
+ClockOutText TwoClockOutPage::ClockOut2Value(const KV58ClockPaths& paths, int source) const
 {
     const KV58ConfigCLK* model = m_KV58ClockConf;
     const double divider = double(model->Get_CLKOUT2_Div1()) * model->Get_CLKOUT2_Div2();
     switch (source) {
     case CLKOUT2_LICK:
-        return ClockOutputPart::Frequency(kLickKHz, "kHz", divider);
+        return ClockOutputPart::Frequency(model->Get_Lick_Input_Value(), "kHz", divider);
     case CLKOUT2_LEXT:
-        return ClockOutputPart::Frequency(kLextKHz, "kHz", divider);
+        return ClockOutputPart::Frequency(model->Get_Lext_Input_Value(), "kHz", divider);
     case CLKOUT2_HICK:
-        return ClockOutputPart::Frequency(HickOutMHz(), "MHz", divider);
+        return ClockOutputPart::Frequency(paths.HickAtOutput(), "MHz", divider);
     case CLKOUT2_HEXT:
         return ClockOutputPart::Frequency(model->Get_Hext_Input_Value(), "MHz", divider);
     case CLKOUT2_SCLK:

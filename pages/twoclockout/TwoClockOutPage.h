@@ -32,8 +32,6 @@ protected:
 
     PllBlock& Pll() override { return m_pll; }
     const PllBlock& Pll() const override { return m_pll; }
-    bool PllUsed() const override;
-    bool CrystalCheckedBeforeRecalculation() const override;
     void UI_Display() override;
     void UpdateResultControls() override;
 
@@ -45,11 +43,9 @@ private:
     // A text of the page in the translation context of the series' class.
     QString SeriesText(const char* sourceText) const;
 
-    bool HextShown() const;
-
     // Result display.
-    ClockOutText ClockOut1Value(int source) const;
-    ClockOutText ClockOut2Value(int source) const;
+    ClockOutText ClockOut1Value(const KV58ClockPaths& paths, int source) const;
+    ClockOutText ClockOut2Value(const KV58ClockPaths& paths, int source) const;
 
     static const QVector<double>& UsbDividers();
 

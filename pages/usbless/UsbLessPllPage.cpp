@@ -14,10 +14,6 @@ namespace
 const double kDefaultCrystal = 8.0;
 // The crystal reaches the PLL's divided input through a fixed /2.
 const int kCrystalPllDivider = 2;
-const double kHickDivided = 8.0;
-const double kRtcCrystalDivider = 32.0;
-// The USART and I2C1 source "hick48".
-const double kHick48 = 48.0;
 
 FlexiblePll::Options FlexibleDefaults(const UsbLessPllPage::Design& design)
 {
@@ -61,7 +57,6 @@ UsbLessPllPage::Design UsbLessPllPage::F745Tree()
     design.defaultAdcDivider = 2;
     design.clockOutPins = {CLKOUTPIN_NONE, CLKOUTPIN_PA8, CLKOUTPIN_PA9};
     design.hickOutText = "hick";
-    design.hickOutAlways48 = false;
     design.peripheralLists[0] = QStringList{"SPI2", "USART2", "I2C1", "I2C2"};
     design.peripheralLists[1] = QStringList{"TMR3", "TMR6", "TMR14"};
     design.peripheralLists[2] = QStringList{"SPI1", "USART1", "SCFG", "CMP"};
@@ -79,7 +74,6 @@ UsbLessPllPage::Design UsbLessPllPage::L608Tree()
     design.adcDividers = {2, 3, 4, 5, 6, 8, 12, 16};
     design.clockOutPins.append(CLKOUTPIN_PB13);
     design.hickOutText = "hick48";
-    design.hickOutAlways48 = true;
     design.peripheralLists[0] = QStringList{"SPI2", "USART3", "USART4", "I2C2", "CAN1"};
     design.peripheralLists[2] = QStringList{"SCFG", "ADC1", "SPI1"};
     design.kernelClockSelectors = true;
@@ -101,7 +95,7 @@ UsbLessPllPage::Design UsbLessPllPage::F748Tree()
 
 UsbLessPllPage::UsbLessPllPage(KV58MCUSERIALS MCUSerials, const Design& design, QWidget* parent)
     : SystemClockPage(MCUSerials, parent, DesignRoads()), m_design(design),
-      m_pll(design.defaultMultiplier, FlexibleDefaults(design))
+      m_pll(design.defaultMultiplier, FlexibleDefaults(design), Traits().pllMultiplierMin)
 {
     BuildPage();
 }
@@ -244,68 +238,24 @@ void UsbLessPllPage::SetOtherDefaults()
     m_bus.SetOtherDefaults(*model);
 }
 
-double UsbLessPllPage::RtcCrystalDivider() const
-{
-    return kRtcCrystalDivider;
-}
-
-// ---- Conditions -------------------------------------------------------------
-
-bool UsbLessPllPage::PllUsed() const
-{
-    return m_sclk.FromPll() || ClockOutFrom(CLKOUT_PLLDIV2) || ClockOutFrom(CLKOUT_PLLDIV4);
-}
-
-bool UsbLessPllPage::LextUsed() const
-{
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    const auto usartFromLext = [](const ClockSelector& usart, bool on) {
-        return on && usart.From(USART_CLOCK_SOURCE_LEXT);
-    };
-    return (m_lowSpeed.RtcOn() && m_lowSpeed.FromLext()) ||
-           (m_design.kernelClockSelectors && (usartFromLext(m_usart1, model->Get_USART1_Switch()) ||
-                                              usartFromLext(m_usart2, model->Get_USART2_Switch())));
-}
-
-// The crystal counts for the checks before a recalculation when the system
-// clock, the clock output or the PLL in use takes it; the ERTC does not.
-bool UsbLessPllPage::CrystalCheckedBeforeRecalculation() const
-{
-    return m_sclk.FromHext() || ClockOutFrom(CLKOUT_HEXT) || (PllUsed() && m_pll.FromHext());
-}
-
-bool UsbLessPllPage::HextShown() const
-{
-    return CrystalCheckedBeforeRecalculation() || (m_lowSpeed.RtcOn() && m_lowSpeed.FromHext());
-}
-
-bool UsbLessPllPage::HickReachesClockOutUndivided() const
-{
-    return m_design.hickOutAlways48 || HickRunsUndivided();
-}
-
 // ---- Display of the paths in use ----------------------------------------------
 
 void UsbLessPllPage::UI_Display()
 {
-    m_lowSpeed.ShowLext(LextUsed());
-    m_lowSpeed.ShowRtc(*this, m_lowSpeed.RtcOn());
+    const KV58ConfigCLK* model = m_KV58ClockConf;
+    const KV58ClockPaths paths = Paths();
+    ShowSourcesInUse(paths);
     adc_UI_Display();
-    m_crystal.Show(*this, *m_KV58ClockConf, HextShown());
-    m_hick.Show(true);
-    const bool pllUsed = PllUsed();
-    m_pll.ShowInUse(pllUsed);
-    if (!pllUsed)
-        m_pll.Parameters().ShowHeldEntries(*m_KV58ClockConf);
-    m_hick.ShowToSclk(m_sclk.FromHick());
+    if (!paths.PllInUse())
+        m_pll.Parameters().ShowHeldEntries(*model);
     clkout_UI_Display();
     if (m_design.kernelClockSelectors) {
-        m_usart1.Show(m_usart1.On());
-        m_usart2.Show(m_usart2.On());
-        m_i2c1.Show(m_i2c1.On());
+        m_usart1.Show(model->Get_USART1_Switch());
+        m_usart2.Show(model->Get_USART2_Switch());
+        m_i2c1.Show(model->Get_I2C1_Switch());
     }
     if (m_design.canClockMax)
-        m_can.Show(m_can.On());
+        m_can.Show(model->Get_CAN1_Switch());
 }
 
 // ---- Checks and results ---------------------------------------------------------
@@ -330,46 +280,34 @@ bool UsbLessPllPage::GenerateCodeCheck()
 void UsbLessPllPage::UpdateResultControls()
 {
     const KV58ConfigCLK* model = m_KV58ClockConf;
+    const KV58ClockPaths paths = Paths();
     ShowResultRows(this, *model, m_resultBoxes);
     if (m_design.kernelClockSelectors)
-        ShowKernelClocks();
+        ShowKernelClocks(paths);
     UpdateAPBControls();
     if (HasApb3())
         m_apb3.WriteBack(*model);
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
-    const double hick = HickReachesClockOutUndivided() ? Traits().hickMHz : kHickDivided;
-    const bool lextShown = m_lowSpeed.RtcOn() && m_lowSpeed.FromLext();
-    ShowClockOutput(ClockOutClocks::OneDivider(*model, hick, lextShown));
+    ShowClockOutput(ClockOutClocks::OneDivider(*model, paths));
     if (m_design.canClockMax)
-        m_can.ShowClock(CanClock::Of(*model, m_can.Source(), m_design.canClockMax));
+        m_can.ShowClock(model->Get_CAN1_Switch(), CanClock::Of(paths, m_design.canClockMax));
 }
 
-void UsbLessPllPage::ShowKernelClocks()
+void UsbLessPllPage::ShowKernelClocks(const KV58ClockPaths& paths)
 {
     const KV58ConfigCLK* model = m_KV58ClockConf;
-    m_usart1.ShowClock(UsartClock(m_usart1.Source(), model->Get_APB2CLKValue()));
-    m_usart2.ShowClock(UsartClock(m_usart2.Source(), model->Get_APB1CLKValue()));
-    // I2C1 takes the sources of USART2 but LEXT, with the same values.
-    m_i2c1.ShowClock(UsartClock(m_i2c1.Source(), model->Get_APB1CLKValue()));
+    m_usart1.ShowClock(model->Get_USART1_Switch(),
+                       KernelClock(paths.Usart(1), model->Get_usart1_Clock_Source()));
+    m_usart2.ShowClock(model->Get_USART2_Switch(),
+                       KernelClock(paths.Usart(2), model->Get_usart2_Clock_Source()));
+    m_i2c1.ShowClock(model->Get_I2C1_Switch(), KernelClock(paths.I2c(), model->Get_i2c1_Clock_Source()));
 }
 
-// The clock of a USART (or I2C1, whose source values are the same) from
-// `source`, where the APB clock it hangs on is `pclk`.
-PeripheralClock UsbLessPllPage::UsartClock(int source, double pclk) const
+PeripheralClock UsbLessPllPage::KernelClock(const KV58KernelClock& clock, int source) const
 {
-    const double limit = Traits().sysclkMax;
-    switch (source) {
-    case USART_CLOCK_SOURCE_SCLK: {
-        const double sysclk = m_KV58ClockConf->Get_SYSCLKValue();
-        return {sysclk, "MHz", PageKit::LimitColour(sysclk, limit)};
-    }
-    case USART_CLOCK_SOURCE_HICK48:
-        return {kHick48, "MHz", Qt::darkGreen};
-    case USART_CLOCK_SOURCE_LEXT:
-        return {m_KV58ClockConf->Get_Lext_Input_Value(), "kHz", Qt::darkGreen};
-    default:
-        return {pclk, "MHz", PageKit::LimitColour(pclk, limit)};
-    }
+    if (source == USART_CLOCK_SOURCE_HICK48 || source == USART_CLOCK_SOURCE_LEXT)
+        return {clock.value, clock.kHz ? "kHz" : "MHz", Qt::darkGreen};
+    return {clock.value, "MHz", PageKit::LimitColour(clock.value, Traits().sysclkMax)};
 }
 
 // ---- Slots -------------------------------------------------------------------------

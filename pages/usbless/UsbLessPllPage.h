@@ -28,7 +28,6 @@ public:
         int defaultAdcDivider;
         QVector<int> clockOutPins; // CLKOUTPIN values, item by item, "none" first
         const char* hickOutText;
-        bool hickOutAlways48;           // the clock output's HICK is 48 MHz whatever the system clock takes
         QStringList peripheralLists[4]; // apb1 peripheral, apb1 tmr, apb2 peripheral, apb2 tmr
         bool kernelClockSelectors;      // USART1, USART2 and I2C1 clock selectors
         int canClockMax;                // a CAN clock selector, with the limit of the CAN clock; 0: none
@@ -48,11 +47,8 @@ protected:
 
     PllBlock& Pll() override { return m_pll; }
     const PllBlock& Pll() const override { return m_pll; }
-    bool PllUsed() const override;
-    bool CrystalCheckedBeforeRecalculation() const override;
     void UI_Display() override;
     void UpdateResultControls() override;
-    double RtcCrystalDivider() const override;
 
 private:
     void New_toperipheral();
@@ -60,14 +56,10 @@ private:
     bool HasApb3() const;
     QVector<PageSetting> SelectorSettings();
 
-    // Conditions read from the widgets.
-    bool LextUsed() const;
-    bool HextShown() const;
-    bool HickReachesClockOutUndivided() const;
-
     // Result display.
-    void ShowKernelClocks();
-    PeripheralClock UsartClock(int source, double pclk) const;
+    void ShowKernelClocks(const KV58ClockPaths& paths);
+    // The clock of a USART or I2C1 (their sources take the same values) from `source`, red above the limit.
+    PeripheralClock KernelClock(const KV58KernelClock& clock, int source) const;
 
     const Design m_design;
     DualModePll m_pll;

@@ -35,6 +35,24 @@ void mx_clkout1_init(void)
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE8, GPIO_MUX_0);
 
+[#clkout1 lext]
+  /* the output takes lext: allow access to the battery powered domain */
+  crm_periph_clock_enable(CRM_PWC_PERIPH_CLOCK, TRUE);
+  pwc_battery_powered_domain_access(TRUE);
+
+[#lext bypass]
+  /* lext is fed by an external clock signal: bypass its oscillator */
+  crm_lext_bypass(TRUE);
+[/#lext bypass]
+  /* enable lext */
+  crm_clock_source_enable(CRM_CLOCK_SOURCE_LEXT, TRUE);
+
+  /* wait till lext is ready */
+  while(crm_flag_get(CRM_LEXT_STABLE_FLAG) != SET)
+  {
+  }
+
+[/#clkout1 lext]
   /* select the clock of output 1 and its dividers */
   crm_clock_out1_set(CRM_CLKOUT1_HICK);
   crm_clkout_div_set(CRM_CLKOUT_INDEX_1, CRM_CLKOUT_DIV1_1, CRM_CLKOUT_DIV2_1);
@@ -64,6 +82,34 @@ void mx_clkout2_init(void)
   gpio_init(GPIOC, &gpio_init_struct);
   gpio_pin_mux_config(GPIOC, GPIO_PINS_SOURCE9, GPIO_MUX_0);
 
+[#clkout2 lick]
+  /* the output takes lick: enable it */
+  crm_clock_source_enable(CRM_CLOCK_SOURCE_LICK, TRUE);
+
+  /* wait till lick is ready */
+  while(crm_flag_get(CRM_LICK_STABLE_FLAG) != SET)
+  {
+  }
+
+[/#clkout2 lick]
+[#clkout2 lext]
+  /* the output takes lext: allow access to the battery powered domain */
+  crm_periph_clock_enable(CRM_PWC_PERIPH_CLOCK, TRUE);
+  pwc_battery_powered_domain_access(TRUE);
+
+[#lext bypass]
+  /* lext is fed by an external clock signal: bypass its oscillator */
+  crm_lext_bypass(TRUE);
+[/#lext bypass]
+  /* enable lext */
+  crm_clock_source_enable(CRM_CLOCK_SOURCE_LEXT, TRUE);
+
+  /* wait till lext is ready */
+  while(crm_flag_get(CRM_LEXT_STABLE_FLAG) != SET)
+  {
+  }
+
+[/#clkout2 lext]
   /* select the clock of output 2 and its dividers */
   crm_clock_out2_set(CRM_CLKOUT2_SCLK);
   crm_clkout_div_set(CRM_CLKOUT_INDEX_2, CRM_CLKOUT_DIV1_1, CRM_CLKOUT_DIV2_1);

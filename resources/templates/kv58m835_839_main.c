@@ -35,6 +35,34 @@ void mx_clkout_init(void)
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE8, GPIO_MUX_0);
 
+[#clkout lick]
+  /* the output takes lick: enable it */
+  crm_clock_source_enable(CRM_CLOCK_SOURCE_LICK, TRUE);
+
+  /* wait till lick is ready */
+  while(crm_flag_get(CRM_LICK_STABLE_FLAG) != SET)
+  {
+  }
+
+[/#clkout lick]
+[#clkout lext]
+  /* the output takes lext: allow access to the battery powered domain */
+  crm_periph_clock_enable(CRM_PWC_PERIPH_CLOCK, TRUE);
+  pwc_battery_powered_domain_access(TRUE);
+
+[#lext bypass]
+  /* lext is fed by an external clock signal: bypass its oscillator */
+  crm_lext_bypass(TRUE);
+[/#lext bypass]
+  /* enable lext */
+  crm_clock_source_enable(CRM_CLOCK_SOURCE_LEXT, TRUE);
+
+  /* wait till lext is ready */
+  while(crm_flag_get(CRM_LEXT_STABLE_FLAG) != SET)
+  {
+  }
+
+[/#clkout lext]
   /* select the clock to output and its dividers */
   crm_clock_out_set(CRM_CLKOUT_SCLK);
   crm_clkout_div_set(CRM_CLKOUT_DIV1_1, CRM_CLKOUT_DIV2_1);

@@ -3,6 +3,7 @@
 
 #include "KV58ConfigCLK.h"
 #include "KV58Series.h"
+#include "KV58SeriesTraits.h"
 
 #include <QtTest>
 
@@ -140,12 +141,13 @@ void TestClockCalc::seriesGroups()
 {
     QFETCH(KV58MCUSERIALS, series);
     QFETCH(QString, groups);
-    QCOMPARE(IsMultiplierSeries(series), groups.contains('M'));
-    QCOMPARE(IsDualModeSeries(series), groups.contains('D'));
-    QCOMPARE(IsFlexibleOnlySeries(series), groups.contains('X'));
-    QCOMPARE(IsFPSeries(series), groups.contains('P'));
-    QCOMPARE(IsSystemDividerSeries(series), groups.contains('S'));
-    QCOMPARE(IsUSBLessSeries(series), groups.contains('U'));
+    const KV58SeriesTraits& t = KV58Traits(series);
+    QCOMPARE(t.pll == KV58PllKind::Multiplier, groups.contains('M'));
+    QCOMPARE(t.pll == KV58PllKind::DualMode, groups.contains('D'));
+    QCOMPARE(IsFlexibleOnly(t), groups.contains('X'));
+    QCOMPARE(t.pll == KV58PllKind::FlexibleFP, groups.contains('P'));
+    QCOMPARE(t.systemDividers, groups.contains('S'));
+    QCOMPARE(t.usb == KV58UsbClock::None && t.pll == KV58PllKind::DualMode, groups.contains('U'));
 }
 
 void TestClockCalc::sysclkMaximum_data()
@@ -533,8 +535,8 @@ void TestClockCalc::predicates_data()
         m.Set_i2sf5_Clock_Source(I2SF5_CLOCK_SOURCE_SCLK);
     });
     row("F781 CAN2 from PLL", KV58F781, "LEI", can(2, true, CAN_CLOCK_SOURCE_PLL));
-    row("F782 CAN3 from PCLK", KV58F782, "LEI", can(3, true, CAN_CLOCK_SOURCE_PCLK));
-    row("F783 CAN1 from HEXT", KV58F783, "I", can(1, true, CAN_CLOCK_SOURCE_HEXT));
+    row("F782 CAN3 from PCLK", KV58F782, "I", can(3, true, CAN_CLOCK_SOURCE_PCLK));
+    row("F783 CAN1 from HEXT", KV58F783, "EI", can(1, true, CAN_CLOCK_SOURCE_HEXT));
     row("F781 CAN2 off", KV58F781, "I", can(2, false, CAN_CLOCK_SOURCE_PLL));
     row("M835 CAN1 from PLL", KV58M835, "LEI", can(1, true, CAN_CLOCK_SOURCE_PLL));
     row("M839 CAN1 from PCLK", KV58M839, "I", can(1, true, CAN_CLOCK_SOURCE_PCLK));

@@ -2,6 +2,7 @@
 // rewrites for the settings of the model, and whole files of a few designs.
 #include "CodegenTestSupport.h"
 #include "KV58ConfigCLK.h"
+#include "KV58SeriesTraits.h"
 #include "kv58resources.h"
 
 #include <QRegularExpression>
@@ -67,7 +68,7 @@ void Quiet(KV58ConfigCLK& m)
     m.Set_SCLKHICK_DIV(1);
     m.Set_RTC_DIV(2);
     m.Set_PLL_MUL(12);
-    m.Set_ConfigMode(IsMultiplierSeries(m.Get_MCUType()) ? PLLMODE_NORMAL : PLLMODE_FLEXIBLE);
+    m.Set_ConfigMode(m.Traits().pll == KV58PllKind::Multiplier ? PLLMODE_NORMAL : PLLMODE_FLEXIBLE);
 }
 
 void Row(const char* name, KV58MCUSERIALS series, const Setup& setup, const QString& file,
@@ -355,6 +356,62 @@ void TestCodegenOutput::generated_data()
         },
         "main.c", "(crm_\\w+_bypass\\(\\w+\\)|crm_rtc_clock_select\\(\\w+\\))",
         {"crm_hext_bypass(TRUE)", "crm_rtc_clock_select(CRM_RTC_CLOCK_HEXT_DIV_128)"});
+    const QString rtcSelect = "(crm_rtc_clock_select\\(\\w+\\))";
+    const auto rtcFromCrystal = [](KV58ConfigCLK& m) {
+        m.Set_ToRTC_Switch(true);
+        m.Set_RTCSEL(RTCSEL_HEXT);
+    };
+    Row("RTC from the crystal divided by 32 on KV58F745", KV58F745, rtcFromCrystal, "main.c", rtcSelect,
+        {"crm_rtc_clock_select(CRM_RTC_CLOCK_HEXT_DIV_32)"});
+    Row("RTC from the crystal divided by 32 on KV58L608", KV58L608, rtcFromCrystal, "main.c", rtcSelect,
+        {"crm_rtc_clock_select(CRM_RTC_CLOCK_HEXT_DIV_32)"});
+    Row("RTC from the crystal divided by 32 on KV58F763", KV58F763, rtcFromCrystal, "main.c", rtcSelect,
+        {"crm_rtc_clock_select(CRM_RTC_CLOCK_HEXT_DIV_32)"});
+    // A clock output starts the low-speed oscillator it takes; the RTC's set-up is not needed for it.
+    const QString starts =
+        "(crm_clock_source_enable\\(\\w+, \\w+\\)|crm_lext_bypass\\(\\w+\\)|mx_\\w+_init\\(\\);)";
+    Row("clock output from LEXT in bypass starts LEXT", KV58F752,
+        [](KV58ConfigCLK& m) {
+            m.Set_CLKOUT_PinSelect(CLKOUTPIN_PA8);
+            m.Set_CLKOUT(CLKOUT_LEXT);
+            m.Set_Lext_Bypass_Value(true);
+        },
+        "main.c", starts,
+        {"crm_lext_bypass(TRUE)", "crm_clock_source_enable(CRM_CLOCK_SOURCE_LEXT, TRUE)",
+         "mx_clkout_init();"});
+    Row("clock output from LICK starts LICK", KV58F745,
+        [](KV58ConfigCLK& m) {
+            m.Set_CLKOUT_PinSelect(CLKOUTPIN_PA9);
+            m.Set_CLKOUT(CLKOUT_LICK);
+        },
+        "main.c", starts, {"crm_clock_source_enable(CRM_CLOCK_SOURCE_LICK, TRUE)", "mx_clkout_init();"});
+    Row("clock output from the system clock starts no low-speed oscillator", KV58F726,
+        [](KV58ConfigCLK& m) {
+            m.Set_CLKOUT_PinSelect(CLKOUTPIN_PA8);
+            m.Set_CLKOUT(CLKOUT_SCLK);
+        },
+        "main.c", starts, {"mx_clkout_init();"});
+    // A CAN starts the crystal or the PLL it takes before anything selects it.
+    const QString clockStarts = Call("crm_clock_source_enable");
+    Row("CAN from the crystal alone starts the crystal", KV58F781,
+        [](KV58ConfigCLK& m) {
+            m.Set_CAN2_Switch(true);
+            m.Set_can2_Clock_Source(CAN_CLOCK_SOURCE_HEXT);
+        },
+        "clock.c", clockStarts, {"CRM_CLOCK_SOURCE_HEXT, TRUE", "CRM_CLOCK_SOURCE_HICK, TRUE"});
+    Row("CAN from the PLL beside a system clock from HICK starts the crystal and the PLL", KV58F748,
+        [](KV58ConfigCLK& m) {
+            m.Set_CAN1_Switch(true);
+            m.Set_can1_Clock_Source(CAN_CLOCK_SOURCE_PLL);
+        },
+        "clock.c", clockStarts,
+        {"CRM_CLOCK_SOURCE_HEXT, TRUE", "CRM_CLOCK_SOURCE_HICK, TRUE", "CRM_CLOCK_SOURCE_PLL, TRUE"});
+    Row("CAN from pclk starts no PLL", KV58F783,
+        [](KV58ConfigCLK& m) {
+            m.Set_CAN1_Switch(true);
+            m.Set_can1_Clock_Source(CAN_CLOCK_SOURCE_PCLK);
+        },
+        "clock.c", clockStarts, {"CRM_CLOCK_SOURCE_HICK, TRUE"});
     Row("ADC source on KV58F752", KV58F752,
         [](KV58ConfigCLK& m) {
             m.Set_ToADC_Switch(true);
@@ -454,6 +511,8 @@ void TestCodegenOutput::generated_data()
         },
         "main.c", "((?:gpio_init|crm_\\w+)\\([^)]*\\)|mx_clkout\\d_init\\(\\);)",
         {"crm_periph_clock_enable(CRM_GPIOC_PERIPH_CLOCK, TRUE)", "gpio_init(GPIOC, &gpio_init_struct)",
+         "crm_periph_clock_enable(CRM_PWC_PERIPH_CLOCK, TRUE)",
+         "crm_clock_source_enable(CRM_CLOCK_SOURCE_LEXT, TRUE)", "crm_flag_get(CRM_LEXT_STABLE_FLAG)",
          "crm_clock_out2_set(CRM_CLKOUT2_LEXT)",
          "crm_clkout_div_set(CRM_CLKOUT_INDEX_2, CRM_CLKOUT_DIV1_1, "
          "CRM_CLKOUT_DIV2_4)",

@@ -4,6 +4,7 @@
 #include "CodegenTestSupport.h"
 #include "KV58ConfigCLK.h"
 #include "KV58Series.h"
+#include "KV58SeriesTraits.h"
 #include "kv58resources.h"
 
 #include <QProcess>
@@ -44,19 +45,20 @@ bool Always(KV58MCUSERIALS)
 
 bool HasNormalPll(KV58MCUSERIALS s)
 {
-    return IsMultiplierSeries(s) || IsDualModeSeries(s);
+    const KV58PllKind pll = KV58Traits(s).pll;
+    return pll == KV58PllKind::Multiplier || pll == KV58PllKind::DualMode;
 }
 
 bool HasFlexiblePll(KV58MCUSERIALS s)
 {
-    return !IsMultiplierSeries(s);
+    return KV58Traits(s).pll != KV58PllKind::Multiplier;
 }
 
 // What a page's reset leaves: nothing in use but the internal oscillator.
 void Base(KV58ConfigCLK& m)
 {
     m.Set_GenerateCodeMode(MODE_CODE_VIEW);
-    m.Set_ConfigMode(IsMultiplierSeries(m.Get_MCUType()) ? PLLMODE_NORMAL : PLLMODE_FLEXIBLE);
+    m.Set_ConfigMode(m.Traits().pll == KV58PllKind::Multiplier ? PLLMODE_NORMAL : PLLMODE_FLEXIBLE);
     m.Set_SYSCLKSelect(SYSCLK_HICK);
     m.Set_HICK_TO_SCLK(HICK_TO_SCLK_DIV6);
     m.Set_HEXT_DIV(2);

@@ -587,13 +587,13 @@ QStringList PeripheralClocksAgainstModel(const PageWidgets& w, bool resultsCurre
          m->Get_ToADC_Switch(),
          {{"hclk"}, {"pllclk"}},
          {{"hclk", m->Get_AHBCLKValue()}, {"pllclk", m->Get_PLLCLKValue()}}},
-        // CAN from the crystal, from the "pll" input, which carries the system clock, or from APB1.
+        // CAN from the crystal, from the "pll" input, which carries the PLL clock, or from APB1.
         {"can",
          m->Get_can1_Clock_Source(),
          m->Get_CAN1_Switch(),
          {{"hext"}, {"pll"}, {"pclk"}},
          {{"hext", m->Get_Hext_Input_Value()},
-          {"pll", m->Get_SYSCLKValue()},
+          {"pll", m->Get_PLLCLKValue()},
           {"pclk", m->Get_APB1CLKValue()}}},
         {"can1", m->Get_can1_Clock_Source(), m->Get_CAN1_Switch(), can, {}},
         {"can2", m->Get_can2_Clock_Source(), m->Get_CAN2_Switch(), can, {}},

@@ -124,13 +124,16 @@ void TestCanPllBehaviour::edits_data()
         << "m_toapb3peripheral_lineEdit=180.000@red; apb3div#=1" << none;
     QTest::newRow("APB3 of exactly 90 MHz") << KV58M839 << "m_apb3div_ComboBox:1"
                                             << "m_toapb3peripheral_lineEdit=90.000@green" << none;
+    QTest::newRow("clock output from LEXT keeps LEXT in use")
+        << KV58M839 << "pin:1; click m_clockout_lext_RadioButton"
+        << "m_clockout_lext_QLabel=(32.768 kHz); m_lext_lineEdit.on" << none;
     QTest::newRow("CAN from the crystal") << KV58M835 << kCanOn
                                           << "m_tocan_lineEdit=8.000@green; m_tocan_lineEdit.on; "
                                              "m_canclocksel_Label.on; can#=0; canswitch#=1"
                                           << none;
-    QTest::newRow("CAN from the PLL shows the system clock")
+    QTest::newRow("CAN from the PLL shows the PLL clock")
         << KV58M835 << canPll + "; click sclkhext"
-        << "m_tocan_lineEdit=8.000@green; can#=1; sclk=8.000; m_pllms_lineEdit.on; pll=180.000MHz" << none;
+        << "m_tocan_lineEdit=180.000@green; can#=1; sclk=8.000; m_pllms_lineEdit.on; pll=180.000MHz" << none;
     QTest::newRow("CAN from pclk") << KV58M835
                                    << QString(kCanOn) + "; apb1:1; click m_canclocksel_pclk_RadioButton"
                                    << "m_tocan_lineEdit=90.000@green; can#=2" << none;
@@ -141,7 +144,7 @@ void TestCanPllBehaviour::edits_data()
     QTest::newRow("CAN through the PLL keeps the PLL and its crystal in use")
         << KV58M835 << "click sclkhick; " + canPll
         << "m_pllms_lineEdit.on; m_pllfr_ComboBox.on; pll=180.000MHz; hext.on; hextinuse#=yes; "
-           "m_tocan_lineEdit=8.000"
+           "m_tocan_lineEdit=180.000"
         << none;
     QTest::newRow("CAN through the PLL checks the crystal")
         << KV58M835 << "click sclkhick; " + canPll + "; hext~30; m_ahbdiv_ComboBox:1"
@@ -152,8 +155,9 @@ void TestCanPllBehaviour::edits_data()
     QTest::newRow("CAN through the PLL from HICK leaves the crystal greyed")
         << KV58M835 << "click pllhick; click sclkhick; " + canPll
         << "hext.off; hextinuse#=no; m_pllms_lineEdit.on" << none;
-    QTest::newRow("CAN from the crystal leaves the crystal greyed")
-        << KV58M835 << "click sclkhick; " + QString(kCanOn) << "hext.off; m_tocan_lineEdit=8.000" << none;
+    QTest::newRow("CAN from the crystal uses the crystal")
+        << KV58M835 << "click sclkhick; " + QString(kCanOn)
+        << "hext.on; hextinuse#=yes; m_tocan_lineEdit=8.000" << none;
     QTest::newRow("system clock from HICK")
         << KV58M835 << "click sclkhick"
         << "sclk=8.000@green; sclk.off; m_hickdiv_ComboBox.on; hickdiv6.on; m_pllms_lineEdit.off; "

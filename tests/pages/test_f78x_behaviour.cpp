@@ -175,12 +175,15 @@ void TestF78xBehaviour::edits_data()
     QTest::newRow("HICK undivided and divided by 4")
         << KV58F781 << "click sclkhick; click hicknodiv; m_hickdiv_ComboBox:2"
         << "sclk=12.000@green; systick=1.500" << none;
-    QTest::newRow("CAN on pllu uses the PLL and the crystal whatever the PLL source")
+    QTest::newRow("CAN on pllu uses the PLL and its source, not the crystal")
         << KV58F781
         << "click sclkhick; m_can1switch_ComboBox:1; click m_can1clocksel_pllu_RadioButton; click pllhick"
-        << "m_pllms_lineEdit.on; m_pll_fu_ComboBox.on; hext.on; m_tocan1_lineEdit=72.000@green; "
+        << "m_pllms_lineEdit.on; m_pll_fu_ComboBox.on; hext.off; m_tocan1_lineEdit=72.000@green; "
            "m_tocan1_lineEdit.on; m_can1clocksel_pllu_RadioButton.on"
         << none;
+    QTest::newRow("CAN on the crystal uses it while the PLL on HICK drives the system clock")
+        << KV58F781 << "click pllhick; m_can2switch_ComboBox:1"
+        << "hext.on; hextinuse#=yes; m_tocan2_lineEdit=8.000@green" << none;
     QTest::newRow("ERTC from LEXT") << KV58F781 << "rtc:1; click rtclext"
                                     << "m_lext_lineEdit.on; rtcclk=32.768@green; m_rtcdiv_ComboBox.off"
                                     << none;
@@ -194,6 +197,9 @@ void TestF78xBehaviour::edits_data()
                                                       << "m_hext_Out.off; m_hext_In.on" << none;
 
     // Clock output.
+    QTest::newRow("clock output LEXT keeps LEXT in use")
+        << KV58F781 << "pin:1; click m_clockout_lext_RadioButton"
+        << "m_clockout_lext_QLabel=(32.768 kHz); clockoutpin=(32.768 kHz); m_lext_lineEdit.on" << none;
     QTest::newRow("clock output LICK divided by 5 and 512")
         << KV58F781
         << "pin:1; m_clockoutdiv1_ComboBox:4; m_clockoutdiv2_ComboBox:8; click m_clockout_lick_RadioButton"
@@ -307,7 +313,7 @@ void TestF78xBehaviour::registerValue()
     model.Set_PLLRC(reference);
     model.Set_TO_USB_Switch(usbSwitch);
     model.Set_HICK_TO_USB(usbSource);
-    QCOMPARE(QString("0x%1").arg(F78xPllPage::RegisterValue(model), 8, 16, QChar('0')), expected);
+    QCOMPARE(QString("0x%1").arg(model.Get_CRM_PLLCFG_Value(), 8, 16, QChar('0')), expected);
 }
 
 void TestF78xBehaviour::resetGivesTheNewDesign_data()

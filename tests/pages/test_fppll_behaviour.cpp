@@ -170,7 +170,11 @@ void TestFpPllBehaviour::edits_data()
         << KV58F716
         << "pin:1; click m_clockout_lext_RadioButton; m_clockoutdiv1_ComboBox:3; "
            "m_clockoutdiv2_ComboBox:1"
-        << "m_clockout_lext_QLabel=(32.768 kHz); clockoutpin=(4.096 kHz)@green; clkout#=2" << none;
+        << "m_clockout_lext_QLabel=(32.768 kHz); clockoutpin=(4.096 kHz)@green; clkout#=2; m_lext_lineEdit.on"
+        << none;
+    QTest::newRow("clock output lext greys LEXT again without its pin")
+        << KV58F716 << "pin:1; click m_clockout_lext_RadioButton; pin:0"
+        << "m_lext_lineEdit.off" << none;
     QTest::newRow("clock output lick /5 /512")
         << KV58F716
         << "pin:3; click m_clockout_lick_RadioButton; m_clockoutdiv1_ComboBox:4; "

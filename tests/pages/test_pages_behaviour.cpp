@@ -171,8 +171,9 @@ void TestPagesBehaviour::edits_data()
     QTest::newRow("726 clock output lext from the RTC, divided by 2")
         << KV58F726 << "rtc:1; click rtclext; pin:1; clkdiv:1; out:2"
         << "outvalue2=(32.768 kHz); clockoutpin=(16.384 kHz)" << none;
-    QTest::newRow("726 clock output lext without the RTC") << KV58F726 << "pin:1; out:2"
-                                                           << "outvalue2=; clockoutpin=" << none;
+    QTest::newRow("726 clock output lext without the RTC")
+        << KV58F726 << "pin:1; out:2"
+        << "outvalue2=(32.768 kHz); clockoutpin=(32.768 kHz); m_lext_lineEdit.on" << none;
     QTest::newRow("726 clock output lick") << KV58F726 << "pin:1; out:1"
                                            << "outvalue1=(40.000 kHz)" << none;
     QTest::newRow("726 clock output hick from the undivided HICK")

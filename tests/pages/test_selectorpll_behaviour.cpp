@@ -201,7 +201,7 @@ void TestSelectorPllBehaviour::edits_data()
                                                        << "m_clockout_adcclk_QLabel=; clockoutpin=" << none;
     QTest::newRow("clock output lext without the RTC")
         << KV58F752 << "pin:1; out:2"
-        << "m_clockout_lext_QLabel=(32.768 kHz); m_lext_lineEdit.off" << none;
+        << "m_clockout_lext_QLabel=(32.768 kHz); m_lext_lineEdit.on" << none;
     QTest::newRow("clock output hick with HICK into the PLL")
         << KV58F752 << "click pllhick; pin:1; out:3"
         << "m_clockout_hick_QLabel=(48.000 MHz)" << none;

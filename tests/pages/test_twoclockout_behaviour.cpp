@@ -154,6 +154,15 @@ void TestTwoClockOutBehaviour::edits_data()
         << "yes,yes,cancel"
         << "ms#=2; " + ms + "=/1; sclk=300.000"
         << QStringList{kMsQuestion, kNsQuestionTo1200MHz, kMsQuestion};
+    QTest::newRow("new crystal, its MS adjustment cancelled: the crystal stays pending")
+        << KV58F766 << "hext:25"
+        << "cancel"
+        << "hext=25; hext.pending; hext#=8; ms#=1; sclk=288.000; pll=288.000MHz" << QStringList{kMsQuestion};
+    QTest::newRow("new crystal, its NS adjustment cancelled: MS and the crystal stay pending")
+        << KV58F766 << "hext:25"
+        << "yes,cancel"
+        << "hext.pending; hext#=8; " + ms + "=/2; " + ms + ".pending; ms#=1; sclk=288.000"
+        << QStringList{kMsQuestion, kNsQuestionTo1200MHz};
     QTest::newRow("PLL from HICK")
         << KV58F766 << "click pllhick"
         << ""
@@ -247,8 +256,11 @@ void TestTwoClockOutBehaviour::edits_data()
     QTest::newRow("output 1 from LEXT") << KV58F766 << out1 + "click m_clockout1_lext_RadioButton"
                                         << ""
                                         << "m_clockout1_lext_QLabel=(32.768 kHz); "
-                                           "m_clockout1_Value_QLabel=(32.768 kHz); m_lext_lineEdit.off"
+                                           "m_clockout1_Value_QLabel=(32.768 kHz); m_lext_lineEdit.on"
                                         << none;
+    QTest::newRow("output 2 from LEXT") << KV58F774 << out2 + "click m_clockout2_lext_RadioButton"
+                                        << ""
+                                        << "m_clockout2_lext_QLabel=(32.768 kHz); m_lext_lineEdit.on" << none;
     QTest::newRow("output 1 from HICK divided by 6") << KV58F766 << "click sclkhick; " + out1 << ""
                                                      << "m_clockout1_hick_QLabel=(8.000 MHz)" << none;
     QTest::newRow("output 1 from undivided HICK")

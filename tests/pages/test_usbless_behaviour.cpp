@@ -250,8 +250,9 @@ void TestUsbLessBehaviour::edits_data()
     QTest::newRow("745 ERTC follows a crystal applied by a recalculation")
         << KV58F745 << "rtc:1; click rtchext; hext~12; ahb:1"
         << "hext#=12; rtcclk=375.000" << kNone;
-    QTest::newRow("745 clock output lext without the ERTC") << KV58F745 << "pin:1; out:2"
-                                                            << "outvalue2=; clockoutpin=; clkout#=2" << kNone;
+    QTest::newRow("745 clock output lext without the ERTC")
+        << KV58F745 << "pin:1; out:2"
+        << "outvalue2=(32.768 kHz); clockoutpin=(32.768 kHz); clkout#=2; m_lext_lineEdit.on" << kNone;
     QTest::newRow("745 clock output lext from the ERTC") << KV58F745 << "rtc:1; click rtclext; pin:1; out:2"
                                                          << "outvalue2=(32.768 kHz)" << kNone;
     QTest::newRow("745 clock output hick divided by 6, output /4")
@@ -306,13 +307,13 @@ void TestUsbLessBehaviour::edits_data()
                                         << "apb3clk=90.000@green" << kNone;
     QTest::newRow("748 ADC /4") << KV58F748 << "adc:1; adcdiv:1"
                                 << "adcclk=50.000@red" << kNone;
-    QTest::newRow("748 CAN from the crystal does not use the crystal group")
+    QTest::newRow("748 CAN from the crystal uses the crystal group")
         << KV58F748 << "click sclkhick; m_canswitch_ComboBox:1"
-        << "m_tocan_lineEdit=8.000@green; m_tocan_Label=(MHz); hext.off; m_canclocksel_hext_RadioButton.on"
+        << "m_tocan_lineEdit=8.000@green; m_tocan_Label=(MHz); hext.on; m_canclocksel_hext_RadioButton.on"
         << kNone;
-    QTest::newRow("748 CAN from pll shows the system clock")
+    QTest::newRow("748 CAN from pll uses the PLL and shows its clock")
         << KV58F748 << "click sclkhick; m_canswitch_ComboBox:1; click m_canclocksel_pll_RadioButton"
-        << "m_tocan_lineEdit=8.000@green; mult.off" << kNone;
+        << "m_tocan_lineEdit=200.000@red; mult.on; hext.on" << kNone;
     QTest::newRow("763 CAN from pclk above 180 MHz")
         << KV58F763 << "m_canswitch_ComboBox:1; click m_canclocksel_pclk_RadioButton"
         << "m_tocan_lineEdit=200.000@red" << kNone;
