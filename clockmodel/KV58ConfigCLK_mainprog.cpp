@@ -355,10 +355,7 @@ bool KV58ConfigCLK::GenerateCode_usart_lext(QString& fileStr)
     QString copy;
     if (!FindBlock(fileStr, name, &copy))
         return false;
-    const bool lextInUse = Get_usart1_Clock_Source() == USART_CLOCK_SOURCE_LEXT ||
-                           Get_usart2_Clock_Source() == USART_CLOCK_SOURCE_LEXT ||
-                           Get_usart3_Clock_Source() == USART_CLOCK_SOURCE_LEXT;
-    if (!lextInUse)
+    if (!(Paths().Lext() & CONSUMER_USART))
         return ReplaceBlock(fileStr, name, QString());
     if (!KeepOrDropBlock(copy, QStringLiteral("lext bypass"), Get_Lext_Bypass_Value()))
         return false;

@@ -447,6 +447,14 @@ void TestCodegenOutput::generated_data()
         "main.c", "(crm_usart_clock_select\\([^)]*\\)|crm_clock_source_enable\\([^)]*\\)|crm_lext_bypass)",
         {"crm_clock_source_enable(CRM_CLOCK_SOURCE_LEXT, TRUE)",
          "crm_usart_clock_select(CRM_USART2, CRM_USART_CLOCK_SOURCE_LEXT)"});
+    Row("a USART switched off on the low-speed crystal beside one on HICK starts no LEXT", KV58L608,
+        [](KV58ConfigCLK& m) {
+            m.Set_usart1_Clock_Source(USART_CLOCK_SOURCE_LEXT);
+            m.Set_USART2_Switch(true);
+            m.Set_usart2_Clock_Source(USART_CLOCK_SOURCE_HICK);
+        },
+        "main.c", "(crm_usart_clock_select\\([^)]*\\)|crm_clock_source_enable\\([^)]*\\)|crm_lext_bypass)",
+        {"crm_usart_clock_select(CRM_USART2, CRM_USART_CLOCK_SOURCE_HICK)"});
     Row("USARTs off with a source left on the low-speed crystal", KV58L608,
         [](KV58ConfigCLK& m) { m.Set_usart1_Clock_Source(USART_CLOCK_SOURCE_LEXT); }, "main.c",
         "(\\w*usart\\w*)", {});
