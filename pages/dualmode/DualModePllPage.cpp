@@ -25,7 +25,6 @@ DualModePllPage::Design DualModePllPage::F731Tree()
     design.hickToSclkChoice = true;
     design.clockOutDivider = true;
     design.usbOnAlwaysSearches = true;
-    design.rtcBoxAsBuiltUntilWorkedOut = true;
     design.defaultUsbDivider = 3.0;
     design.ahbBoxes = {{"sido", "sdio (MHz)"}, {"dma", "dma (MHz)"}, {"gpio", "gpio (MHz)"}};
     design.clockOutSources = {{CLKOUT_NOCLK, "noclk", "no clk", false},

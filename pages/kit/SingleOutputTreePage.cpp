@@ -20,7 +20,6 @@ SystemClockPage::Roads RoadsOf(const SingleOutputTreePage::Tree& tree)
     for (const ClockOutSource& source : tree.clockOutSources)
         roads.resultsFollowRtc = roads.resultsFollowRtc || source.source == CLKOUT_LEXT;
     roads.usbOnSearchesBesideSystemClock = tree.usbOnAlwaysSearches;
-    roads.rtcBoxAsBuiltUntilWorkedOut = tree.rtcBoxAsBuiltUntilWorkedOut;
     roads.clockOutWithoutUsb = CLKOUT_NOCLK;
     // A crystal divider of this tree, where there is one, is the PLL's pre-divider.
     roads.crystalDividerFeedsPll = true;

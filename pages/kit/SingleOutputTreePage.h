@@ -32,8 +32,6 @@ public:
         double defaultUsbDivider = 4.0;
         QVector<ClockOutSource> clockOutSources;
         QVector<int> clockOutPins; // CLKOUTPIN values, item by item
-        // The RTC box shows the 40 it was built with until the RTC clock is first worked out.
-        bool rtcBoxAsBuiltUntilWorkedOut = false;
         // A press on the page that folds a list gives the list's button the keyboard focus.
         bool listButtonTakesFocus = true;
         const char* adcWarning = nullptr; // the warning of an ADC clock above 28 MHz

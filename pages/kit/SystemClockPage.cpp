@@ -239,7 +239,7 @@ void SystemClockPage::DesignFileRead()
 void SystemClockPage::RefreshAll()
 {
     UI_Display();
-    if (m_rtcClockWorkedOut || !m_roads.rtcBoxAsBuiltUntilWorkedOut)
+    if (m_rtcClockWorkedOut)
         UpdateRTCParam();
     if (!m_roads.refreshDespiteRefusedChecks) {
         UpdateCalculateResult();

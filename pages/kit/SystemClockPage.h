@@ -76,9 +76,6 @@ public:
         // The consumers of the crystal (directly or through the PLL) for which the checks before a
         // recalculation take the crystal entry; the RTC's never counts.
         unsigned crystalCheckedFor = ~0u;
-        // A new page's RTC box shows the 40 it was built with until the RTC clock is first worked out
-        // (an RTC edit, an applied crystal, a design file read): until then a reset leaves it alone.
-        bool rtcBoxAsBuiltUntilWorkedOut = false;
         RtcFollowsTakenCrystal rtcFollowsTakenCrystal = RtcFollowsTakenCrystal::Never;
         // A crystal taken before a PLL search shows its entry as applied at once.
         bool searchShowsTakenCrystal = false;
@@ -220,7 +217,8 @@ protected:
     const Roads m_roads;
     // The source the system-clock switch shows while the model still holds the one before; -1 otherwise.
     int m_shownSource = -1;
-    // The RTC clock was worked out once: the RTC box no longer shows the 40 it was built with.
+    // The RTC clock was worked out once (an RTC edit, an applied crystal, a design file read): the RTC
+    // box no longer shows the 40 it was built with. Until then a reset leaves the box alone.
     bool m_rtcClockWorkedOut = false;
     LowSpeedClocks m_lowSpeed;
     CrystalInput m_crystal;

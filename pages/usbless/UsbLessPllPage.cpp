@@ -32,7 +32,6 @@ SystemClockPage::Roads DesignRoads()
     roads.sclkEntryOtherSource = PageStyle::SolidWhite;
     roads.resultsFollowRtc = true;
     roads.rtcFollowsTakenCrystal = SystemClockPage::RtcFollowsTakenCrystal::Always;
-    roads.rtcBoxAsBuiltUntilWorkedOut = true;
     return roads;
 }
 

@@ -50,7 +50,7 @@ void TestCanPllBehaviour::defaults()
         "m_pllCFG_Label=CRM_PLLCFG: ; m_pllCFG_Value_lineEdit=0x00421681; ms#=1; ns#=90; fr#=4; "
         "hext=8@black; hext.on; hextinuse#=yes; m_hextdiv_ComboBox.off; m_hickdiv_ComboBox.off; "
         "hickdiv6=checked; hickdiv6.off; sclkpll=checked; sclk.on; pllhext=checked; "
-        "rtc=disable; rtcclk=0@gray; m_rtcdiv_ComboBox=  /2; m_rtcdiv_ComboBox.off; rtclick.off; "
+        "rtc=disable; rtcclk=40@gray; m_rtcdiv_ComboBox=  /2; m_rtcdiv_ComboBox.off; rtclick.off; "
         "pin=none; m_clockout_sclk_RadioButton=checked; m_clockout_sclk_RadioButton.off; "
         "m_clockoutdiv1_ComboBox.off; m_clockoutdiv2_ComboBox.off; clockoutpin=; clkout#=5; pin#=0; "
         "m_canswitch_ComboBox=disable; m_canclocksel_hext_RadioButton=checked; "
@@ -205,6 +205,8 @@ void TestCanPllBehaviour::edits_data()
                                     << "rtcclk=32.768@green; m_rtcdiv_ComboBox.off" << none;
     QTest::newRow("ERTC switched off") << KV58M835 << "rtc:1; click rtchext; rtc:0"
                                        << "rtcclk=0@gray; m_rtcdiv_ComboBox.off" << none;
+    QTest::newRow("ERTC divider works the ERTC clock out") << KV58M839 << "m_rtcdiv_ComboBox:1"
+                                                           << "rtcclk=0@gray; rtcdiv#=3" << none;
     QTest::newRow("ERTC from a bad crystal text")
         << KV58M835 << "rtc:1; hext~30; click rtchext"
         << "rtcclk=0" << QStringList{"hext input error!", "hext input error!"};
@@ -223,26 +225,35 @@ void TestCanPllBehaviour::resetGivesTheNewDesign_data()
 {
     QTest::addColumn<KV58MCUSERIALS>("series");
     QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("rtcClock");
     QTest::newRow("CAN through the PLL, system clock from HICK")
-        << KV58M835
-        << "sclk:100; click sclkhick; m_canswitch_ComboBox:1; click m_canclocksel_pll_RadioButton";
+        << KV58M835 << "sclk:100; click sclkhick; m_canswitch_ComboBox:1; click m_canclocksel_pll_RadioButton"
+        << "40";
     QTest::newRow("ERTC and clock output from the crystal")
-        << KV58M835 << "rtc:1; click rtchext; m_rtcdiv_ComboBox:5; click sclkhext; pin:4; out:4";
+        << KV58M835 << "rtc:1; click rtchext; m_rtcdiv_ComboBox:5; click sclkhext; pin:4; out:4"
+        << "0";
     QTest::newRow("PLL from HICK, APB3 and FR")
-        << KV58M839 << "click pllhick; m_apb3div_ComboBox:0; m_pllfr_ComboBox:5";
+        << KV58M839 << "click pllhick; m_apb3div_ComboBox:0; m_pllfr_ComboBox:5"
+        << "40";
+    QTest::newRow("crystal applied") << KV58M839 << "hext:10; click sclkhick"
+                                     << "0";
 }
 
+// A reset ends at the new design; the ERTC box shows "0" once the ERTC clock
+// was worked out (an applied crystal, an RTC edit), the 40 it was built with otherwise.
 void TestCanPllBehaviour::resetGivesTheNewDesign()
 {
     QFETCH(KV58MCUSERIALS, series);
     QFETCH(QString, steps);
+    QFETCH(QString, rtcClock);
     YesDialogs dialogs;
     const ProbedPage fresh = MakePage(series);
     const ProbedPage edited = MakePage(series);
     PageScript::Run(edited.w, steps);
     QVERIFY(PageScript::Snapshot(edited.page) != PageScript::Snapshot(fresh.page));
     edited.page->InitAllControl();
-    QCOMPARE(PageScript::Snapshot(edited.page), PageScript::Snapshot(fresh.page));
+    QCOMPARE(edited.w.rtc->text(), rtcClock);
+    QCOMPARE(PageScript::Snapshot(edited.page, edited.w.rtc), PageScript::Snapshot(fresh.page, fresh.w.rtc));
     QCOMPARE(edited.page->DesignElements(), fresh.page->DesignElements());
 }
 

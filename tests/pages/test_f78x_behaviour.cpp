@@ -43,7 +43,8 @@ void TestF78xBehaviour::defaults_data()
         "m_toapb3peripheral_lineEdit=48.000@green; m_apb3div_ComboBox=  /4; apb1mul=* 1; apb2mul=* 1; "
         "m_tosystick_div=/ 8; m_pllms_lineEdit=/1; m_pllns_lineEdit=*144; m_pllfp_ComboBox=  /6; "
         "m_pll_fu_ComboBox=  /16; pll=192.000MHz; m_pllCFG_Label=CRM_PLLCFG: ; "
-        "m_pllCFG_Value_lineEdit=0x40432401; usb=disable; rtc=disable; rtcclk=0; m_rtcdiv_ComboBox=  /2; "
+        "m_pllCFG_Value_lineEdit=0x40432401; usb=disable; rtc=disable; rtcclk=40@gray; m_rtcdiv_ComboBox=  "
+        "/2; "
         "hext=8@black; pin=none; m_clockout_sclk_RadioButton=checked; clkout#=5; "
         "m_tocan1_lineEdit=0@gray; m_tocan3_lineEdit=0@gray; m_toi2sf5_lineEdit=0@gray; "
         "m_i2sf5clocksel_pclk_RadioButton=checked; m_can2clocksel_hext_RadioButton=checked; "
@@ -190,6 +191,8 @@ void TestF78xBehaviour::edits_data()
     QTest::newRow("ERTC from the crystal divided")
         << KV58F781 << "rtc:1; click rtchext; m_rtcdiv_ComboBox:29"
         << "rtcclk=258.065@green; m_rtcdiv_ComboBox.on; rtcdiv#=31" << none;
+    QTest::newRow("ERTC divider works the ERTC clock out") << KV58F781 << "m_rtcdiv_ComboBox:3"
+                                                           << "rtcclk=0@gray; rtcdiv#=5" << none;
     QTest::newRow("ERTC from a bad crystal text")
         << KV58F781 << "rtc:1; hext~30; click rtchext"
         << "rtcclk=0; hext#=8" << QStringList{hextError + hextError};
@@ -320,27 +323,37 @@ void TestF78xBehaviour::resetGivesTheNewDesign_data()
 {
     QTest::addColumn<KV58MCUSERIALS>("series");
     QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("rtcClock");
     QTest::newRow("781 USB, clock output and a CAN")
         << KV58F781
-        << "usb:0; pin:3; click m_clockout_pll_RadioButton; m_can2switch_ComboBox:1; m_apb3div_ComboBox:0";
+        << "usb:0; pin:3; click m_clockout_pll_RadioButton; m_can2switch_ComboBox:1; m_apb3div_ComboBox:0"
+        << "40";
     QTest::newRow("782 from the crystal with the ERTC")
-        << KV58F782 << "hext:12; click sclkhext; rtc:1; click rtchext; m_hextdiv_ComboBox:3";
+        << KV58F782 << "hext:12; click sclkhext; rtc:1; click rtchext; m_hextdiv_ComboBox:3"
+        << "0";
     QTest::newRow("783 HICK and I2SF5")
         << KV58F783
-        << "click sclkhick; click hicknodiv; m_i2sf5switch_ComboBox:1; m_pllfp_ComboBox:9; sclk:96";
+        << "click sclkhick; click hicknodiv; m_i2sf5switch_ComboBox:1; m_pllfp_ComboBox:9; sclk:96"
+        << "40";
+    QTest::newRow("783 crystal applied") << KV58F783 << "hext:10; click sclkhick"
+                                         << "0";
 }
 
+// A reset ends at the new design; the ERTC box shows "0" once the ERTC clock
+// was worked out (an applied crystal, an RTC edit), the 40 it was built with otherwise.
 void TestF78xBehaviour::resetGivesTheNewDesign()
 {
     QFETCH(KV58MCUSERIALS, series);
     QFETCH(QString, steps);
+    QFETCH(QString, rtcClock);
     YesDialogs dialogs;
     const ProbedPage fresh = MakePage(series);
     const ProbedPage edited = MakePage(series);
     PageScript::Run(edited.w, steps);
     QVERIFY(PageScript::Snapshot(edited.page) != PageScript::Snapshot(fresh.page));
     edited.page->InitAllControl();
-    QCOMPARE(PageScript::Snapshot(edited.page), PageScript::Snapshot(fresh.page));
+    QCOMPARE(edited.w.rtc->text(), rtcClock);
+    QCOMPARE(PageScript::Snapshot(edited.page, edited.w.rtc), PageScript::Snapshot(fresh.page, fresh.w.rtc));
     QCOMPARE(edited.page->DesignElements(), fresh.page->DesignElements());
 }
 

@@ -35,7 +35,7 @@ void TestFpPllBehaviour::defaults_data()
         "sclk=216.000@green; i2s=216.000@green; systick=27.000@green; dma=216.000@green; "
         "m_toxmc_lineEdit=216.000@green; m_togpio_lineEdit=216.000@green; apb1=  /2; apb1clk=108.000@green; "
         "apb1tmr=216.000@green; apb2=  /1; apb2clk=216.000@green; apb2tmr=216.000@green; apb1mul=* 2; "
-        "apb2mul=* 1; m_tosystick_div=/ 8; usb=disable; rtc=disable; rtcclk=0; pin=none; "
+        "apb2mul=* 1; m_tosystick_div=/ 8; usb=disable; rtc=disable; rtcclk=40@gray; pin=none; "
         "m_pllclk_Label=216.000MHz; m_pllCFG_Label=CRM_PLLCFG: ; m_toi2sf5_lineEdit=0@gray; "
         "m_i2sf5switch_ComboBox=disable; sclkpll=checked; pllhext=checked; hickdiv6=checked; usbpll=checked; "
         "m_clockout_sclk_RadioButton=checked; m_i2sf5clocksel_pclk_RadioButton=checked; clkout#=5; "
@@ -231,6 +231,8 @@ void TestFpPllBehaviour::edits_data()
         << "rtcclk=806.452@green; m_rtcdiv_ComboBox.on; m_hextdiv_ComboBox.on" << none;
     QTest::newRow("ERTC from a 12 MHz crystal divided by 2") << KV58F718 << "rtc:1; click rtchext"
                                                              << "rtcclk=6000.000" << none;
+    QTest::newRow("applied crystal works the ERTC clock out") << KV58F718 << "hext:12"
+                                                              << "rtcclk=0@gray" << none;
     QTest::newRow("ERTC from the crystal the model holds after a bad text")
         << KV58F716 << "rtc:1; hext~30; click rtchext"
         << "rtcclk=4000.000; hext#=8" << hextError;
@@ -296,25 +298,35 @@ void TestFpPllBehaviour::resetGivesTheNewDesign_data()
 {
     QTest::addColumn<KV58MCUSERIALS>("series");
     QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("rtcClock");
     QTest::newRow("716 from HICK with USB on and a clock output")
-        << KV58F716 << "click sclkhick; usb:0; m_pll_fu_ComboBox:4; pin:1; click m_clockout_pll_RadioButton";
+        << KV58F716 << "click sclkhick; usb:0; m_pll_fu_ComboBox:4; pin:1; click m_clockout_pll_RadioButton"
+        << "40";
     QTest::newRow("718 from the crystal with the ERTC and I2SF5")
-        << KV58F718 << "hext:8; click sclkhext; rtc:1; click rtchext; m_i2sf5switch_ComboBox:1";
+        << KV58F718 << "hext:8; click sclkhext; rtc:1; click rtchext; m_i2sf5switch_ComboBox:1"
+        << "0";
     QTest::newRow("803 wanted clock, USB from HICK, dividers")
-        << KV58F803 << "sclk:120; usb:0; click usbhick; ahb:2; m_pllfp_ComboBox:1";
+        << KV58F803 << "sclk:120; usb:0; click usbhick; ahb:2; m_pllfp_ComboBox:1"
+        << "40";
+    QTest::newRow("803 ERTC divider") << KV58F803 << "m_rtcdiv_ComboBox:4"
+                                      << "0";
 }
 
+// A reset ends at the new design; the ERTC box shows "0" once the ERTC clock
+// was worked out (an applied crystal, an RTC edit), the 40 it was built with otherwise.
 void TestFpPllBehaviour::resetGivesTheNewDesign()
 {
     QFETCH(KV58MCUSERIALS, series);
     QFETCH(QString, steps);
+    QFETCH(QString, rtcClock);
     YesDialogs dialogs;
     const ProbedPage fresh = MakePage(series);
     const ProbedPage edited = MakePage(series);
     PageScript::Run(edited.w, steps);
     QVERIFY(PageScript::Snapshot(edited.page) != PageScript::Snapshot(fresh.page));
     edited.page->InitAllControl();
-    QCOMPARE(PageScript::Snapshot(edited.page), PageScript::Snapshot(fresh.page));
+    QCOMPARE(edited.w.rtc->text(), rtcClock);
+    QCOMPARE(PageScript::Snapshot(edited.page, edited.w.rtc), PageScript::Snapshot(fresh.page, fresh.w.rtc));
     QCOMPARE(edited.page->DesignElements(), fresh.page->DesignElements());
 }
 

@@ -29,7 +29,7 @@ void TestPagesBehaviour::defaults_data()
     QTest::addColumn<QString>("checks");
     const QString common =
         "adcclk=0.000@gray; apb1=  /2; apb2=  /2; apb1mul=* 2; apb2mul=* 2; usbdiv=  /4; "
-        "usb=disable; rtc=disable; pin=none; rtcclk=0; hext=8@black; usbdiv#=4; clkout#=0; "
+        "usb=disable; rtc=disable; pin=none; rtcclk=40@gray; hext=8@black; usbdiv#=4; clkout#=0; "
         "usbdiv.off; adcdiv.off; pllhext=checked; sclkpll=checked";
     QTest::newRow("KV58F712") << KV58F712
                               << common +
@@ -153,6 +153,8 @@ void TestPagesBehaviour::edits_data()
                                               << "rtcclk=62.500@green" << none;
     QTest::newRow("712 RTC from LEXT") << KV58F712 << "rtc:1; click rtclext"
                                        << "rtcclk=32.768@green" << none;
+    QTest::newRow("712 applied crystal works the RTC clock out") << KV58F712 << "hext:8"
+                                                                 << "rtcclk=0@gray" << none;
     QTest::newRow("712 RTC clock follows a crystal applied by a recalculation")
         << KV58F712 << "rtc:1; click rtchext; hext~12; ahb:1"
         << "rtcclk=93.750" << none;
@@ -246,26 +248,38 @@ void TestPagesBehaviour::resetGivesTheNewDesign_data()
 {
     QTest::addColumn<KV58MCUSERIALS>("series");
     QTest::addColumn<QString>("steps");
-    QTest::newRow("712 from HICK with USB on") << KV58F712 << "click sclkhick; usb:0; mult:30; pin:1; out:8";
+    QTest::addColumn<QString>("rtcClock");
+    QTest::newRow("712 from HICK with USB on") << KV58F712 << "click sclkhick; usb:0; mult:30; pin:1; out:8"
+                                               << "40";
     QTest::newRow("712 from the crystal")
-        << KV58F712 << "hext:12; click sclkhext; rtc:1; click rtchext; adc:1";
+        << KV58F712 << "hext:12; click sclkhext; rtc:1; click rtchext; adc:1"
+        << "0";
     QTest::newRow("726 USB from HICK")
-        << KV58F726 << "sclk:100; usb:0; click usbhick; click sclkhick; pin:1; out:3";
-    QTest::newRow("726 clock-out divider") << KV58F726 << "pin:1; clkdiv:4; out:2; click pllhick; usb:0";
-    QTest::newRow("719 pre-divider") << KV58F719 << "click plldiv; hextdiv:2; sclk:120; pin:1; out:8";
+        << KV58F726 << "sclk:100; usb:0; click usbhick; click sclkhick; pin:1; out:3"
+        << "40";
+    QTest::newRow("726 clock-out divider") << KV58F726 << "pin:1; clkdiv:4; out:2; click pllhick; usb:0"
+                                           << "40";
+    QTest::newRow("719 pre-divider") << KV58F719 << "click plldiv; hextdiv:2; sclk:120; pin:1; out:8"
+                                     << "40";
+    QTest::newRow("A712A crystal applied") << KV58A712A << "hext:10; click sclkhick"
+                                           << "0";
 }
 
+// A reset ends at the new design; the ERTC box shows "0" once the ERTC clock
+// was worked out (an applied crystal, an RTC edit), the 40 it was built with otherwise.
 void TestPagesBehaviour::resetGivesTheNewDesign()
 {
     QFETCH(KV58MCUSERIALS, series);
     QFETCH(QString, steps);
+    QFETCH(QString, rtcClock);
     YesDialogs dialogs;
     const ProbedPage fresh = MakePage(series);
     const ProbedPage edited = MakePage(series);
     PageScript::Run(edited.w, steps);
     QVERIFY(PageScript::Snapshot(edited.page) != PageScript::Snapshot(fresh.page));
     edited.page->InitAllControl();
-    QCOMPARE(PageScript::Snapshot(edited.page), PageScript::Snapshot(fresh.page));
+    QCOMPARE(edited.w.rtc->text(), rtcClock);
+    QCOMPARE(PageScript::Snapshot(edited.page, edited.w.rtc), PageScript::Snapshot(fresh.page, fresh.w.rtc));
     QCOMPARE(edited.w.model->Get_PLL_MUL(), fresh.w.model->Get_PLL_MUL());
     QCOMPARE(edited.w.model->Get_SYSCLKValue(), fresh.w.model->Get_SYSCLKValue());
 }

@@ -67,7 +67,7 @@ void TestSelectorPllBehaviour::defaults()
         "m_togpio_lineEdit=150.000@green; ahb=  /1; apb1=  /2; apb2=  /1; apb1mul=* 2; apb2mul=* 1; "
         "m_tosystick_div=/ 8; apb1clk=75.000@green; apb1tmr=150.000@green; apb2clk=150.000@green; "
         "apb2tmr=150.000@green; usbdiv=  /6; usbdiv#=6; usbpll=checked; usb=disable; hickdiv6=checked; "
-        "rtc=disable; rtclick=checked; rtcdiv=  /2; rtcclk=0@gray; m_clockout_sclk_RadioButton=checked; "
+        "rtc=disable; rtclick=checked; rtcdiv=  /2; rtcclk=40@gray; m_clockout_sclk_RadioButton=checked; "
         "m_clockoutdiv1_ComboBox=  /1; m_clockoutdiv2_ComboBox=  /1; pin=none; clkout#=5; "
         "m_usart1clocksel_pclk_RadioButton=checked; m_i2c1clocksel_pclk_RadioButton=checked; "
         "m_adcclocksel_hclk_RadioButton=checked; m_usart3switch_ComboBox=disable; "
@@ -161,6 +161,8 @@ void TestSelectorPllBehaviour::edits_data()
                                               << "rtcclk=258.065" << none;
     QTest::newRow("RTC from LEXT") << KV58A752 << "rtc:1; click rtclext"
                                    << "rtcclk=32.768; m_lext_lineEdit.on; rtcdiv.off" << none;
+    QTest::newRow("applied crystal works the RTC clock out") << KV58F752 << "hext:8"
+                                                             << "rtcclk=0@gray" << none;
     QTest::newRow("RTC from a bad crystal text")
         << KV58F752 << "rtc:1; hext~30; click rtchext"
         << "rtcclk=0" << QStringList{"hext input error!", "hext input error!"};
@@ -293,29 +295,41 @@ void TestSelectorPllBehaviour::resetGivesTheNewDesign_data()
 {
     QTest::addColumn<KV58MCUSERIALS>("series");
     QTest::addColumn<QString>("steps");
-    QTest::newRow("USB on") << KV58F752 << "usb:0";
-    QTest::newRow("USB on from HICK") << KV58F752 << "usb:0; click usbhick";
+    QTest::addColumn<QString>("rtcClock");
+    QTest::newRow("USB on") << KV58F752 << "usb:0"
+                            << "40";
+    QTest::newRow("USB on from HICK") << KV58F752 << "usb:0; click usbhick"
+                                      << "40";
     QTest::newRow("system clock from HICK, PLL on HICK for the clock output")
-        << KV58A752 << "click sclkhick; click hicknodiv; m_hickdiv_ComboBox:2; pin:3; out:10; click pllhick";
+        << KV58A752 << "click sclkhick; click hicknodiv; m_hickdiv_ComboBox:2; pin:3; out:10; click pllhick"
+        << "40";
     QTest::newRow("wanted clock and RTC from the crystal")
-        << KV58F752 << "hext:12; sclk:120; rtc:1; click rtchext; m_rtcdiv_ComboBox:5";
+        << KV58F752 << "hext:12; sclk:120; rtc:1; click rtchext; m_rtcdiv_ComboBox:5"
+        << "0";
     QTest::newRow("peripherals on")
         << KV58A752
         << "m_usart1switch_ComboBox:1; click m_usart1clocksel_lext_RadioButton; "
-           "m_adcswitch_ComboBox:1; click m_adcclocksel_pllclk_RadioButton; m_i2c1switch_ComboBox:1";
+           "m_adcswitch_ComboBox:1; click m_adcclocksel_pllclk_RadioButton; m_i2c1switch_ComboBox:1"
+        << "40";
+    QTest::newRow("crystal applied") << KV58A752 << "hext:10; click sclkhick"
+                                     << "0";
 }
 
+// A reset ends at the new design; the ERTC box shows "0" once the ERTC clock
+// was worked out (an applied crystal, an RTC edit), the 40 it was built with otherwise.
 void TestSelectorPllBehaviour::resetGivesTheNewDesign()
 {
     QFETCH(KV58MCUSERIALS, series);
     QFETCH(QString, steps);
+    QFETCH(QString, rtcClock);
     YesDialogs dialogs;
     const ProbedPage fresh = MakePage(series);
     const ProbedPage edited = MakePage(series);
     PageScript::Run(edited.w, steps);
     QVERIFY(PageScript::Snapshot(edited.page) != PageScript::Snapshot(fresh.page));
     edited.page->InitAllControl();
-    QCOMPARE(PageScript::Snapshot(edited.page), PageScript::Snapshot(fresh.page));
+    QCOMPARE(edited.w.rtc->text(), rtcClock);
+    QCOMPARE(PageScript::Snapshot(edited.page, edited.w.rtc), PageScript::Snapshot(fresh.page, fresh.w.rtc));
     QCOMPARE(edited.page->DesignElements(), fresh.page->DesignElements());
     QCOMPARE(edited.w.model->Get_SYSCLKValue(), fresh.w.model->Get_SYSCLKValue());
     QCOMPARE(edited.w.model->Get_USBCLKValue(), fresh.w.model->Get_USBCLKValue());

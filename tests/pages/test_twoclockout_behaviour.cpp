@@ -39,7 +39,7 @@ void TestTwoClockOutBehaviour::defaults_data()
         "apb2clk=144.000@green; apb1tmr=288.000@green; apb2tmr=288.000@green; apb1mul=* 2; apb2mul=* 2; "
         "m_tosystick_div=/ 8; usbdiv=  /6; usbdiv#=6; usbpll=checked; usb=disable; usbdiv.off; usbpll.off; "
         "usbclock.hidden; hickdiv6=checked; hickdiv6.off; rtclick=checked; rtc=disable; rtclick.off; "
-        "rtcclk=0@gray; m_rtcdiv_ComboBox=  /2; m_rtcdiv_ComboBox.off; m_lext_lineEdit.off; hext.on; "
+        "rtcclk=40@gray; m_rtcdiv_ComboBox=  /2; m_rtcdiv_ComboBox.off; m_lext_lineEdit.off; hext.on; "
         "m_clockout1_hick_RadioButton=checked; m_clockout2_sclk_RadioButton=checked; "
         "m_clockout1div1_ComboBox=  /1; m_clockout1div2_ComboBox=  /1; m_clockout1pin_ComboBox=none; "
         "m_clockout2div1_ComboBox=  /1; m_clockout2div2_ComboBox=  /1; m_clockout2pin_ComboBox=none; "
@@ -333,6 +333,9 @@ void TestTwoClockOutBehaviour::edits_data()
     QTest::newRow("ERTC off") << KV58F766 << "rtc:1; click rtclext; rtc:0"
                               << ""
                               << "rtcclk=0@gray; rtclext.off; m_lext_lineEdit.off" << none;
+    QTest::newRow("applied crystal works the ERTC clock out") << KV58F774 << "hext:8"
+                                                              << ""
+                                                              << "rtcclk=0@gray" << none;
     QTest::newRow("ERTC from a bad crystal text: both boxes")
         << KV58F766 << "rtc:1; hext~30; click rtchext"
         << ""
@@ -367,23 +370,34 @@ void TestTwoClockOutBehaviour::resetGivesTheNewDesign_data()
 {
     QTest::addColumn<KV58MCUSERIALS>("series");
     QTest::addColumn<QString>("steps");
-    QTest::newRow("from HICK with USB on") << KV58F766 << "click sclkhick; usb:0; usbdiv:3";
-    QTest::newRow("USB on at the defaults") << KV58F766 << "usb:0";
+    QTest::addColumn<QString>("rtcClock");
+    QTest::newRow("from HICK with USB on") << KV58F766 << "click sclkhick; usb:0; usbdiv:3"
+                                           << "40";
+    QTest::newRow("USB on at the defaults") << KV58F766 << "usb:0"
+                                            << "40";
     QTest::newRow("144 MHz with MS 2, APB undivided and USB on")
-        << KV58F766 << "usb:0; m_pllms_lineEdit:/2; apb1:0; apb2:0";
+        << KV58F766 << "usb:0; m_pllms_lineEdit:/2; apb1:0; apb2:0"
+        << "40";
     QTest::newRow("both outputs, ERTC and the crystal")
         << KV58F774
         << "hext:12; click sclkhext; rtc:1; click rtchext; m_clockout1pin_ComboBox:1; "
            "click m_clockout1_pll_RadioButton; m_clockout2pin_ComboBox:1; click "
            "m_clockout2_lick_RadioButton; "
-           "m_clockout2div2_ComboBox:3";
-    QTest::newRow("PLL from HICK with FR /16") << KV58F774 << "click pllhick; m_pllfr_ComboBox:4; ahb:2";
+           "m_clockout2div2_ComboBox:3"
+        << "0";
+    QTest::newRow("PLL from HICK with FR /16") << KV58F774 << "click pllhick; m_pllfr_ComboBox:4; ahb:2"
+                                               << "40";
+    QTest::newRow("crystal applied") << KV58F766 << "hext:10; click sclkhick"
+                                     << "0";
 }
 
+// A reset ends at the new design; the ERTC box shows "0" once the ERTC clock
+// was worked out (an applied crystal, an RTC edit), the 40 it was built with otherwise.
 void TestTwoClockOutBehaviour::resetGivesTheNewDesign()
 {
     QFETCH(KV58MCUSERIALS, series);
     QFETCH(QString, steps);
+    QFETCH(QString, rtcClock);
     YesDialogs dialogs;
     const ProbedPage fresh = MakePage(series);
     const ProbedPage edited = MakePage(series);
@@ -391,7 +405,8 @@ void TestTwoClockOutBehaviour::resetGivesTheNewDesign()
     QVERIFY(PageScript::Snapshot(edited.page) != PageScript::Snapshot(fresh.page));
     dialogs.messages.clear();
     edited.page->InitAllControl();
-    QCOMPARE(PageScript::Snapshot(edited.page), PageScript::Snapshot(fresh.page));
+    QCOMPARE(edited.w.rtc->text(), rtcClock);
+    QCOMPARE(PageScript::Snapshot(edited.page, edited.w.rtc), PageScript::Snapshot(fresh.page, fresh.w.rtc));
     QCOMPARE(edited.page->DesignElements(), fresh.page->DesignElements());
     QCOMPARE(edited.w.model->Get_SYSCLKValue(), fresh.w.model->Get_SYSCLKValue());
     QVERIFY2(dialogs.messages.isEmpty(), "a reset asks nothing");

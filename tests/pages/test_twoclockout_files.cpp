@@ -212,7 +212,11 @@ void TestTwoClockOutFiles::typedPllEntriesOpenAgain()
     const ProbedPage reopened = MakePage(KV58F766);
     reopened.page->OpenFromFile(m_dir.filePath("first.QCFG"));
     QCOMPARE(Save(reopened.page, KV58F766, dialogs, m_dir.filePath("second.QCFG")), first);
-    QCOMPARE(PageScript::Snapshot(reopened.page), PageScript::Snapshot(probed.page));
+    // The file read works the ERTC clock out; the new page still shows the 40 its box was built with.
+    QCOMPARE(probed.w.rtc->text(), QString("40"));
+    QCOMPARE(reopened.w.rtc->text(), QString("0"));
+    QCOMPARE(PageScript::Snapshot(reopened.page, reopened.w.rtc),
+             PageScript::Snapshot(probed.page, probed.w.rtc));
 }
 
 void TestTwoClockOutFiles::openFallbacks_data()
