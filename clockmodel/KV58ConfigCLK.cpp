@@ -284,6 +284,8 @@ void KV58ConfigCLK::CalculateCLK()
     CalculateBusChain();
     if (usbpll_isEnable())
         m_USBCLK_Value = PllUsbOutputClock();
+    else if (Traits().usb != KV58UsbClock::None && m_HickToUSB == HICK_TO_USB_ENABLE)
+        m_USBCLK_Value = USB_OUTPUT_CLK_VALUE; // HICK's 48 MHz stage
 }
 
 double KV58ConfigCLK::HextToSCLK() const

@@ -157,13 +157,7 @@ PageSetting SystemClockPage::UsbSourceSetting()
     return PageSettings::Radios(
                "hicktousb", {m_tousb_pll_RadioButton, m_tousb_hick_RadioButton},
                {HICK_TO_USB_DISABLE, HICK_TO_USB_ENABLE}, HICK_TO_USB_DISABLE, 0,
-               [m] { return int(m->Get_HICK_TO_USB()); },
-               [m](int v) {
-                   m->Set_HICK_TO_USB(v);
-                   // The model computes the USB clock of the PLL path only; HICK gives 48 MHz.
-                   if (v == HICK_TO_USB_ENABLE)
-                       m->Set_USBCLKValue(USB_OUTPUT_CLK_VALUE);
-               })
+               [m] { return int(m->Get_HICK_TO_USB()); }, [m](int v) { m->Set_HICK_TO_USB(v); })
         .EditedBy(&SystemClockPage::hicktousb_RadioButton_checkSlot);
 }
 

@@ -388,8 +388,8 @@ void TestClockCalc::adcAndUsbClocks_data()
         m.Set_PLL_FP(4);
         m.Set_PLL_FU(16);
     }) << 0.0 << 24.0;
-    QTest::newRow("F726 USB from HICK unchanged")
-        << KV58F726 << usbFrom(TO_USB_SWITCH_ENABLE, HICK_TO_USB_ENABLE) << 0.0 << 1.5;
+    QTest::newRow("F726 USB from HICK's 48 MHz")
+        << KV58F726 << usbFrom(TO_USB_SWITCH_ENABLE, HICK_TO_USB_ENABLE) << 0.0 << 48.0;
     QTest::newRow("F726 USB off unchanged")
         << KV58F726 << usbFrom(TO_USB_SWITCH_DISABLE, HICK_TO_USB_DISABLE) << 0.0 << 1.5;
     QTest::newRow("F712 ignores HICK to USB")

@@ -232,6 +232,15 @@ void TestClockPaths::clocks_data()
     row(
         "RTC switched off", KV58F745, [](KV58ConfigCLK& m) { m.Set_RTCSEL(RTCSEL_LEXT); }, "rtc", 0.0);
 
+    // USB from HICK takes its 48 MHz stage, whatever the PLL runs at.
+    const auto usbFromHick = [](KV58ConfigCLK& m) {
+        m.Set_TO_USB_Switch(TO_USB_SWITCH_ENABLE);
+        m.Set_HICK_TO_USB(HICK_TO_USB_ENABLE);
+        m.Set_SYSCLKSelect(SYSCLK_PLL);
+    };
+    row("731 USB from HICK", KV58F731, usbFromHick, "usb", 48.0);
+    row("726 USB from HICK", KV58F726, usbFromHick, "usb", 48.0);
+
     // The "pll" input of a CAN carries the PLL clock, which runs while the system clock does not take it.
     row("748 CAN from the PLL beside a system clock from HICK", KV58F748,
         Both(Can(1, CAN_CLOCK_SOURCE_PLL),
@@ -327,7 +336,7 @@ void TestClockPaths::clocks()
     const QMap<QString, double> clocks = {
         {"rtc", m.Get_RTCCLK_Value()},    {"can1", paths.Can(1).value},   {"can2", paths.Can(2).value},
         {"hick", paths.HickAtOutput()},   {"i2sf5", paths.I2sf5().value}, {"usart1", paths.Usart(1).value},
-        {"usart3", paths.Usart(3).value}, {"adc", m.Get_ADCCLK_Value()},
+        {"usart3", paths.Usart(3).value}, {"adc", m.Get_ADCCLK_Value()},  {"usb", m.Get_USBCLKValue()},
     };
     QVERIFY2(clocks.contains(clock), qPrintable(clock));
     QCOMPARE(clocks.value(clock), mhz);
