@@ -2,12 +2,15 @@
 // designs a user makes on the page (opened through the workspace): the new
 // design; every source of every clock selector, clock output, the RTC and the
 // USB clock chosen on its own, with the system clock from HICK so that nothing
-// else starts what that source needs; and seeded random edits. Each design is
+// else starts what that source needs (and, where the page greys the source
+// until then, with what it needs switched on); every pin of each clock output;
+// and seeded random edits. Each design is
 // generated as the code preview does, compiled with a host-side stand-in of the
 // firmware library and run up to the endless loop of its main program. The
 // clock each consumer then receives must be what the page's box shows (within
-// its three decimals) and what the model says (to the Hz), and every source the
-// code selects must have been started.
+// its three decimals) and what the model says (to the Hz), every source the
+// code selects must have been started, and each clock output must leave on the
+// pin the page shows, set to the function that takes it there.
 #include "ExecutedClocks.h"
 #include "KV58PLLConfig.h"
 #include "KV58Series.h"
@@ -172,14 +175,61 @@ std::optional<double> ModelClock(const KV58ConfigCLK& model, const QString& cons
     return std::nullopt;
 }
 
+// A clock output: the pin box the page shows its pin in, and the name of the output in the code.
+struct ClockOutput {
+    const char* consumer;
+    const char* pinBox;
+    const char* code;
+};
+const ClockOutput kClockOutputs[] = {
+    {"clock output", "m_clockoutpin_ComboBox", "clkout"},
+    {"clock output 1", "m_clockout1pin_ComboBox", "clkout1"},
+    {"clock output 2", "m_clockout2pin_ComboBox", "clkout2"},
+};
+
 // A design made on the page: what was done, and what the page and the model
-// then showed of each consumer.
+// then showed of each consumer and the pin of each clock output.
 struct Design {
     QString name;
     QString edits;
     QMap<QString, Shown> shown;
     QMap<QString, double> model;
+    QMap<QString, QString> pins;
 };
+
+// The multiplexed function that takes `pin` to the clock output.
+int ClockOutMux(const KV58SeriesTraits& traits, const QString& pin)
+{
+    if (pin == "PA9")
+        return traits.clockOutPa9Mux;
+    if (pin == "PB13")
+        return traits.clockOutPb13Mux;
+    return 0;
+}
+
+// Where the pin the code sets up for `output` differs from the pin `shown` on the page
+// ("none": no pin); with its multiplexed function when the code sets one or the series needs one.
+QStringList PinDifferences(const KV58SeriesTraits& traits, const ClockOutput& output, const QString& shown,
+                           const ChipState& state)
+{
+    const QString key = output.code;
+    const QString pin = state.Text(key + ".pin");
+    const QString expected = shown == "none" ? "-" : shown;
+    if (pin != expected)
+        return {QString("the page shows pin %1, the code sets up %2").arg(shown, pin)};
+    const bool muxSet = state.Text(key + ".muxpin") != "-";
+    if (!muxSet && output.code == QLatin1String("clkout") && traits.clockOutPinMux && expected != "-")
+        return {QString("the code never sets %1 to its multiplexed function").arg(shown)};
+    if (!muxSet)
+        return {};
+    if (state.Text(key + ".muxpin") != pin)
+        return {QString("the code sets up %1 but multiplexes %2").arg(pin, state.Text(key + ".muxpin"))};
+    if (state.Number(key + ".mux") != ClockOutMux(traits, pin))
+        return {QString("the code sets %1 to multiplexed function %2, expected %3")
+                    .arg(pin, state.Text(key + ".mux"))
+                    .arg(ClockOutMux(traits, pin))};
+    return {};
+}
 
 template <class T> QList<T*> Editable(QWidget* page)
 {
@@ -237,15 +287,71 @@ QString RandomEdit(const PageWidgets& w, QRandomGenerator& random)
 
 // One source of a consumer chosen on its own: the steps that switch the
 // consumer on and choose the source, with the system clock from HICK so that
-// nothing else starts the crystal or the PLL.
+// nothing else starts the crystal or the PLL; and the steps that switch on
+// what the source needs, taken when the page greys its radio without them.
 struct SourceChoice {
     QString name;
     QString steps;
     QString radio;
+    QString prerequisite;
 };
 
+// What a source needs switched on before the page offers it.
+const QMap<QString, QString>& Prerequisites()
+{
+    static const QMap<QString, QString> steps = {
+        {"usb", "m_tousbswitch_ComboBox:0"},
+        {"usbfs", "m_tousbswitch_ComboBox:0"},
+        {"adcclk", "m_toadcswitch_ComboBox:1"},
+    };
+    return steps;
+}
+
+QString ChoiceSteps(const QString& switchName, int onIndex, const QString& radio)
+{
+    return QString("click m_sclkselect_hick_RadioButton; %1:%2; click %3")
+        .arg(switchName)
+        .arg(onIndex)
+        .arg(radio);
+}
+
+// The source a clock output's pins are tried with: the system clock, or the
+// first source of an output without it.
+QString PinSource(ClockTreePage* page, const QString& output)
+{
+    const QRegularExpression sourceRadio("^" + output + "_(?!noclk_)\\w+_RadioButton$");
+    QString first;
+    for (const QRadioButton* radio : page->findChildren<QRadioButton*>(sourceRadio)) {
+        if (radio->objectName() == output + "_sclk_RadioButton")
+            return radio->objectName();
+        if (first.isEmpty())
+            first = radio->objectName();
+    }
+    return first;
+}
+
+// Every pin of every clock output but the first (which the sources take), each with one source.
+QVector<SourceChoice> EveryOtherClockOutPin(ClockTreePage* page)
+{
+    QVector<SourceChoice> choices;
+    for (const ClockOutput& output : kClockOutputs) {
+        const QComboBox* pins = page->findChild<QComboBox*>(output.pinBox);
+        if (!pins)
+            continue;
+        const QString name = QString(output.pinBox).section("pin_", 0, 0);
+        const QString radio = PinSource(page, name);
+        const QString source = radio.mid(name.size() + 1).section('_', 0, 0);
+        for (int index = 2; index < pins->count(); ++index) {
+            choices.append({name.mid(2) + " on " + pins->itemText(index) + " from " + source,
+                            ChoiceSteps(output.pinBox, index, radio), radio, QString()});
+        }
+    }
+    return choices;
+}
+
 // Every source of every clock selector, clock output, the RTC and the USB
-// clock of the page, found by the names of their radio buttons and switches.
+// clock of the page, found by the names of their radio buttons and switches;
+// then every other pin of each clock output.
 QVector<SourceChoice> EverySourceChoice(ClockTreePage* page)
 {
     // A source's radio names the consumer (the first part) and the source (the
@@ -273,14 +379,11 @@ QVector<SourceChoice> EverySourceChoice(ClockTreePage* page)
             if (!match.hasMatch() || match.captured(2) == "noclk" || !page->findChild<QComboBox*>(switchName))
                 continue;
             choices.append({match.captured(1) + " from " + match.captured(2),
-                            QString("click m_sclkselect_hick_RadioButton; %1:%2; click %3")
-                                .arg(switchName)
-                                .arg(kind.onIndex)
-                                .arg(radio),
-                            radio});
+                            ChoiceSteps(switchName, kind.onIndex, radio), radio,
+                            Prerequisites().value(match.captured(2))});
         }
     }
-    return choices;
+    return choices + EveryOtherClockOutPin(page);
 }
 
 QString Hz(double hz)
@@ -359,6 +462,10 @@ std::optional<Design> TestExecutedCode::MakeDesign(KV58PLLConfig& workspace, Yes
         if (const std::optional<double> value = ModelClock(page->ClockModel(), consumer))
             design.model.insert(consumer, *value);
     }
+    for (const ClockOutput& output : kClockOutputs) {
+        if (const QComboBox* pin = page->findChild<QComboBox*>(output.pinBox))
+            design.pins.insert(output.consumer, pin->currentText());
+    }
     return design;
 }
 
@@ -398,6 +505,13 @@ QStringList TestExecutedCode::Differences(KV58MCUSERIALS series, const Design& d
             differences << what + QString("expected %1 (the model's value), the code gives %2")
                                       .arg(Hz(design.model[consumer] * 1e6), Hz(code.hz));
     }
+    for (const ClockOutput& output : kClockOutputs) {
+        if (!design.pins.contains(output.consumer))
+            continue;
+        for (const QString& difference :
+             PinDifferences(KV58Traits(series), output, design.pins[output.consumer], state))
+            differences << where + output.consumer + ": " + difference;
+    }
     return differences;
 }
 
@@ -430,10 +544,16 @@ void TestExecutedCode::codeConfiguresWhatThePageShows()
     for (const SourceChoice& choice : EverySourceChoice(workspace.findChild<ClockTreePage*>())) {
         make("'" + choice.name + "'", [&choice](const PageWidgets& w) -> std::optional<QString> {
             PageScript::Run(w, choice.steps);
-            // A source the page does not offer in this state (its radio greyed) makes no design.
-            if (!w.page->findChild<QRadioButton*>(choice.radio)->isChecked())
+            QRadioButton* radio = w.page->findChild<QRadioButton*>(choice.radio);
+            if (radio->isChecked())
+                return choice.steps;
+            // A source the page greys until what it needs is on; one it does not offer at all makes no
+            // design.
+            if (choice.prerequisite.isEmpty())
                 return std::nullopt;
-            return choice.steps;
+            const QString steps = choice.prerequisite + "; click " + choice.radio;
+            PageScript::Run(w, steps);
+            return radio->isChecked() ? std::optional<QString>(choice.steps + "; " + steps) : std::nullopt;
         });
     }
     for (int i = 0; i < kRandomDesigns; ++i) {

@@ -19,6 +19,13 @@
 /* A wait that has polled this often is taken as never ending. */
 #define KV58_STANDIN_WAIT_LIMIT 1000
 
+/* A pin the code set up: the port and pin of gpio_init(), the port and pin of
+ * gpio_pin_mux_config() and its function (port -1: no such call). */
+typedef struct {
+    int port, number;
+    int mux_port, mux_number, mux;
+} kv58_pin;
+
 typedef struct {
     /* The crystal of the design and the oscillators running. */
     uint32_t crystal_hz;
@@ -38,6 +45,8 @@ typedef struct {
     /* The clock outputs: the single one (index 0) or the two indexed ones. */
     const char* clkout[3];
     int clkout_divider[3], clkout_divider1[3], clkout_divider2[3];
+    /* The pin the code set up before it selected an output's source; see clkout_pin. */
+    kv58_pin clkout_pin[3], pending_pin;
     /* The real-time clock. */
     const char* rtc;
     int rtc_on;
@@ -89,6 +98,15 @@ static const char* name_at(const char* const* table, int size, int index)
 static const int bus_dividers[] = {1, 2, 4, 8, 16, 64, 128, 256, 512};
 static const int apb_dividers[] = {1, 2, 4, 8, 16};
 
+static const kv58_pin no_pin = {-1, -1, -1, -1, -1};
+
+/* The output `output` takes the pin the code set up last. */
+static void clkout_takes_pin(int output)
+{
+    state.clkout_pin[output] = state.pending_pin;
+    state.pending_pin = no_pin;
+}
+
 /* The state after a power-on or crm_reset(): HICK drives the system clock, LICK runs. */
 static void reset_clocks(void)
 {
@@ -109,9 +127,11 @@ static void reset_clocks(void)
     for (int i = 0; i < 3; ++i) {
         state.clkout[i] = "-";
         state.clkout_divider[i] = state.clkout_divider1[i] = state.clkout_divider2[i] = 1;
+        state.clkout_pin[i] = no_pin;
         state.usart[i] = "-";
         state.can[i] = "-";
     }
+    state.pending_pin = no_pin;
     state.rtc = "-";
     state.adc_divider = 2;
     state.adc_source = "hclk";
@@ -307,6 +327,7 @@ void crm_clock_out_set(crm_clkout_select_type clkout)
                                         "usb",   "adc",  "pll/2", "pll/4", "pll",  "usbfs"};
     note("crm_clock_out_set", 1, clkout, 0, 0);
     state.clkout[0] = NAME_AT(names, clkout);
+    clkout_takes_pin(0);
 }
 
 void crm_clock_out1_set(crm_clkout1_select_type clkout)
@@ -314,6 +335,7 @@ void crm_clock_out1_set(crm_clkout1_select_type clkout)
     static const char* const names[] = {"hick", "lext", "hext", "pll"};
     note("crm_clock_out1_set", 1, clkout, 0, 0);
     state.clkout[1] = NAME_AT(names, clkout);
+    clkout_takes_pin(1);
 }
 
 void crm_clock_out2_set(crm_clkout2_select_type clkout)
@@ -321,6 +343,7 @@ void crm_clock_out2_set(crm_clkout2_select_type clkout)
     static const char* const names[] = {"sclk", "hext", "pll", "usb", "hick", "adc", "lick", "lext"};
     note("crm_clock_out2_set", 1, clkout, 0, 0);
     state.clkout[2] = NAME_AT(names, clkout);
+    clkout_takes_pin(2);
 }
 
 #if defined(KV58_FWLIB_CLKOUT_DIV)
@@ -522,14 +545,44 @@ void gpio_default_para_init(gpio_init_type* gpio_init_struct)
 void gpio_init(gpio_type* gpio_x, gpio_init_type* gpio_init_struct)
 {
     note("gpio_init", 2, (int)(gpio_x - gpio_ports), (int)gpio_init_struct->gpio_pins, 0);
+    state.pending_pin.port = (int)(gpio_x - gpio_ports);
+    state.pending_pin.number = -1;
+    for (int number = 0; number < 16; ++number) {
+        if (gpio_init_struct->gpio_pins == (1u << number))
+            state.pending_pin.number = number;
+    }
 }
 
 void gpio_pin_mux_config(gpio_type* gpio_x, gpio_pins_source_type gpio_pin_source, gpio_mux_sel_type gpio_mux)
 {
     note("gpio_pin_mux_config", 3, (int)(gpio_x - gpio_ports), gpio_pin_source, gpio_mux);
+    state.pending_pin.mux_port = (int)(gpio_x - gpio_ports);
+    state.pending_pin.mux_number = (int)gpio_pin_source;
+    state.pending_pin.mux = (int)gpio_mux;
 }
 
 /* ---- the run of the designs ---- */
+
+/* A pin as "PA9", "-" for none, "?" for pins the stand-in cannot name. */
+static void print_pin(const char* key, int port, int number)
+{
+    if (port < 0)
+        printf("%s -\n", key);
+    else if (number < 0)
+        printf("%s ?\n", key);
+    else
+        printf("%s P%c%d\n", key, 'A' + port, number);
+}
+
+static void print_clkout_pin(const char* name, const kv58_pin* pin)
+{
+    char key[32];
+    snprintf(key, sizeof key, "%s.pin", name);
+    print_pin(key, pin->port, pin->number);
+    snprintf(key, sizeof key, "%s.muxpin", name);
+    print_pin(key, pin->mux_port, pin->mux_number);
+    printf("%s.mux %d\n", name, pin->mux);
+}
 
 static void print_state(void)
 {
@@ -550,6 +603,7 @@ static void print_state(void)
         const char* name = i == 0 ? "clkout" : i == 1 ? "clkout1" : "clkout2";
         printf("%s %s\n%s.divider %d\n%s.divider1 %d\n%s.divider2 %d\n", name, s->clkout[i], name,
                s->clkout_divider[i], name, s->clkout_divider1[i], name, s->clkout_divider2[i]);
+        print_clkout_pin(name, &s->clkout_pin[i]);
     }
     printf("rtc %s\nrtc.on %d\n", s->rtc, s->rtc_on);
     printf("adc.on %d\nadc.divider %d\nadc.source %s\n", s->adc_on, s->adc_divider, s->adc_source);

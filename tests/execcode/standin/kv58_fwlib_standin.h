@@ -7,7 +7,9 @@
  * HEXT, LEXT and the PLL run once enabled (the PLL also needs its reference
  * running); a ready flag is set while its oscillator runs; every selector,
  * divider and PLL parameter is held as the value it stands for (a selector
- * value the stand-in does not know as "?"). When a design
+ * value the stand-in does not know as "?"), and so is the pin the code set up
+ * (gpio_init(), gpio_pin_mux_config()) before it selected each clock output's
+ * source. When a design
  * reaches the endless loop of its main program, the stand-in prints the state
  * as "key value" lines between "design <name>" and "end".
  */
