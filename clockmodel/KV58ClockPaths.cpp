@@ -128,17 +128,24 @@ KV58KernelClock CanClock(const KV58ConfigCLK& m, int n)
     }
 }
 
+KV58KernelClock Oscillator(double value, bool kHz = false)
+{
+    KV58KernelClock clock{value, kHz};
+    clock.fromOscillator = true;
+    return clock;
+}
+
 KV58KernelClock UsartClock(const KV58ConfigCLK& m, int n, double hickAtOutput)
 {
     switch (UsartOf(m, n).source) {
     case USART_CLOCK_SOURCE_SCLK:
         return {m.Get_SYSCLKValue()};
     case USART_CLOCK_SOURCE_HICK48:
-        return {m.Traits().hickMHz};
+        return Oscillator(m.Traits().hickMHz);
     case USART_CLOCK_SOURCE_LEXT:
-        return {m.Get_Lext_Input_Value(), true};
+        return Oscillator(m.Get_Lext_Input_Value(), true);
     case USART_CLOCK_SOURCE_HICK:
-        return {hickAtOutput};
+        return Oscillator(hickAtOutput);
     default:
         // USART1 hangs on APB2, the others on APB1.
         return {n == 1 ? m.Get_APB2CLKValue() : m.Get_APB1CLKValue()};
@@ -151,9 +158,9 @@ KV58KernelClock I2cClock(const KV58ConfigCLK& m, double hickAtOutput)
     case I2C1_CLOCK_SOURCE_SCLK:
         return {m.Get_SYSCLKValue()};
     case I2C1_CLOCK_SOURCE_HICK48:
-        return {m.Traits().hickMHz};
+        return Oscillator(m.Traits().hickMHz);
     case I2C1_CLOCK_SOURCE_HICK:
-        return {hickAtOutput};
+        return Oscillator(hickAtOutput);
     default:
         return {m.Get_APB1CLKValue()};
     }
@@ -165,7 +172,7 @@ KV58KernelClock I2sf5Clock(const KV58ConfigCLK& m, double hickAtOutput)
     case I2SF5_CLOCK_SOURCE_SCLK:
         return {m.Get_SYSCLKValue()};
     case I2SF5_CLOCK_SOURCE_HICK:
-        return {m.Traits().i2sf5HickUndivided ? m.Traits().hickMHz : hickAtOutput};
+        return Oscillator(m.Traits().i2sf5HickUndivided ? m.Traits().hickMHz : hickAtOutput);
     case I2SF5_CLOCK_SOURCE_EXTERNAL:
         return {0.0, false, false};
     default:

@@ -22,6 +22,8 @@ struct KV58KernelClock {
     double value = 0.0;
     bool kHz = false;
     bool known = true;
+    // From an oscillator (HICK or LEXT) rather than a bus or the PLL: never over a limit.
+    bool fromOscillator = false;
 };
 
 // Which paths of the clock tree the settings of a model use and what their

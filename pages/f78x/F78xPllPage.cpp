@@ -276,10 +276,7 @@ PeripheralClock F78xPllPage::I2sf5Clock(const KV58ClockPaths& paths) const
     const KV58KernelClock clock = paths.I2sf5();
     if (!clock.known)
         return {0.0, "", Qt::darkGreen, Text("Actual value")};
-    // HICK is never over a limit.
-    if (m_KV58ClockConf->Get_i2sf5_Clock_Source() == I2SF5_CLOCK_SOURCE_HICK)
-        return {clock.value, "MHz", Qt::darkGreen};
-    return {clock.value, "MHz", PageKit::LimitColour(clock.value, Traits().sysclkMax)};
+    return KernelClockShown(clock, Traits().sysclkMax);
 }
 
 // ---- Slots -------------------------------------------------------------------------

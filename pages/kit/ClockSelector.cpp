@@ -112,6 +112,13 @@ void ClockSelector::ShowText(const QString& text, const char* unit)
     PageKit::ShowText(m_unit, *unit ? QString("(%1)").arg(unit) : QString());
 }
 
+PeripheralClock KernelClockShown(const KV58KernelClock& clock, double limit)
+{
+    const QColor colour =
+        clock.fromOscillator ? QColor(Qt::darkGreen) : PageKit::LimitColour(clock.value, limit);
+    return {clock.value, clock.kHz ? "kHz" : "MHz", colour};
+}
+
 namespace CanClock
 {
 const QVector<ClockSelectorSource>& Sources()

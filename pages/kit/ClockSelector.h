@@ -11,6 +11,7 @@
 class ClockTreePage;
 class CustomComboBox1;
 class KV58ClockPaths;
+struct KV58KernelClock;
 class KV58ConfigCLK;
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,10 @@ struct PeripheralClock {
     QColor colour;
     QString note = {};
 };
+
+// A kernel clock as its box shows it: an oscillator's dark green (never over a limit), any other
+// coloured by `limit`.
+PeripheralClock KernelClockShown(const KV58KernelClock& clock, double limit);
 
 // The clock selector of one peripheral (a USART, I2C1, the ADC, a CAN, I2SF5):
 // a title, one radio button per source with the source's name beside it, the

@@ -295,20 +295,7 @@ PeripheralClock SelectorPllPage::PeripheralClockOf(const KV58ClockPaths& paths, 
         const double colourBy = fromPll ? model->Get_SYSCLKValue() : model->Get_APB1CLKValue();
         return {model->Get_ADCCLK_Value(), "MHz", PageKit::LimitColour(colourBy, limit)};
     }
-    const KV58KernelClock clock = which == I2c1 ? paths.I2c() : paths.Usart(which - Usart1 + 1);
-    const int source = which == I2c1     ? int(model->Get_i2c1_Clock_Source())
-                       : which == Usart1 ? int(model->Get_usart1_Clock_Source())
-                       : which == Usart2 ? int(model->Get_usart2_Clock_Source())
-                                         : int(model->Get_usart3_Clock_Source());
-    // HICK at either rate and LEXT are never over a limit. The I2C1 sources are numbered as those of the
-    // USARTs but for HICK.
-    const bool fixed = which == I2c1
-                           ? source == I2C1_CLOCK_SOURCE_HICK || source == I2C1_CLOCK_SOURCE_HICK48
-                           : source == USART_CLOCK_SOURCE_HICK || source == USART_CLOCK_SOURCE_HICK48 ||
-                                 source == USART_CLOCK_SOURCE_LEXT;
-    if (fixed)
-        return {clock.value, clock.kHz ? "kHz" : "MHz", Qt::darkGreen};
-    return {clock.value, "MHz", PageKit::LimitColour(clock.value, limit)};
+    return KernelClockShown(which == I2c1 ? paths.I2c() : paths.Usart(which - Usart1 + 1), limit);
 }
 
 // A peripheral switched off keeps the greyed text of its box.

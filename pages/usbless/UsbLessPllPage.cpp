@@ -295,18 +295,10 @@ void UsbLessPllPage::UpdateResultControls()
 void UsbLessPllPage::ShowKernelClocks(const KV58ClockPaths& paths)
 {
     const KV58ConfigCLK* model = m_KV58ClockConf;
-    m_usart1.ShowClock(model->Get_USART1_Switch(),
-                       KernelClock(paths.Usart(1), model->Get_usart1_Clock_Source()));
-    m_usart2.ShowClock(model->Get_USART2_Switch(),
-                       KernelClock(paths.Usart(2), model->Get_usart2_Clock_Source()));
-    m_i2c1.ShowClock(model->Get_I2C1_Switch(), KernelClock(paths.I2c(), model->Get_i2c1_Clock_Source()));
-}
-
-PeripheralClock UsbLessPllPage::KernelClock(const KV58KernelClock& clock, int source) const
-{
-    if (source == USART_CLOCK_SOURCE_HICK48 || source == USART_CLOCK_SOURCE_LEXT)
-        return {clock.value, clock.kHz ? "kHz" : "MHz", Qt::darkGreen};
-    return {clock.value, "MHz", PageKit::LimitColour(clock.value, Traits().sysclkMax)};
+    const double limit = Traits().sysclkMax;
+    m_usart1.ShowClock(model->Get_USART1_Switch(), KernelClockShown(paths.Usart(1), limit));
+    m_usart2.ShowClock(model->Get_USART2_Switch(), KernelClockShown(paths.Usart(2), limit));
+    m_i2c1.ShowClock(model->Get_I2C1_Switch(), KernelClockShown(paths.I2c(), limit));
 }
 
 // ---- Slots -------------------------------------------------------------------------
