@@ -71,12 +71,6 @@ bool WholeMHz(double value, long long& whole)
     return true;
 }
 
-void PllOscillatorLimits(const KV58SeriesTraits& traits, double& low, double& high)
-{
-    low = traits.pllOscillatorMin;
-    high = traits.pllOscillatorMax;
-}
-
 double PllTargetFromSystemTarget(const KV58SeriesTraits& traits, double systemTarget)
 {
     return traits.pllDoubled ? 2.0 * systemTarget : systemTarget;
@@ -499,9 +493,8 @@ bool KV58ConfigCLK::PLL_NS_Valid_Check(int ns, int ms, int& suggestedNS) const
     suggestedNS = PLL_NS_MIN_VALUE;
     const double pllInput = GetPllInPutValue();
     auto oscillator = [&](int n) { return n * pllInput / ms; };
-    double low = 0.0;
-    double high = 0.0;
-    PllOscillatorLimits(Traits(), low, high);
+    const double low = Traits().pllOscillatorMin;
+    const double high = Traits().pllOscillatorMax;
     if (WithinLimits(oscillator(ns), low, high))
         return true;
     if (oscillator(ns) < low) {
@@ -545,11 +538,8 @@ void KV58ConfigCLK::Get_PLL_NS_ValidRange(double pllInput, double ms, int& large
 {
     largestNS = PLL_NS_MAX_VALUE;
     smallestNS = PLL_NS_MIN_VALUE;
-    double low = 0.0;
-    double high = 0.0;
-    PllOscillatorLimits(Traits(), low, high);
-    if (IsFP(Traits()) && UsbFromPll())
-        high = kFPUSBOscillatorMax;
+    const double low = Traits().pllOscillatorMin;
+    const double high = IsFP(Traits()) && UsbFromPll() ? kFPUSBOscillatorMax : Traits().pllOscillatorMax;
     // The oscillator grows with NS, so the valid NS form one run: from the first NS that reaches
     // the lower limit to the last one before the upper limit is exceeded.
     auto oscillator = [&](int n) { return n * pllInput / ms; };
