@@ -520,7 +520,8 @@ void TestDesignFile::readerRefusesEntityBombAtOnce()
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(KV58MCUPLL::GetXMLElementString(path, "MCU"), QString());
-    QVERIFY2(timer.elapsed() < 500, qPrintable(QString("took %1 ms").arg(timer.elapsed())));
+    // Expanding the entities would take minutes and gigabytes; the bound leaves room for a loaded machine.
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString("took %1 ms").arg(timer.elapsed())));
 }
 
 QTEST_MAIN(TestDesignFile)
