@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs copies of run.sh and bench.sh with stand-ins for cmake and dpkg-query
+# Runs copies of run.sh, test.sh and bench.sh with stand-ins for cmake, ctest and dpkg-query
 # (nothing is built or installed), and checks the README against the build
 # options. Usage: test_scripts.sh SOURCE_DIR
 set -uo pipefail
@@ -24,24 +24,38 @@ check() {
 # A copy of the scripts, and stand-ins that record cmake's arguments and
 # report every package as installed.
 mkdir -p "$work/repo/tools" "$work/stubs"
-cp "$source_dir/run.sh" "$source_dir/bench.sh" "$work/repo/"
+cp "$source_dir/run.sh" "$source_dir/test.sh" "$source_dir/bench.sh" "$work/repo/"
 cp "$source_dir/tools/setup-deps.sh" "$work/repo/tools/"
 cat >"$work/stubs/cmake" <<STUB
 #!/bin/sh
 echo "\$*" >>"$work/cmake.log"
 STUB
+cat >"$work/stubs/ctest" <<STUB
+#!/bin/sh
+echo "\$*" >>"$work/ctest.log"
+STUB
 cat >"$work/stubs/dpkg-query" <<'STUB'
 #!/bin/sh
 echo 'install ok installed'
 STUB
-chmod +x "$work/stubs/cmake" "$work/stubs/dpkg-query"
+chmod +x "$work/stubs/cmake" "$work/stubs/ctest" "$work/stubs/dpkg-query"
 export PATH="$work/stubs:$PATH"
 
 # run.sh: with no program built, it fails and says nothing about a window "not built yet".
+# Its options hold whatever build/ was configured with before.
 run_output=$("$work/repo/run.sh" 2>&1)
 run_status=$?
 check "run.sh fails when the program is missing" test "$run_status" -ne 0
 check "run.sh prints no stale message" bash -c '! grep -q "not built yet" <<<"$1"' _ "$run_output"
+check "run.sh builds build/ without benchmarks and fuzzers" \
+    grep -q -- "-B build .*-DKV58_BENCH=OFF -DKV58_FUZZ=OFF" "$work/cmake.log"
+
+# test.sh: the tests on and the others off in build/ whatever it held, and no tests is a failure.
+: >"$work/cmake.log"
+"$work/repo/test.sh" >/dev/null 2>&1
+check "test.sh builds build/ with the tests only" \
+    grep -q -- "-B build .*-DKV58_TESTS=ON -DKV58_BENCH=OFF -DKV58_FUZZ=OFF" "$work/cmake.log"
+check "test.sh fails when ctest finds no tests" grep -q -- "--no-tests=error" "$work/ctest.log"
 
 # bench.sh: configures and builds in build-bench/ only, never in build/.
 : >"$work/cmake.log"
