@@ -192,7 +192,7 @@ void HttpsDownload::httpReadyRead()
 {
     m_inactivityTimer.start();
     const QByteArray data = reply->readAll();
-    if (file && !successStatus())
+    if (!successStatus())
         return;
     m_receivedBytes += data.size();
     if (m_receivedBytes > m_byteLimit)
