@@ -17,6 +17,17 @@ bool IsWritableFolder(const QString& path)
 {
     return QDir().mkpath(path) && QFileInfo(path).isWritable();
 }
+
+MessageBoxRequest Request(QMessageBox::Icon icon, const QString& title, const QString& text,
+                          const QVector<QPair<QMessageBox::StandardButton, QString>>& buttons)
+{
+    MessageBoxRequest request;
+    request.icon = icon;
+    request.title = title;
+    request.text = text;
+    request.buttons = buttons;
+    return request;
+}
 } // namespace
 
 QMessageBox::StandardButton Dialogs::message(const MessageBoxRequest& request)
@@ -110,11 +121,7 @@ QMessageBox::StandardButton Dialogs::show(QMessageBox::Icon icon, const QString&
                                           const QVector<QPair<QMessageBox::StandardButton, QString>>& buttons,
                                           QMessageBox::StandardButton escapeButton, QWidget* parent)
 {
-    MessageBoxRequest request;
-    request.icon = icon;
-    request.title = title;
-    request.text = text;
-    request.buttons = buttons;
+    MessageBoxRequest request = Request(icon, title, text, buttons);
     request.escapeButton = escapeButton;
     request.parent = parent;
     return instance().message(request);
@@ -125,23 +132,16 @@ Dialogs::showDetailed(QMessageBox::Icon icon, const QString& title, const QStrin
                       const QString& informativeText,
                       const QVector<QPair<QMessageBox::StandardButton, QString>>& buttons)
 {
-    MessageBoxRequest request;
-    request.icon = icon;
-    request.title = title;
-    request.text = text;
+    MessageBoxRequest request = Request(icon, title, text, buttons);
     request.informativeText = informativeText;
-    request.buttons = buttons;
     return instance().message(request);
 }
 
 bool Dialogs::offerFolder(const QString& title, const QString& text, const QString& openCaption,
                           const QString& okCaption, const QString& folder)
 {
-    MessageBoxRequest request;
-    request.icon = QMessageBox::Information;
-    request.title = title;
-    request.text = text;
-    request.buttons = {{QMessageBox::Open, openCaption}, {QMessageBox::Ok, okCaption}};
+    MessageBoxRequest request = Request(QMessageBox::Information, title, text,
+                                        {{QMessageBox::Open, openCaption}, {QMessageBox::Ok, okCaption}});
     request.defaultButton = QMessageBox::Ok;
     request.escapeButton = QMessageBox::Ok;
     if (instance().message(request) != QMessageBox::Open)
