@@ -74,7 +74,7 @@ struct ItemInfoStruct {
 };
 
 // A combo box with a rounded frame that reports left presses.
-// Unused by the program; kept as the documented framed list of the condition-driven item lists.
+// No page creates it; the widget kit keeps it beside its condition-driven item lists.
 class CustomComboBox : public QComboBox
 {
     Q_OBJECT
@@ -92,7 +92,7 @@ protected:
 };
 
 // An entry with a rounded frame that reports left presses.
-// Unused by the program; kept as the documented framed entry of the widget kit.
+// No page creates it; the widget kit keeps its framed entry, covered by the kit's tests.
 class CustomLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -115,7 +115,7 @@ private:
 };
 
 // As CustomLineEdit; greyed, it shows the pale-green "applied value" background.
-// Unused by the program; kept as the documented entry of an applied value.
+// No page creates it; the widget kit keeps its entry of an applied value, covered by the kit's tests.
 class CustomLineEdit1 : public CustomLineEdit
 {
     Q_OBJECT
@@ -124,7 +124,7 @@ public:
 };
 
 // The caption of a condition-driven list, coloured by its check status.
-// Unused by the program; kept as the documented caption of ProComboBox.
+// No page creates it; the widget kit keeps it as the caption of ProComboBox, covered by the kit's tests.
 class ProLabel : public QLabel
 {
     Q_OBJECT
@@ -143,7 +143,8 @@ public:
 
 // A combo box whose items are enabled, disabled and chosen by semaphores
 // received from elsewhere and by the signals of the pins in use.
-// Unused by the program; kept as the documented list driven by conditions and pin signals.
+// No page creates it; the widget kit keeps its list driven by conditions and pin signals, covered by the
+// kit's tests.
 class ProComboBox : public QComboBox
 {
     Q_OBJECT
@@ -197,7 +198,8 @@ private:
 };
 
 // The check-box counterpart of ProComboBox.
-// Unused by the program; kept as the documented check box driven by conditions and pin signals.
+// No page creates it; the widget kit keeps its check box driven by conditions and pin signals, covered by the
+// kit's tests.
 class ProCheckBox : public QCheckBox
 {
     Q_OBJECT
