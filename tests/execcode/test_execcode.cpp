@@ -197,19 +197,9 @@ struct Design {
     QMap<QString, QString> pins;
 };
 
-// The multiplexed function that takes `pin` to the clock output.
-int ClockOutMux(const KV58SeriesTraits& traits, const QString& pin)
-{
-    if (pin == "PA9")
-        return traits.clockOutPa9Mux;
-    if (pin == "PB13")
-        return traits.clockOutPb13Mux;
-    return 0;
-}
-
 // Where the pin the code sets up for `output` differs from the pin `shown` on the page
-// ("none": no pin); with its multiplexed function when the code sets one or the series needs one.
-QStringList PinDifferences(const KV58SeriesTraits& traits, const ClockOutput& output, const QString& shown,
+// ("none": no pin); with its multiplexed function when the code sets one or the device needs one.
+QStringList PinDifferences(const ExecutedClocks& clocks, const ClockOutput& output, const QString& shown,
                            const ChipState& state)
 {
     const QString key = output.code;
@@ -218,16 +208,16 @@ QStringList PinDifferences(const KV58SeriesTraits& traits, const ClockOutput& ou
     if (pin != expected)
         return {QString("the page shows pin %1, the code sets up %2").arg(shown, pin)};
     const bool muxSet = state.Text(key + ".muxpin") != "-";
-    if (!muxSet && output.code == QLatin1String("clkout") && traits.clockOutPinMux && expected != "-")
+    if (!muxSet && output.code == QLatin1String("clkout") && clocks.NeedsPinMux() && expected != "-")
         return {QString("the code never sets %1 to its multiplexed function").arg(shown)};
     if (!muxSet)
         return {};
     if (state.Text(key + ".muxpin") != pin)
         return {QString("the code sets up %1 but multiplexes %2").arg(pin, state.Text(key + ".muxpin"))};
-    if (state.Number(key + ".mux") != ClockOutMux(traits, pin))
+    if (state.Number(key + ".mux") != clocks.PinMux(pin))
         return {QString("the code sets %1 to multiplexed function %2, expected %3")
                     .arg(pin, state.Text(key + ".mux"))
-                    .arg(ClockOutMux(traits, pin))};
+                    .arg(clocks.PinMux(pin))};
     return {};
 }
 
@@ -390,6 +380,7 @@ QString Hz(double hz)
 {
     return QString::number(hz, 'f', std::fabs(hz - std::round(hz)) < 1e-6 ? 0 : 3) + " Hz";
 }
+
 } // namespace
 
 class TestExecutedCode : public QObject
@@ -508,8 +499,7 @@ QStringList TestExecutedCode::Differences(KV58MCUSERIALS series, const Design& d
     for (const ClockOutput& output : kClockOutputs) {
         if (!design.pins.contains(output.consumer))
             continue;
-        for (const QString& difference :
-             PinDifferences(KV58Traits(series), output, design.pins[output.consumer], state))
+        for (const QString& difference : PinDifferences(clocks, output, design.pins[output.consumer], state))
             differences << where + output.consumer + ": " + difference;
     }
     return differences;
