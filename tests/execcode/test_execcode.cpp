@@ -9,8 +9,9 @@
 // firmware library and run up to the endless loop of its main program. The
 // clock each consumer then receives must be what the page's box shows (within
 // its three decimals) and what the model says (to the Hz), every source the
-// code selects must have been started, and each clock output must leave on the
-// pin the page shows, set to the function that takes it there.
+// code selects must have been started, a multiplier PLL must have the output
+// range of its clock, and each clock output must leave on the pin the page
+// shows, set to the function that takes it there.
 #include "ExecutedClocks.h"
 #include "KV58PLLConfig.h"
 #include "KV58Series.h"
@@ -44,6 +45,10 @@ const QStringList kAlwaysInUse = {"system clock", "AHB", "APB1", "APB1 timers", 
 const double kModelToleranceHz = 0.5;
 // A page shows three decimals of its unit.
 const double kShownTolerance = 0.0005 + 1e-9;
+// A multiplier PLL above 72 MHz takes the upper output range; frequencies compare
+// within 1 Hz, so that one of 72 MHz takes the lower range.
+const double kPllRangeLimitHz = 72e6;
+const double kCompareToleranceHz = 1.0;
 
 const QStringList kCrystals = {"4",      "8",   "12",    "16",     "20",    "25",
                                "8.0005", "6.5", "10.25", "24.999", "12.288"};
@@ -381,6 +386,20 @@ QString Hz(double hz)
     return QString::number(hz, 'f', std::fabs(hz - std::round(hz)) < 1e-6 ? 0 : 3) + " Hz";
 }
 
+// Where the output range the code gives a multiplier PLL differs from the PLL clock it configures.
+QStringList PllRangeDifferences(const ExecutedClocks& clocks, const ChipState& state)
+{
+    const QString range = state.Text("pll.range");
+    const CodeClock pll = clocks.Of("PLL");
+    // The form without a range, or a PLL that never ran (a difference of its own).
+    if (range == "-" || !pll.unstarted.isEmpty())
+        return {};
+    const QString expected = pll.hz > kPllRangeLimitHz + kCompareToleranceHz ? "gt72" : "le72";
+    if (range == expected)
+        return {};
+    return {QString("the PLL gives %1, the code sets its output range %2 (expected %3)")
+                .arg(Hz(pll.hz), range, expected)};
+}
 } // namespace
 
 class TestExecutedCode : public QObject
@@ -496,6 +515,8 @@ QStringList TestExecutedCode::Differences(KV58MCUSERIALS series, const Design& d
             differences << what + QString("expected %1 (the model's value), the code gives %2")
                                       .arg(Hz(design.model[consumer] * 1e6), Hz(code.hz));
     }
+    for (const QString& difference : PllRangeDifferences(clocks, state))
+        differences << where + "PLL: " + difference;
     for (const ClockOutput& output : kClockOutputs) {
         if (!design.pins.contains(output.consumer))
             continue;
