@@ -107,15 +107,6 @@ struct Shown {
     double unitHz = 1e6;
 };
 
-bool ShownOnPage(QWidget* widget, QWidget* page)
-{
-    for (QWidget* w = widget; w && w != page; w = w->parentWidget()) {
-        if (w->isHidden())
-            return false;
-    }
-    return widget->isEnabled();
-}
-
 double UnitHz(const QString& unit)
 {
     return unit.contains("kHz") ? 1e3 : 1e6;
@@ -153,7 +144,9 @@ std::optional<Shown> ShownClock(ClockTreePage* page, const QString& consumer)
     for (const ShownBox::Box& box : shownBox.boxes) {
         if (QWidget* widget = page->findChild<QWidget*>(box.name)) {
             QLabel* unitLabel = box.unitLabel ? page->findChild<QLabel*>(box.unitLabel) : nullptr;
-            return ShownOnPage(widget, page) ? ShownIn(widget, unitLabel, shownBox.unit) : std::nullopt;
+            return PageScript::ShownOnPage(widget, page) && widget->isEnabled()
+                       ? ShownIn(widget, unitLabel, shownBox.unit)
+                       : std::nullopt;
         }
     }
     return std::nullopt;
@@ -226,58 +219,24 @@ QStringList PinDifferences(const ExecutedClocks& clocks, const ClockOutput& outp
     return {};
 }
 
-template <class T> QList<T*> Editable(QWidget* page)
+// Edits with valid values a user can make: combo boxes and radio buttons shown
+// and enabled, and typing with Enter; the wanted system clocks up to the series' maximum.
+PageScript::RandomEdits ValidEdits(KV58MCUSERIALS series)
 {
-    QList<T*> editable;
-    for (T* widget : page->findChildren<T*>()) {
-        if (widget->isEnabled() && widget->isVisibleTo(widget->window()))
-            editable.append(widget);
-    }
-    return editable;
-}
-
-QString TypeAndEnter(QLineEdit* entry, const QString& text)
-{
-    PageScript::Type(entry, text);
-    PageScript::Enter(entry);
-    return entry->objectName() + " " + text;
-}
-
-// One edit with valid values a user can make; its description.
-QString RandomEdit(const PageWidgets& w, QRandomGenerator& random)
-{
-    const int kind = random.bounded(100);
-    if (kind < 40) {
-        const QList<QComboBox*> combos = Editable<QComboBox>(w.page);
-        QComboBox* combo = combos.at(random.bounded(combos.size()));
-        const int index = random.bounded(combo->count());
-        combo->setCurrentIndex(index);
-        return QString("%1:%2").arg(combo->objectName()).arg(index);
-    }
-    if (kind < 80) {
-        const QList<QRadioButton*> radios = Editable<QRadioButton>(w.page);
-        QRadioButton* radio = radios.at(random.bounded(radios.size()));
-        radio->click();
-        return "click " + radio->objectName();
-    }
-    auto pick = [&random](const QStringList& texts) { return texts.at(random.bounded(texts.size())); };
-    const auto editable = [&w](QLineEdit* entry) {
-        return entry && entry->isEnabled() && entry->isVisibleTo(entry->window()) && !entry->isReadOnly();
-    };
-    if (kind < 87 && editable(w.hext))
-        return TypeAndEnter(w.hext, pick(kCrystals));
-    if (kind < 91 && editable(w.pllMs))
-        return TypeAndEnter(w.pllMs, pick(kMs));
-    if (kind < 95 && editable(w.pllNs))
-        return TypeAndEnter(w.pllNs, pick(kNs));
-    if (!editable(w.sclk))
-        return "nothing";
     QStringList wanted;
     for (const QString& clock : kWantedClocks) {
-        if (clock.toDouble() <= KV58Traits(w.model->Get_MCUType()).sysclkMax)
+        if (clock.toDouble() <= KV58Traits(series).sysclkMax)
             wanted << clock;
     }
-    return TypeAndEnter(w.sclk, pick(wanted));
+    PageScript::RandomEdits edits;
+    edits.kinds = 100;
+    edits.comboBelow = 40;
+    edits.radioBelow = 80;
+    edits.typing = {{&PageWidgets::hext, 80, 87, kCrystals},
+                    {&PageWidgets::pllMs, 80, 91, kMs},
+                    {&PageWidgets::pllNs, 80, 95, kNs},
+                    {&PageWidgets::sclk, 80, 100, wanted}};
+    return edits;
 }
 
 // One source of a consumer chosen on its own: the steps that switch the
@@ -567,14 +526,15 @@ void TestExecutedCode::codeConfiguresWhatThePageShows()
             return radio->isChecked() ? std::optional<QString>(choice.steps + "; " + steps) : std::nullopt;
         });
     }
+    const PageScript::RandomEdits validEdits = ValidEdits(series);
     for (int i = 0; i < kRandomDesigns; ++i) {
         const quint32 seed = quint32(series) * 1000u + quint32(i);
-        make(QString("seed %1").arg(seed), [seed](const PageWidgets& w) {
+        make(QString("seed %1").arg(seed), [seed, &validEdits](const PageWidgets& w) {
             QRandomGenerator random(seed);
             QStringList edits;
             const int length = random.bounded(1, kLongestEdits + 1);
             for (int e = 0; e < length; ++e)
-                edits << RandomEdit(w, random);
+                edits << PageScript::RandomEdit(w, random, validEdits);
             return edits.join("; ");
         });
     }
