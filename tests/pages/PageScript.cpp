@@ -403,6 +403,23 @@ void VerifyEdit(KV58MCUSERIALS series, const QString& steps, const QString& chec
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
 }
 
+void VerifyReset(KV58MCUSERIALS series, const QString& steps, const QString& rtcClock,
+                 const ResetChecks& more)
+{
+    YesDialogs dialogs;
+    const ProbedPage fresh = MakePage(series);
+    const ProbedPage edited = MakePage(series);
+    Run(edited.w, steps);
+    QVERIFY(Snapshot(edited.page) != Snapshot(fresh.page));
+    dialogs.messages.clear();
+    edited.page->InitAllControl();
+    QCOMPARE(edited.w.rtc->text(), rtcClock);
+    QCOMPARE(Snapshot(edited.page, edited.w.rtc), Snapshot(fresh.page, fresh.w.rtc));
+    QCOMPARE(edited.page->DesignElements(), fresh.page->DesignElements());
+    if (more)
+        more(edited.w, fresh.w, dialogs.MessageTexts());
+}
+
 void InitPageTests()
 {
     kv58InitResources();

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // A compact language for what a user does on a page and what the page then
 // shows, so that the tests can be tables. Steps and checks are separated by
 // ";".
@@ -124,6 +126,18 @@ void VerifySave(KV58MCUSERIALS series, const QString& steps, const QString& answ
 // boxes `messages` were shown, and the page shows what its model holds.
 void VerifyEdit(KV58MCUSERIALS series, const QString& steps, const QString& checks,
                 const QStringList& messages);
+
+// What a page design checks besides on a page reset after steps and on a new
+// page of its series, with the boxes the reset showed.
+using ResetChecks =
+    std::function<void(const PageWidgets& reset, const PageWidgets& fresh, const QStringList& boxes)>;
+
+// On a new page of `series`: the steps change what the page shows; after
+// "Config Reset" its ERTC box shows `rtcClock` ("0" once the ERTC clock was
+// worked out, the 40 it was built with otherwise), everything else shows as on
+// another new page, the page would store the same design, and `more` holds.
+void VerifyReset(KV58MCUSERIALS series, const QString& steps, const QString& rtcClock,
+                 const ResetChecks& more = nullptr);
 
 // Resources for the pages, and quiet about the offscreen platform's notes on
 // the pages' embedded widget containers.
