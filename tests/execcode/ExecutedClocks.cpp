@@ -25,6 +25,11 @@ struct DeviceFacts {
     AdcClock adc = AdcClock::Divider;
     bool clockOutHick48 = false; // the clock output's HICK input is the 48 MHz one
     bool i2sf5Hick48 = false;    // I2SF5's HICK input is the 48 MHz one
+    // The code sets the pin of the single clock output to its multiplexed function.
+    bool clockOutPinMux = false;
+    // The multiplexed function that takes PA9 or PB13 to the clock output; GPIO_MUX_0 elsewhere.
+    int pa9Mux = 0;
+    int pb13Mux = 0;
 };
 
 DeviceFacts Facts(KV58MCUSERIALS series)
@@ -35,8 +40,22 @@ DeviceFacts Facts(KV58MCUSERIALS series)
         // An 8 MHz HICK without a 48 MHz stage, halved into the PLL.
         facts.hickHz = 8.0 * kMHz;
         break;
+    case KV58F745:
+    case KV58F748:
+    case KV58F763:
+        facts.clockOutPinMux = true;
+        facts.pa9Mux = 5;
+        break;
+    case KV58F757:
+        facts.clockOutPinMux = true;
+        facts.pa9Mux = 5;
+        facts.pb13Mux = 3;
+        break;
     case KV58L608:
         facts.clockOutHick48 = true; // the source is named "hick48"
+        facts.clockOutPinMux = true;
+        facts.pa9Mux = 5;
+        facts.pb13Mux = 3;
         break;
     case KV58F766:
     case KV58F774:
@@ -48,18 +67,21 @@ DeviceFacts Facts(KV58MCUSERIALS series)
         facts.hickPllInputHz = 8.0 * kMHz;
         facts.pllDoubled = true;
         facts.adc = AdcClock::Selector;
+        facts.clockOutPinMux = true;
         break;
     case KV58M835:
     case KV58M839:
         facts.hickPllInputHz = 8.0 * kMHz;
         facts.adc = AdcClock::None;
         facts.clockOutHick48 = true;
+        facts.clockOutPinMux = true;
         break;
     case KV58F716:
     case KV58F718:
     case KV58F803:
         facts.hickPllInputHz = 8.0 * kMHz;
         facts.adc = AdcClock::None;
+        facts.clockOutPinMux = true;
         break;
     case KV58F781:
     case KV58F782:
@@ -67,6 +89,7 @@ DeviceFacts Facts(KV58MCUSERIALS series)
         facts.hickPllInputHz = 8.0 * kMHz;
         facts.adc = AdcClock::Ahb;
         facts.i2sf5Hick48 = true;
+        facts.clockOutPinMux = true;
         break;
     default:
         break;
@@ -137,6 +160,20 @@ CodeClock ExecutedClocks::Of(const QString& consumer) const
             return entry.clock(*this);
     }
     return NotConfigured();
+}
+
+bool ExecutedClocks::NeedsPinMux() const
+{
+    return Facts(m_series).clockOutPinMux;
+}
+
+int ExecutedClocks::PinMux(const QString& pin) const
+{
+    if (Is(pin, "PA9"))
+        return Facts(m_series).pa9Mux;
+    if (Is(pin, "PB13"))
+        return Facts(m_series).pb13Mux;
+    return 0;
 }
 
 QStringList ExecutedClocks::UnknownValues() const

@@ -40,8 +40,8 @@ struct CodeClock {
 // The clocks of a series' device as the library values the code selects define
 // them, from the stand-in's state and the facts of the device that no call of
 // the code holds: what the internal oscillator gives, how it feeds the PLL,
-// whether the system clock is the PLL halved, how the ADC is clocked, and
-// which HICK a clock output or I2SF5 takes.
+// whether the system clock is the PLL halved, how the ADC is clocked, which
+// HICK a clock output or I2SF5 takes, and how a pin becomes the clock output.
 class ExecutedClocks
 {
 public:
@@ -55,6 +55,10 @@ public:
     QString Stuck() const { return m_state.Text("stuck"); }
     // The settings the code gave a library value the stand-in knows no meaning of ("?").
     QStringList UnknownValues() const;
+    // Whether the code must set the pin of the single clock output to its multiplexed function.
+    bool NeedsPinMux() const;
+    // The multiplexed function that takes `pin` ("PA9") to a clock output.
+    int PinMux(const QString& pin) const;
 
 private:
     struct Consumer {

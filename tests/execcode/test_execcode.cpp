@@ -9,8 +9,9 @@
 // firmware library and run up to the endless loop of its main program. The
 // clock each consumer then receives must be what the page's box shows (within
 // its three decimals) and what the model says (to the Hz), every source the
-// code selects must have been started, and each clock output must leave on the
-// pin the page shows, set to the function that takes it there.
+// code selects must have been started, a multiplier PLL must have the output
+// range of its clock, and each clock output must leave on the pin the page
+// shows, set to the function that takes it there.
 #include "ExecutedClocks.h"
 #include "KV58PLLConfig.h"
 #include "KV58Series.h"
@@ -44,6 +45,10 @@ const QStringList kAlwaysInUse = {"system clock", "AHB", "APB1", "APB1 timers", 
 const double kModelToleranceHz = 0.5;
 // A page shows three decimals of its unit.
 const double kShownTolerance = 0.0005 + 1e-9;
+// A multiplier PLL above 72 MHz takes the upper output range; frequencies compare
+// within 1 Hz, so that one of 72 MHz takes the lower range.
+const double kPllRangeLimitHz = 72e6;
+const double kCompareToleranceHz = 1.0;
 
 const QStringList kCrystals = {"4",      "8",   "12",    "16",     "20",    "25",
                                "8.0005", "6.5", "10.25", "24.999", "12.288"};
@@ -102,15 +107,6 @@ struct Shown {
     double unitHz = 1e6;
 };
 
-bool ShownOnPage(QWidget* widget, QWidget* page)
-{
-    for (QWidget* w = widget; w && w != page; w = w->parentWidget()) {
-        if (w->isHidden())
-            return false;
-    }
-    return widget->isEnabled();
-}
-
 double UnitHz(const QString& unit)
 {
     return unit.contains("kHz") ? 1e3 : 1e6;
@@ -148,7 +144,9 @@ std::optional<Shown> ShownClock(ClockTreePage* page, const QString& consumer)
     for (const ShownBox::Box& box : shownBox.boxes) {
         if (QWidget* widget = page->findChild<QWidget*>(box.name)) {
             QLabel* unitLabel = box.unitLabel ? page->findChild<QLabel*>(box.unitLabel) : nullptr;
-            return ShownOnPage(widget, page) ? ShownIn(widget, unitLabel, shownBox.unit) : std::nullopt;
+            return PageScript::ShownOnPage(widget, page) && widget->isEnabled()
+                       ? ShownIn(widget, unitLabel, shownBox.unit)
+                       : std::nullopt;
         }
     }
     return std::nullopt;
@@ -197,19 +195,9 @@ struct Design {
     QMap<QString, QString> pins;
 };
 
-// The multiplexed function that takes `pin` to the clock output.
-int ClockOutMux(const KV58SeriesTraits& traits, const QString& pin)
-{
-    if (pin == "PA9")
-        return traits.clockOutPa9Mux;
-    if (pin == "PB13")
-        return traits.clockOutPb13Mux;
-    return 0;
-}
-
 // Where the pin the code sets up for `output` differs from the pin `shown` on the page
-// ("none": no pin); with its multiplexed function when the code sets one or the series needs one.
-QStringList PinDifferences(const KV58SeriesTraits& traits, const ClockOutput& output, const QString& shown,
+// ("none": no pin); with its multiplexed function when the code sets one or the device needs one.
+QStringList PinDifferences(const ExecutedClocks& clocks, const ClockOutput& output, const QString& shown,
                            const ChipState& state)
 {
     const QString key = output.code;
@@ -218,71 +206,37 @@ QStringList PinDifferences(const KV58SeriesTraits& traits, const ClockOutput& ou
     if (pin != expected)
         return {QString("the page shows pin %1, the code sets up %2").arg(shown, pin)};
     const bool muxSet = state.Text(key + ".muxpin") != "-";
-    if (!muxSet && output.code == QLatin1String("clkout") && traits.clockOutPinMux && expected != "-")
+    if (!muxSet && output.code == QLatin1String("clkout") && clocks.NeedsPinMux() && expected != "-")
         return {QString("the code never sets %1 to its multiplexed function").arg(shown)};
     if (!muxSet)
         return {};
     if (state.Text(key + ".muxpin") != pin)
         return {QString("the code sets up %1 but multiplexes %2").arg(pin, state.Text(key + ".muxpin"))};
-    if (state.Number(key + ".mux") != ClockOutMux(traits, pin))
+    if (state.Number(key + ".mux") != clocks.PinMux(pin))
         return {QString("the code sets %1 to multiplexed function %2, expected %3")
                     .arg(pin, state.Text(key + ".mux"))
-                    .arg(ClockOutMux(traits, pin))};
+                    .arg(clocks.PinMux(pin))};
     return {};
 }
 
-template <class T> QList<T*> Editable(QWidget* page)
+// Edits with valid values a user can make: combo boxes and radio buttons shown
+// and enabled, and typing with Enter; the wanted system clocks up to the series' maximum.
+PageScript::RandomEdits ValidEdits(KV58MCUSERIALS series)
 {
-    QList<T*> editable;
-    for (T* widget : page->findChildren<T*>()) {
-        if (widget->isEnabled() && widget->isVisibleTo(widget->window()))
-            editable.append(widget);
-    }
-    return editable;
-}
-
-QString TypeAndEnter(QLineEdit* entry, const QString& text)
-{
-    PageScript::Type(entry, text);
-    PageScript::Enter(entry);
-    return entry->objectName() + " " + text;
-}
-
-// One edit with valid values a user can make; its description.
-QString RandomEdit(const PageWidgets& w, QRandomGenerator& random)
-{
-    const int kind = random.bounded(100);
-    if (kind < 40) {
-        const QList<QComboBox*> combos = Editable<QComboBox>(w.page);
-        QComboBox* combo = combos.at(random.bounded(combos.size()));
-        const int index = random.bounded(combo->count());
-        combo->setCurrentIndex(index);
-        return QString("%1:%2").arg(combo->objectName()).arg(index);
-    }
-    if (kind < 80) {
-        const QList<QRadioButton*> radios = Editable<QRadioButton>(w.page);
-        QRadioButton* radio = radios.at(random.bounded(radios.size()));
-        radio->click();
-        return "click " + radio->objectName();
-    }
-    auto pick = [&random](const QStringList& texts) { return texts.at(random.bounded(texts.size())); };
-    const auto editable = [&w](QLineEdit* entry) {
-        return entry && entry->isEnabled() && entry->isVisibleTo(entry->window()) && !entry->isReadOnly();
-    };
-    if (kind < 87 && editable(w.hext))
-        return TypeAndEnter(w.hext, pick(kCrystals));
-    if (kind < 91 && editable(w.pllMs))
-        return TypeAndEnter(w.pllMs, pick(kMs));
-    if (kind < 95 && editable(w.pllNs))
-        return TypeAndEnter(w.pllNs, pick(kNs));
-    if (!editable(w.sclk))
-        return "nothing";
     QStringList wanted;
     for (const QString& clock : kWantedClocks) {
-        if (clock.toDouble() <= KV58Traits(w.model->Get_MCUType()).sysclkMax)
+        if (clock.toDouble() <= KV58Traits(series).sysclkMax)
             wanted << clock;
     }
-    return TypeAndEnter(w.sclk, pick(wanted));
+    PageScript::RandomEdits edits;
+    edits.kinds = 100;
+    edits.comboBelow = 40;
+    edits.radioBelow = 80;
+    edits.typing = {{&PageWidgets::hext, 80, 87, kCrystals},
+                    {&PageWidgets::pllMs, 80, 91, kMs},
+                    {&PageWidgets::pllNs, 80, 95, kNs},
+                    {&PageWidgets::sclk, 80, 100, wanted}};
+    return edits;
 }
 
 // One source of a consumer chosen on its own: the steps that switch the
@@ -389,6 +343,21 @@ QVector<SourceChoice> EverySourceChoice(ClockTreePage* page)
 QString Hz(double hz)
 {
     return QString::number(hz, 'f', std::fabs(hz - std::round(hz)) < 1e-6 ? 0 : 3) + " Hz";
+}
+
+// Where the output range the code gives a multiplier PLL differs from the PLL clock it configures.
+QStringList PllRangeDifferences(const ExecutedClocks& clocks, const ChipState& state)
+{
+    const QString range = state.Text("pll.range");
+    const CodeClock pll = clocks.Of("PLL");
+    // The form without a range, or a PLL that never ran (a difference of its own).
+    if (range == "-" || !pll.unstarted.isEmpty())
+        return {};
+    const QString expected = pll.hz > kPllRangeLimitHz + kCompareToleranceHz ? "gt72" : "le72";
+    if (range == expected)
+        return {};
+    return {QString("the PLL gives %1, the code sets its output range %2 (expected %3)")
+                .arg(Hz(pll.hz), range, expected)};
 }
 } // namespace
 
@@ -505,11 +474,12 @@ QStringList TestExecutedCode::Differences(KV58MCUSERIALS series, const Design& d
             differences << what + QString("expected %1 (the model's value), the code gives %2")
                                       .arg(Hz(design.model[consumer] * 1e6), Hz(code.hz));
     }
+    for (const QString& difference : PllRangeDifferences(clocks, state))
+        differences << where + "PLL: " + difference;
     for (const ClockOutput& output : kClockOutputs) {
         if (!design.pins.contains(output.consumer))
             continue;
-        for (const QString& difference :
-             PinDifferences(KV58Traits(series), output, design.pins[output.consumer], state))
+        for (const QString& difference : PinDifferences(clocks, output, design.pins[output.consumer], state))
             differences << where + output.consumer + ": " + difference;
     }
     return differences;
@@ -556,14 +526,15 @@ void TestExecutedCode::codeConfiguresWhatThePageShows()
             return radio->isChecked() ? std::optional<QString>(choice.steps + "; " + steps) : std::nullopt;
         });
     }
+    const PageScript::RandomEdits validEdits = ValidEdits(series);
     for (int i = 0; i < kRandomDesigns; ++i) {
         const quint32 seed = quint32(series) * 1000u + quint32(i);
-        make(QString("seed %1").arg(seed), [seed](const PageWidgets& w) {
+        make(QString("seed %1").arg(seed), [seed, &validEdits](const PageWidgets& w) {
             QRandomGenerator random(seed);
             QStringList edits;
             const int length = random.bounded(1, kLongestEdits + 1);
             for (int e = 0; e < length; ++e)
-                edits << RandomEdit(w, random);
+                edits << PageScript::RandomEdit(w, random, validEdits);
             return edits.join("; ");
         });
     }

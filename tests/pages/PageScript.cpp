@@ -196,6 +196,24 @@ bool KeepsAnEarlierText(QWidget* page, QWidget* widget)
     return onOff && onOff->currentIndex() == 0;
 }
 
+// The enabled widgets of a kind on `page`, and only those shown unless `hiddenToo`.
+template <class T> QList<T*> Enabled(QWidget* page, bool hiddenToo)
+{
+    QList<T*> enabled;
+    for (T* widget : page->findChildren<T*>()) {
+        if (widget->isEnabled() && (hiddenToo || widget->isVisibleTo(widget->window())))
+            enabled.append(widget);
+    }
+    return enabled;
+}
+
+// An entry a user can type into: enabled, shown and not read-only.
+bool Editable(const QLineEdit* entry)
+{
+    return entry && entry->isEnabled() && entry->isVisibleTo(entry->window()) && !entry->isReadOnly();
+}
+} // namespace
+
 bool ShownOnPage(QWidget* widget, QWidget* page)
 {
     for (QWidget* w = widget; w && w != page; w = w->parentWidget()) {
@@ -204,7 +222,40 @@ bool ShownOnPage(QWidget* widget, QWidget* page)
     }
     return true;
 }
-} // namespace
+
+QString RandomEdit(const PageWidgets& w, QRandomGenerator& random, const RandomEdits& edits)
+{
+    const int kind = random.bounded(edits.kinds);
+    if (kind < edits.resetBelow) {
+        w.page->InitAllControl();
+        return "Config Reset";
+    }
+    if (kind < edits.comboBelow) {
+        const QList<QComboBox*> combos = Enabled<QComboBox>(w.page, edits.hiddenToo);
+        QComboBox* combo = combos.at(random.bounded(combos.size()));
+        const int index = random.bounded(combo->count());
+        combo->setCurrentIndex(index);
+        return QString("%1:%2").arg(combo->objectName()).arg(index);
+    }
+    if (kind < edits.radioBelow) {
+        const QList<QRadioButton*> radios = Enabled<QRadioButton>(w.page, edits.hiddenToo);
+        QRadioButton* radio = radios.at(random.bounded(radios.size()));
+        radio->click();
+        return "click " + radio->objectName();
+    }
+    const bool enter = !edits.enterOrNot || random.bounded(4) != 0;
+    for (const RandomTyping& typing : edits.typing) {
+        QLineEdit* entry = w.*typing.entry;
+        if (kind < typing.from || kind >= typing.below || !Editable(entry))
+            continue;
+        const QString text = typing.texts.at(random.bounded(typing.texts.size()));
+        Type(entry, text);
+        if (enter)
+            Enter(entry);
+        return entry->objectName() + (enter ? ":" : "~") + text;
+    }
+    return "nothing";
+}
 
 QByteArray ReadFile(const QString& path)
 {
@@ -350,6 +401,23 @@ void VerifyEdit(KV58MCUSERIALS series, const QString& steps, const QString& chec
     QCOMPARE(dialogs.MessageTexts(), messages);
     const QStringList differences = ShownAgainstModel(probed.w);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+}
+
+void VerifyReset(KV58MCUSERIALS series, const QString& steps, const QString& rtcClock,
+                 const ResetChecks& more)
+{
+    YesDialogs dialogs;
+    const ProbedPage fresh = MakePage(series);
+    const ProbedPage edited = MakePage(series);
+    Run(edited.w, steps);
+    QVERIFY(Snapshot(edited.page) != Snapshot(fresh.page));
+    dialogs.messages.clear();
+    edited.page->InitAllControl();
+    QCOMPARE(edited.w.rtc->text(), rtcClock);
+    QCOMPARE(Snapshot(edited.page, edited.w.rtc), Snapshot(fresh.page, fresh.w.rtc));
+    QCOMPARE(edited.page->DesignElements(), fresh.page->DesignElements());
+    if (more)
+        more(edited.w, fresh.w, dialogs.MessageTexts());
 }
 
 void InitPageTests()

@@ -2,8 +2,12 @@
 
 #include "PageProbe.h"
 
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <functional>
 
 // A compact language for what a user does on a page and what the page then
 // shows, so that the tests can be tables. Steps and checks are separated by
@@ -32,6 +36,38 @@ QStringList Failures(const PageWidgets& w, const QString& checks);
 
 void Type(QLineEdit* entry, const QString& text);
 void Enter(QLineEdit* entry);
+
+// Whether `widget` is shown on `page`: neither it nor a parent below the page is hidden.
+bool ShownOnPage(QWidget* widget, QWidget* page);
+
+// Typing one of `texts` into an entry, for the kinds of random edit from
+// `from` up to (not including) `below`.
+struct RandomTyping {
+    QLineEdit* PageWidgets::*entry;
+    int from;
+    int below;
+    QStringList texts;
+};
+
+// How random edits are drawn: a kind from 0 up to `kinds`; the kinds below
+// `resetBelow` are "Config Reset", then up to `comboBelow` an item of a combo
+// box, up to `radioBelow` a click on a radio button (enabled ones, and only
+// those shown unless `hiddenToo`), and the others the first typing that takes
+// the kind into an entry a user can edit (or nothing). A typed text is
+// entered, or with `enterOrNot` in three edits of four.
+struct RandomEdits {
+    int kinds = 0;
+    int resetBelow = 0;
+    int comboBelow = 0;
+    int radioBelow = 0;
+    bool hiddenToo = false;
+    bool enterOrNot = false;
+    QVector<RandomTyping> typing;
+};
+
+// One random edit of `edits` that a user can make; the steps that repeat it
+// (see Run), "Config Reset" or "nothing".
+QString RandomEdit(const PageWidgets& w, QRandomGenerator& random, const RandomEdits& edits);
 
 // What a page shows: every widget not hidden (but `leftOut`), with its text,
 // index or checked state, its enabled state and its text colour. Numbers are
@@ -90,6 +126,18 @@ void VerifySave(KV58MCUSERIALS series, const QString& steps, const QString& answ
 // boxes `messages` were shown, and the page shows what its model holds.
 void VerifyEdit(KV58MCUSERIALS series, const QString& steps, const QString& checks,
                 const QStringList& messages);
+
+// What a page design checks besides on a page reset after steps and on a new
+// page of its series, with the boxes the reset showed.
+using ResetChecks =
+    std::function<void(const PageWidgets& reset, const PageWidgets& fresh, const QStringList& boxes)>;
+
+// On a new page of `series`: the steps change what the page shows; after
+// "Config Reset" its ERTC box shows `rtcClock` ("0" once the ERTC clock was
+// worked out, the 40 it was built with otherwise), everything else shows as on
+// another new page, the page would store the same design, and `more` holds.
+void VerifyReset(KV58MCUSERIALS series, const QString& steps, const QString& rtcClock,
+                 const ResetChecks& more = nullptr);
 
 // Resources for the pages, and quiet about the offscreen platform's notes on
 // the pages' embedded widget containers.

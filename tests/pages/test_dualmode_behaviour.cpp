@@ -422,27 +422,18 @@ void TestDualModeBehaviour::resetGivesTheNewDesign_data()
         << "40";
 }
 
-// A reset ends at the new design, with no box on the way; the ERTC box shows
-// "0" once the ERTC clock was worked out (an applied crystal, an RTC edit), the
-// 40 it was built with otherwise.
+// A reset ends at the new design, with no box on the way.
 void TestDualModeBehaviour::resetGivesTheNewDesign()
 {
     QFETCH(KV58MCUSERIALS, series);
     QFETCH(QString, steps);
     QFETCH(QString, rtcClock);
-    YesDialogs dialogs;
-    const ProbedPage fresh = MakePage(series);
-    const ProbedPage edited = MakePage(series);
-    PageScript::Run(edited.w, steps);
-    QVERIFY(PageScript::Snapshot(edited.page) != PageScript::Snapshot(fresh.page));
-    dialogs.messages.clear();
-    edited.page->InitAllControl();
-    QCOMPARE(edited.w.rtc->text(), rtcClock);
-    QCOMPARE(PageScript::Snapshot(edited.page, edited.w.rtc), PageScript::Snapshot(fresh.page, fresh.w.rtc));
-    QCOMPARE(edited.page->DesignElements(), fresh.page->DesignElements());
-    QCOMPARE(edited.w.model->Get_SYSCLKValue(), fresh.w.model->Get_SYSCLKValue());
-    QCOMPARE(ProxyOf(edited.w.pllMode)->pos(), ProxyOf(fresh.w.pllMode)->pos());
-    QVERIFY2(dialogs.messages.isEmpty(), "a reset opens no box");
+    PageScript::VerifyReset(series, steps, rtcClock,
+                            [](const PageWidgets& reset, const PageWidgets& fresh, const QStringList& boxes) {
+                                QCOMPARE(reset.model->Get_SYSCLKValue(), fresh.model->Get_SYSCLKValue());
+                                QCOMPARE(ProxyOf(reset.pllMode)->pos(), ProxyOf(fresh.pllMode)->pos());
+                                QVERIFY2(boxes.isEmpty(), "a reset opens no box");
+                            });
 }
 
 // A press on the page folds the open list; the list's button takes the focus, except on KV58WB731.

@@ -312,22 +312,13 @@ void TestFpPllBehaviour::resetGivesTheNewDesign_data()
                                       << "0";
 }
 
-// A reset ends at the new design; the ERTC box shows "0" once the ERTC clock
-// was worked out (an applied crystal, an RTC edit), the 40 it was built with otherwise.
+// A reset ends at the new design.
 void TestFpPllBehaviour::resetGivesTheNewDesign()
 {
     QFETCH(KV58MCUSERIALS, series);
     QFETCH(QString, steps);
     QFETCH(QString, rtcClock);
-    YesDialogs dialogs;
-    const ProbedPage fresh = MakePage(series);
-    const ProbedPage edited = MakePage(series);
-    PageScript::Run(edited.w, steps);
-    QVERIFY(PageScript::Snapshot(edited.page) != PageScript::Snapshot(fresh.page));
-    edited.page->InitAllControl();
-    QCOMPARE(edited.w.rtc->text(), rtcClock);
-    QCOMPARE(PageScript::Snapshot(edited.page, edited.w.rtc), PageScript::Snapshot(fresh.page, fresh.w.rtc));
-    QCOMPARE(edited.page->DesignElements(), fresh.page->DesignElements());
+    PageScript::VerifyReset(series, steps, rtcClock);
 }
 
 QTEST_MAIN(TestFpPllBehaviour)

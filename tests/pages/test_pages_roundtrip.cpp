@@ -6,7 +6,6 @@
 #include "KV58Series.h"
 #include "PageScript.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -27,63 +26,22 @@ const QStringList kWantedClocks = {"72", "100",   "150", "200", "48",   "36",
 const QStringList kMs = {"1", "2", "3", "4", "6", "15", "16", "0"};
 const QStringList kNs = {"31", "72", "96", "144", "192", "250", "500", "30", "501"};
 
-template <class T> QList<T*> Enabled(QWidget* page)
+// One edit in 40 a "Config Reset", then combo boxes and radio buttons (hidden
+// ones too), and the others typing, not always with Enter.
+PageScript::RandomEdits RoundTripEdits()
 {
-    QList<T*> enabled;
-    for (T* widget : page->findChildren<T*>()) {
-        if (widget->isEnabled())
-            enabled.append(widget);
-    }
-    return enabled;
-}
-
-QString TypeInto(QLineEdit* entry, const QString& text, bool enter)
-{
-    PageScript::Type(entry, text);
-    if (enter)
-        PageScript::Enter(entry);
-    return text + (enter ? " + Enter" : "");
-}
-
-// One edit a user can make; its description.
-QString RandomEdit(const PageWidgets& w, QRandomGenerator& random)
-{
-    QWidget* page = w.page;
-    const int kind = random.bounded(40);
-    if (kind == 0) {
-        w.page->InitAllControl();
-        return "Config Reset";
-    }
-    if (kind < 16) {
-        const QList<QComboBox*> combos = Enabled<QComboBox>(page);
-        QComboBox* combo = combos.at(random.bounded(combos.size()));
-        const int index = random.bounded(combo->count());
-        const QString description = QString("combo #%1 (%2) -> %3")
-                                        .arg(page->findChildren<QComboBox*>().indexOf(combo))
-                                        .arg(combo->currentText())
-                                        .arg(combo->itemText(index));
-        combo->setCurrentIndex(index);
-        return description;
-    }
-    if (kind < 30) {
-        const QList<QRadioButton*> radios = Enabled<QRadioButton>(page);
-        QRadioButton* radio = radios.at(random.bounded(radios.size()));
-        radio->click();
-        return QString("radio #%1").arg(page->findChildren<QRadioButton*>().indexOf(radio));
-    }
-    const bool enter = random.bounded(4) != 0;
-    if (kind < 35 && w.hext->isEnabled())
-        return "crystal " + TypeInto(w.hext, kCrystals.at(random.bounded(kCrystals.size())), enter);
-    QLineEdit* pllEntry = kind == 35 ? w.pllMs : kind == 36 ? w.pllNs : nullptr;
-    if (pllEntry && pllEntry->isVisibleTo(page) && pllEntry->isEnabled()) {
-        const QStringList& texts = pllEntry == w.pllMs ? kMs : kNs;
-        return pllEntry->objectName() + " " +
-               TypeInto(pllEntry, texts.at(random.bounded(texts.size())), enter);
-    }
-    if (w.sclk->isEnabled())
-        return "system clock " +
-               TypeInto(w.sclk, kWantedClocks.at(random.bounded(kWantedClocks.size())), enter);
-    return "nothing";
+    PageScript::RandomEdits edits;
+    edits.kinds = 40;
+    edits.resetBelow = 1;
+    edits.comboBelow = 16;
+    edits.radioBelow = 30;
+    edits.hiddenToo = true;
+    edits.enterOrNot = true;
+    edits.typing = {{&PageWidgets::hext, 30, 35, kCrystals},
+                    {&PageWidgets::pllMs, 35, 36, kMs},
+                    {&PageWidgets::pllNs, 36, 37, kNs},
+                    {&PageWidgets::sclk, 30, 40, kWantedClocks}};
+    return edits;
 }
 
 using PageScript::ReadFile;
@@ -140,6 +98,7 @@ void TestPagesRoundTrip::savedDesignOpensToTheSameDesign()
     QTemporaryDir dir;
     YesDialogs dialogs;
     QRandomGenerator random(seed);
+    const PageScript::RandomEdits userEdits = RoundTripEdits();
     const ProbedPage original = MakePage(series);
     ProbedPage reopened;
     int saved = 0;
@@ -147,7 +106,7 @@ void TestPagesRoundTrip::savedDesignOpensToTheSameDesign()
         QStringList edits;
         const int length = random.bounded(1, kLongestSequence + 1);
         for (int i = 0; i < length; ++i) {
-            edits.append(RandomEdit(original.w, random));
+            edits.append(PageScript::RandomEdit(original.w, random, userEdits));
             const QStringList differences = PageScript::ShownAgainstModel(original.w);
             QVERIFY2(differences.isEmpty(), qPrintable(QString("sequence %1: %2\n%3")
                                                            .arg(sequence)

@@ -315,24 +315,17 @@ void TestSelectorPllBehaviour::resetGivesTheNewDesign_data()
                                      << "0";
 }
 
-// A reset ends at the new design; the ERTC box shows "0" once the ERTC clock
-// was worked out (an applied crystal, an RTC edit), the 40 it was built with otherwise.
+// A reset ends at the new design.
 void TestSelectorPllBehaviour::resetGivesTheNewDesign()
 {
     QFETCH(KV58MCUSERIALS, series);
     QFETCH(QString, steps);
     QFETCH(QString, rtcClock);
-    YesDialogs dialogs;
-    const ProbedPage fresh = MakePage(series);
-    const ProbedPage edited = MakePage(series);
-    PageScript::Run(edited.w, steps);
-    QVERIFY(PageScript::Snapshot(edited.page) != PageScript::Snapshot(fresh.page));
-    edited.page->InitAllControl();
-    QCOMPARE(edited.w.rtc->text(), rtcClock);
-    QCOMPARE(PageScript::Snapshot(edited.page, edited.w.rtc), PageScript::Snapshot(fresh.page, fresh.w.rtc));
-    QCOMPARE(edited.page->DesignElements(), fresh.page->DesignElements());
-    QCOMPARE(edited.w.model->Get_SYSCLKValue(), fresh.w.model->Get_SYSCLKValue());
-    QCOMPARE(edited.w.model->Get_USBCLKValue(), fresh.w.model->Get_USBCLKValue());
+    PageScript::VerifyReset(series, steps, rtcClock,
+                            [](const PageWidgets& reset, const PageWidgets& fresh, const QStringList&) {
+                                QCOMPARE(reset.model->Get_SYSCLKValue(), fresh.model->Get_SYSCLKValue());
+                                QCOMPARE(reset.model->Get_USBCLKValue(), fresh.model->Get_USBCLKValue());
+                            });
 }
 
 // The entries' backgrounds: applied, typed but not applied, or not the user's to type.

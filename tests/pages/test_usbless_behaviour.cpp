@@ -432,26 +432,18 @@ void TestUsbLessBehaviour::resetGivesTheNewDesign_data()
         << "40";
 }
 
-// A reset ends at the new design, with no box on the way; the ERTC box shows
-// "0" once the ERTC clock was worked out, the 40 it was built with otherwise.
+// A reset ends at the new design, with no box on the way.
 void TestUsbLessBehaviour::resetGivesTheNewDesign()
 {
     QFETCH(KV58MCUSERIALS, series);
     QFETCH(QString, steps);
     QFETCH(QString, rtcClock);
-    YesDialogs dialogs;
-    const ProbedPage fresh = MakePage(series);
-    const ProbedPage edited = MakePage(series);
-    PageScript::Run(edited.w, steps);
-    QVERIFY(PageScript::Snapshot(edited.page) != PageScript::Snapshot(fresh.page));
-    dialogs.messages.clear();
-    edited.page->InitAllControl();
-    QCOMPARE(dialogs.MessageTexts(), QStringList());
-    QCOMPARE(edited.w.rtc->text(), rtcClock);
-    QCOMPARE(PageScript::Snapshot(edited.page, edited.w.rtc), PageScript::Snapshot(fresh.page, fresh.w.rtc));
-    QCOMPARE(edited.page->DesignElements(), fresh.page->DesignElements());
-    QCOMPARE(edited.w.model->Get_SYSCLKValue(), fresh.w.model->Get_SYSCLKValue());
-    QCOMPARE(ScenePosition(edited.w.pllMode), ScenePosition(fresh.w.pllMode));
+    PageScript::VerifyReset(series, steps, rtcClock,
+                            [](const PageWidgets& reset, const PageWidgets& fresh, const QStringList& boxes) {
+                                QCOMPARE(boxes, QStringList());
+                                QCOMPARE(reset.model->Get_SYSCLKValue(), fresh.model->Get_SYSCLKValue());
+                                QCOMPARE(ScenePosition(reset.pllMode), ScenePosition(fresh.pllMode));
+                            });
 }
 
 void TestUsbLessBehaviour::peripheralLists_data()

@@ -30,9 +30,11 @@ typedef struct {
     /* The crystal of the design and the oscillators running. */
     uint32_t crystal_hz;
     int hext_on, hick_on, lick_on, lext_on, pll_on;
-    /* The PLL: its reference, the form of its configuration and its parameters. */
+    /* The PLL: its reference, the form of its configuration and its parameters
+     * (the output range "-" where the form has none). */
     const char* pll_reference;
     const char* pll_form;
+    const char* pll_range;
     int pll_mult, pll_ns, pll_ms, pll_divider, pll_fu, pllu_output, hext_pll_divider;
     /* The system clock and the dividers before it. */
     const char* sclk;
@@ -117,6 +119,7 @@ static void reset_clocks(void)
     state.lick_on = 1;
     state.pll_reference = "hext";
     state.pll_form = "-";
+    state.pll_range = "-";
     state.hext_pll_divider = 2;
     state.sclk = "hick";
     state.hext_sclk_divider = 1;
@@ -473,10 +476,12 @@ static const int fr_dividers[] = {1, 2, 4, 8, 16, 32};
 void crm_pll_config(crm_pll_clock_source_type clock_source, crm_pll_mult_type mult,
                     crm_pll_output_range_type range)
 {
+    static const char* const ranges[] = {"le72", "gt72"};
     note("crm_pll_config", 3, clock_source, mult, range);
     state.pll_reference = pll_reference_name(clock_source);
     state.pll_form = "multiplier";
     state.pll_mult = (int)mult;
+    state.pll_range = NAME_AT(ranges, range);
 }
 #elif defined(KV58_FWLIB_PLL_DUAL_MODE)
 void crm_pll_config(crm_pll_clock_source_type clock_source, crm_pll_mult_type mult)
@@ -590,8 +595,8 @@ static void print_state(void)
     printf("osc.hext %d\nosc.hick %d\nosc.lick %d\nosc.lext %d\nosc.pll %d\n", s->hext_on, s->hick_on,
            s->lick_on, s->lext_on, s->pll_on && pll_reference_runs());
     printf("crystal %lu\n", (unsigned long)s->crystal_hz);
-    printf("pll.reference %s\npll.form %s\npll.mult %d\npll.ns %d\npll.ms %d\npll.divider %d\n",
-           s->pll_reference, s->pll_form, s->pll_mult, s->pll_ns, s->pll_ms, s->pll_divider);
+    printf("pll.reference %s\npll.form %s\npll.mult %d\npll.range %s\npll.ns %d\npll.ms %d\npll.divider %d\n",
+           s->pll_reference, s->pll_form, s->pll_mult, s->pll_range, s->pll_ns, s->pll_ms, s->pll_divider);
     printf("pll.fu %d\npllu.output %d\nhext.plldivider %d\n", s->pll_fu, s->pllu_output, s->hext_pll_divider);
     printf("sclk %s\nsclk.hick48 %d\nsclk.hextdivider %d\nsclk.hickdivider %d\n", s->sclk, s->hick_sclk_48mhz,
            s->hext_sclk_divider, s->hick_sclk_divider);
