@@ -379,7 +379,7 @@ quint32 KV58ConfigCLK::Get_CRM_PLLCFG_Value() const
     if (!IsFP(Traits()))
         return parameters | quint32(CodeOf(kFRTable, m_PLL_FR)) << 16 | (fromHext ? kRegisterFromHext : 0u);
     return parameters | quint32(CodeOf(kFPTable, m_PLL_FP)) << 16 |
-           quint32(CodeOf(kFUTable, m_PLL_FU)) << 20 | (UsbFromPll() ? kFpRegisterUsbFromPll : 0u) |
+           quint32(CodeOf(kFUTable, m_PLL_FU)) << 20 | (Paths().UsbFromPll() ? kFpRegisterUsbFromPll : 0u) |
            (fromHext ? kFpRegisterFromHext : 0u);
 }
 
@@ -393,11 +393,6 @@ bool KV58ConfigCLK::pll_isEnable() const
 bool KV58ConfigCLK::UsbFromPll() const
 {
     return m_ToUSBSwitch == TO_USB_SWITCH_ENABLE && m_HickToUSB == HICK_TO_USB_DISABLE;
-}
-
-bool KV58ConfigCLK::UsbFromHick() const
-{
-    return m_ToUSBSwitch == TO_USB_SWITCH_ENABLE && m_HickToUSB == HICK_TO_USB_ENABLE;
 }
 
 // The model computes a USB clock from the PLL for the USB on the PLL path. The dual-mode series

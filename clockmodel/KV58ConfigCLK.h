@@ -246,9 +246,9 @@ public:
     bool pll_isEnable() const;
     bool usbpll_isEnable() const;
     bool hextdiv_isEnable() const;
-    // USB switched on and fed by the PLL / by HICK, the USB switch and source as the model holds them.
+    // The USB switch on and its source the PLL as the model holds them, whatever USB the series has
+    // (Paths().UsbFromPll() answers for the series).
     bool UsbFromPll() const;
-    bool UsbFromHick() const;
     int GetSYSCLKValidMaxValue() const;
     static CLKOUTPIN GetCLKOUTPINEnumFromPinText(const QString& pinText);
     static QString GetCLKOUTPINTextFromEnum(CLKOUTPIN pin);

@@ -145,7 +145,7 @@ bool KV58ConfigCLK::GenerateCode_plludiv(QString& fileStr)
     const bool canFromPll = Traits().canFromPllUsbOutput && (m_can1_Clock_Source == CAN_CLOCK_SOURCE_PLL ||
                                                              m_can2_Clock_Source == CAN_CLOCK_SOURCE_PLL ||
                                                              m_can3_Clock_Source == CAN_CLOCK_SOURCE_PLL);
-    if (UsbFromPll() || canFromPll)
+    if (Paths().UsbFromPll() || canFromPll)
         RewriteCall(fileStr, QStringLiteral("crm_pllu_div_set"), kOneWord,
                     GetOutPutString_OscInitType_PLLFU());
     return true;
