@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 using namespace KV58Codegen;
 using namespace KV58Template;
@@ -45,17 +46,17 @@ bool KeepFunctionBlock(QString& text, const QString& name, const QList<CallRewri
     return ReplaceBlock(text, name, copy);
 }
 
-// Block `name` of a function's copy, put back as its lines alone while `keep`
-// (its inner block lext bypass kept while `bypass`), dropped otherwise.
-bool KeepStartBlock(QString& copy, const QString& name, bool keep, bool bypass = false)
+// Block `name` of `text`, put back as its lines alone while `keep`, dropped otherwise. A block that
+// starts LEXT gives `lextBypass`: its inner block lext bypass is kept while that is true.
+bool KeepStartBlock(QString& text, const QString& name, bool keep,
+                    std::optional<bool> lextBypass = std::nullopt)
 {
     QString content;
-    if (!FindBlock(copy, name, &content))
+    if (!FindBlock(text, name, &content))
         return false;
-    if (keep && name.endsWith(QLatin1String("lext")) &&
-        !KeepOrDropBlock(content, QStringLiteral("lext bypass"), bypass))
+    if (keep && lextBypass && !KeepOrDropBlock(content, QStringLiteral("lext bypass"), *lextBypass))
         return false;
-    return ReplaceBlock(copy, name, keep ? content : QString());
+    return ReplaceBlock(text, name, keep ? content : QString());
 }
 
 // The library names of the pin of a clock output.
@@ -222,24 +223,13 @@ bool KV58ConfigCLK::GenerateCode_rtc(QString& fileStr)
 
 bool KV58ConfigCLK::GenerateCode_rtc_lick(QString& fileStr)
 {
-    const QString name = QStringLiteral("rtc lick");
-    QString content;
-    if (!FindBlock(fileStr, name, &content))
-        return false;
-    return ReplaceBlock(fileStr, name, Get_RTCSEL() == RTCSEL_LICK ? content : QString());
+    return KeepStartBlock(fileStr, QStringLiteral("rtc lick"), Get_RTCSEL() == RTCSEL_LICK);
 }
 
 bool KV58ConfigCLK::GenerateCode_rtc_lext(QString& fileStr)
 {
-    const QString name = QStringLiteral("rtc lext");
-    QString copy;
-    if (!FindBlock(fileStr, name, &copy))
-        return false;
-    if (Get_RTCSEL() != RTCSEL_LEXT)
-        return ReplaceBlock(fileStr, name, QString());
-    if (!KeepOrDropBlock(copy, QStringLiteral("lext bypass"), Get_Lext_Bypass_Value()))
-        return false;
-    return ReplaceBlock(fileStr, name, copy);
+    return KeepStartBlock(fileStr, QStringLiteral("rtc lext"), Get_RTCSEL() == RTCSEL_LEXT,
+                          Get_Lext_Bypass_Value());
 }
 
 bool KV58ConfigCLK::GenerateCode_rtc_hext(QString& fileStr)
@@ -351,15 +341,8 @@ bool KV58ConfigCLK::GenerateCode_usart(QString& fileStr)
 
 bool KV58ConfigCLK::GenerateCode_usart_lext(QString& fileStr)
 {
-    const QString name = QStringLiteral("usart lext");
-    QString copy;
-    if (!FindBlock(fileStr, name, &copy))
-        return false;
-    if (!(Paths().Lext() & CONSUMER_USART))
-        return ReplaceBlock(fileStr, name, QString());
-    if (!KeepOrDropBlock(copy, QStringLiteral("lext bypass"), Get_Lext_Bypass_Value()))
-        return false;
-    return ReplaceBlock(fileStr, name, copy);
+    return KeepStartBlock(fileStr, QStringLiteral("usart lext"), (Paths().Lext() & CONSUMER_USART) != 0,
+                          Get_Lext_Bypass_Value());
 }
 
 // The crystal frequency in Hz, rounded to the nearest Hz. A value that
