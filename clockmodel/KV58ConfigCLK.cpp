@@ -1,5 +1,6 @@
 #include "KV58ConfigCLK.h"
 
+#include "KV58Dividers.h"
 #include "KV58SeriesTraits.h"
 
 #include <algorithm>
@@ -9,10 +10,11 @@
 
 namespace
 {
-const int kFRTable[] = {1, 2, 4, 8, 16, 32};
-const int kFPTable[] = {1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
-// FU by its register code.
-const int kFUTable[] = {11, 13, 12, 14, 16, 18, 20};
+using KV58Dividers::CodeOf;
+using KV58Dividers::kPllFp;
+using KV58Dividers::kPllFr;
+using KV58Dividers::kPllFu;
+
 // The PLL oscillator itself, NS x input / MS, as a row of the divider 1.
 const int kOscillatorOnly[] = {1};
 
@@ -32,13 +34,6 @@ const double kInitialDistance = 10000.0;
 const double kDistanceTieTolerance = 1e-9;
 // Whole-MHz values beyond this are not used for the USB divider rules.
 const double kWholeMHzLimit = 1e9;
-
-// The register code of `value`: its place in `table`, 0 for a value the table does not hold.
-template <typename Table> int CodeOf(const Table& table, int value)
-{
-    const auto found = std::find(std::begin(table), std::end(table), value);
-    return found == std::end(table) ? 0 : int(found - std::begin(table));
-}
 
 bool AtLeast(double value, double limit)
 {
@@ -164,7 +159,7 @@ PllChoice SearchRows(const KV58ConfigCLK& m, double pllInput, const Table& divid
 PllChoice SearchFP(const PllChoice& oscillator, double pllInput, double target)
 {
     PllChoice best;
-    for (auto fp = std::rbegin(kFPTable); fp != std::rend(kFPTable); ++fp)
+    for (auto fp = std::rbegin(kPllFp); fp != std::rend(kPllFp); ++fp)
         Offer(best, PllClock(oscillator.ns, pllInput, *fp, oscillator.ms), target, oscillator.ms,
               oscillator.ns, *fp);
     return best;
@@ -377,10 +372,9 @@ quint32 KV58ConfigCLK::Get_CRM_PLLCFG_Value() const
     const quint32 parameters = quint32(m_PLL_MS) | quint32(m_PLL_NS) << 6;
     const bool fromHext = (int(m_PLLRC) & 1) == 0;
     if (!IsFP(Traits()))
-        return parameters | quint32(CodeOf(kFRTable, m_PLL_FR)) << 16 | (fromHext ? kRegisterFromHext : 0u);
-    return parameters | quint32(CodeOf(kFPTable, m_PLL_FP)) << 16 |
-           quint32(CodeOf(kFUTable, m_PLL_FU)) << 20 | (Paths().UsbFromPll() ? kFpRegisterUsbFromPll : 0u) |
-           (fromHext ? kFpRegisterFromHext : 0u);
+        return parameters | quint32(CodeOf(kPllFr, m_PLL_FR)) << 16 | (fromHext ? kRegisterFromHext : 0u);
+    return parameters | quint32(CodeOf(kPllFp, m_PLL_FP)) << 16 | quint32(CodeOf(kPllFu, m_PLL_FU)) << 20 |
+           (Paths().UsbFromPll() ? kFpRegisterUsbFromPll : 0u) | (fromHext ? kFpRegisterFromHext : 0u);
 }
 
 // ---- Clock-path predicates ----
@@ -590,8 +584,8 @@ bool KV58ConfigCLK::SearchFlexibleSYSCLK(double pllInput)
     if (!IsUsablePllInput(pllInput))
         return false;
     const double target = PllTargetFromSystemTarget(Traits(), LimitedWantedSYSCLK());
-    const PllChoice best = IsFP(Traits()) ? SearchRows(*this, pllInput, kFPTable, target, false)
-                                          : SearchRows(*this, pllInput, kFRTable, target, false);
+    const PllChoice best = IsFP(Traits()) ? SearchRows(*this, pllInput, kPllFp, target, false)
+                                          : SearchRows(*this, pllInput, kPllFr, target, false);
     if (!best.Found())
         return false;
     StoreFlexibleSetting(best.ms, best.ns, best.divider, pllInput);
@@ -612,7 +606,7 @@ bool KV58ConfigCLK::SearchFlexibleUSBCLK(double pllInput)
         if (oscillator.Found())
             best = SearchFP(oscillator, pllInput, systemTarget);
     } else {
-        best = SearchRows(*this, pllInput, kFRTable, std::trunc(USB_OUTPUT_CLK_VALUE * m_USBDIV), false);
+        best = SearchRows(*this, pllInput, kPllFr, std::trunc(USB_OUTPUT_CLK_VALUE * m_USBDIV), false);
     }
     if (!best.Found())
         return false;

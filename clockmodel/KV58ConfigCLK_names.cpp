@@ -1,6 +1,7 @@
 // Target-library names of the current settings, as the code generator writes them.
 #include "KV58CodegenFrequency.h"
 #include "KV58ConfigCLK.h"
+#include "KV58Dividers.h"
 #include "KV58SeriesTraits.h"
 
 #include <cstddef>
@@ -19,16 +20,9 @@ template <std::size_t N> QString Entry(const char* const (&table)[N], int index)
 template <std::size_t N>
 QString EntryForValue(const char* const (&table)[N], const int (&values)[N], int value)
 {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (values[i] == value)
-            return QString::fromLatin1(table[i]);
-    }
-    return QString::fromLatin1(table[0]);
+    return QString::fromLatin1(table[KV58Dividers::CodeOf(values, value)]);
 }
 
-const int kPllFrValues[6] = {1, 2, 4, 8, 16, 32};
-const int kPllFpValues[16] = {1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
-const int kPllFuValues[7] = {11, 13, 12, 14, 16, 18, 20};
 const int kAhbValues[9] = {1, 2, 4, 8, 16, 64, 128, 256, 512};
 const int kApbValues[5] = {1, 2, 4, 8, 16};
 const int kClkoutDiv1Values[5] = {1, 2, 3, 4, 5};
@@ -134,19 +128,19 @@ QString KV58ConfigCLK::GetOutPutString_OscInitType_PLLNS() const
 QString KV58ConfigCLK::GetOutPutString_OscInitType_PLLFR() const
 {
     const bool flexibleInUse = pll_isEnable() && m_ConfigMode == PLLMODE_FLEXIBLE;
-    return EntryForValue(pll_fr_State_Define_String, kPllFrValues, flexibleInUse ? m_PLL_FR : 0);
+    return EntryForValue(pll_fr_State_Define_String, KV58Dividers::kPllFr, flexibleInUse ? m_PLL_FR : 0);
 }
 
 QString KV58ConfigCLK::GetOutPutString_OscInitType_PLLFP() const
 {
     const bool flexibleInUse = pll_isEnable() && m_ConfigMode == PLLMODE_FLEXIBLE;
-    return EntryForValue(pll_fp_State_Define_String, kPllFpValues, flexibleInUse ? m_PLL_FP : 0);
+    return EntryForValue(pll_fp_State_Define_String, KV58Dividers::kPllFp, flexibleInUse ? m_PLL_FP : 0);
 }
 
 QString KV58ConfigCLK::GetOutPutString_OscInitType_PLLFU() const
 {
     const bool flexibleInUse = pll_isEnable() && m_ConfigMode == PLLMODE_FLEXIBLE;
-    return EntryForValue(pll_fu_State_Define_String, kPllFuValues, flexibleInUse ? m_PLL_FU : 0);
+    return EntryForValue(pll_fu_State_Define_String, KV58Dividers::kPllFu, flexibleInUse ? m_PLL_FU : 0);
 }
 
 QString KV58ConfigCLK::GetOutPutString_SysClkInitType_AHBClkDivider() const
