@@ -71,11 +71,6 @@ double PllTargetFromSystemTarget(const KV58SeriesTraits& traits, double systemTa
     return traits.pllDoubled ? 2.0 * systemTarget : systemTarget;
 }
 
-bool IsFP(const KV58SeriesTraits& traits)
-{
-    return traits.pll == KV58PllKind::FlexibleFP;
-}
-
 // The setting found by a search and its distance from the target.
 struct PllChoice {
     int ms = 0;

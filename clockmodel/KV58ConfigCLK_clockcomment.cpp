@@ -80,8 +80,7 @@ QString KV58ConfigCLK::SystemClockFormula() const
     }
     if (!flexible)
         return input + QStringLiteral(" * pll_mult");
-    const QString outputDivider =
-        Traits().pll == KV58PllKind::FlexibleFP ? QStringLiteral("pll_fp") : QStringLiteral("pll_fr");
+    const QString outputDivider = IsFP(Traits()) ? QStringLiteral("pll_fp") : QStringLiteral("pll_fr");
     const QString halved = Traits().pllDoubled ? QStringLiteral(" / 2") : QString();
     return QStringLiteral("(%1 * pll_ns)/(pll_ms * %2)%3").arg(input, outputDivider, halved);
 }
@@ -98,7 +97,7 @@ QString KV58ConfigCLK::SystemClockSource() const
 QStringList KV58ConfigCLK::PllCommentLines() const
 {
     if (m_ConfigMode == PLLMODE_FLEXIBLE) {
-        const bool fp = Traits().pll == KV58PllKind::FlexibleFP;
+        const bool fp = IsFP(Traits());
         return {CommentLine(QStringLiteral("- pll_ns"), QString::number(Get_PLL_NS())),
                 CommentLine(QStringLiteral("- pll_ms"), QString::number(Get_PLL_MS())),
                 CommentLine(fp ? QStringLiteral("- pll_fp") : QStringLiteral("- pll_fr"),

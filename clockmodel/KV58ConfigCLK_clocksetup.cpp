@@ -116,8 +116,8 @@ bool KV58ConfigCLK::GenerateCode_pll_flexible(QString& fileStr)
     const QString ns = GetOutPutString_OscInitType_PLLNS();
     const QString ms = GetOutPutString_OscInitType_PLLMS();
     if (pll != KV58PllKind::DualMode) {
-        const QString outputDivider = pll == KV58PllKind::FlexibleFP ? GetOutPutString_OscInitType_PLLFP()
-                                                                     : GetOutPutString_OscInitType_PLLFR();
+        const QString outputDivider =
+            IsFP(Traits()) ? GetOutPutString_OscInitType_PLLFP() : GetOutPutString_OscInitType_PLLFR();
         return RewriteCall(fileStr, QStringLiteral("crm_pll_config"), kWordTwoNumbersWord,
                            JoinArguments({source, ns, ms, outputDivider}));
     }
@@ -136,7 +136,7 @@ bool KV58ConfigCLK::GenerateCode_pll_flexible(QString& fileStr)
 
 bool KV58ConfigCLK::GenerateCode_plludiv(QString& fileStr)
 {
-    if (!HasI2SF5(Traits()))
+    if (!IsFP(Traits()))
         return true;
     const QRegularExpression call = CallPattern(QStringLiteral("crm_pllu_div_set"), kOneWord);
     if (!Contains(fileStr, call))
@@ -209,15 +209,16 @@ bool KV58ConfigCLK::GenerateCode_hicksysclock(QString& fileStr)
 
 bool KV58ConfigCLK::GenerateCode_pllusbclock(QString& fileStr)
 {
-    const bool keep = Paths().PllUsbOutputInUse();
+    const KV58ClockPaths paths = Paths();
+    const bool keep = paths.PllUsbOutputInUse();
     if (!KeepOrDropBlock(fileStr, QStringLiteral("pll usbclock"), keep))
         return false;
     // The FP series divide by FU inside the PLL block; where a CAN may take that output too,
     // the USB clock's own selection is a block of its own.
-    if (!keep || (HasI2SF5(Traits()) && !Traits().canFromPllUsbOutput))
+    if (!keep || (IsFP(Traits()) && !Traits().canFromPllUsbOutput))
         return true;
     if (Traits().canFromPllUsbOutput)
-        return KeepOrDropBlock(fileStr, QStringLiteral("pllu usbclock"), Paths().UsbFromPll());
+        return KeepOrDropBlock(fileStr, QStringLiteral("pllu usbclock"), paths.UsbFromPll());
     return RewriteCall(fileStr, QStringLiteral("crm_usb_clock_div_set"), kOneWordWithBlanks,
                        GetOutPutString_SysClkInitType_USBDivider());
 }

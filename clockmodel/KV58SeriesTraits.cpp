@@ -274,7 +274,13 @@ bool IsFlexibleOnly(const KV58SeriesTraits& traits)
     return traits.pll == KV58PllKind::FlexibleFR || traits.pll == KV58PllKind::FlexibleFP;
 }
 
-bool HasI2SF5(const KV58SeriesTraits& traits)
+bool IsFP(const KV58SeriesTraits& traits)
 {
     return traits.pll == KV58PllKind::FlexibleFP;
+}
+
+// The FP series have the I2SF5 clock.
+bool HasI2SF5(const KV58SeriesTraits& traits)
+{
+    return IsFP(traits);
 }

@@ -119,4 +119,6 @@ const KV58SeriesTraits* KV58FindTraits(KV58MCUSERIALS series);
 
 // Series groups of the model's rules, from the traits.
 bool IsFlexibleOnly(const KV58SeriesTraits& traits);
+// The FP series: the flexible PLL with the output divider FP and the USB divider FU.
+bool IsFP(const KV58SeriesTraits& traits);
 bool HasI2SF5(const KV58SeriesTraits& traits);

@@ -146,6 +146,7 @@ void TestClockCalc::seriesGroups()
     QCOMPARE(t.pll == KV58PllKind::DualMode, groups.contains('D'));
     QCOMPARE(IsFlexibleOnly(t), groups.contains('X'));
     QCOMPARE(t.pll == KV58PllKind::FlexibleFP, groups.contains('P'));
+    QCOMPARE(IsFP(t), groups.contains('P'));
     QCOMPARE(t.systemDividers, groups.contains('S'));
     QCOMPARE(t.usb == KV58UsbClock::None && t.pll == KV58PllKind::DualMode, groups.contains('U'));
 }
