@@ -52,7 +52,8 @@ const int APB1_MAX_VALUE_F718F716F803 = 120;
 const int APB1_MAX_VALUE_M835M839 = 180;
 const int APB1_MAX_VALUE_F78 = 192;
 const int ADC_OUTPUT_MAX_VALUE_28M = 28;
-// The ADC of the series that select its source runs up to 80 MHz; their pages show it without a check.
+// The highest ADC clock of KV58F774. No check reads it: that page paints its ADC box by the AHB limit,
+// like the rest of the AHB group.
 const int ADC_OUTPUT_MAX_VALUE_80M = 80;
 const int PLL_MS_MIN_VALUE = 1;
 const int PLL_MS_MAX_VALUE = 15;
