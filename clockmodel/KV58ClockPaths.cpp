@@ -1,12 +1,12 @@
 #include "KV58ClockPaths.h"
 
 #include "KV58ConfigCLK.h"
+#include "KV58Dividers.h"
 #include "KV58SeriesTraits.h"
 
 namespace
 {
-// HICK divided by 6 on its way to the system-clock switch, the PLL and the peripherals.
-const double kHickDivider = 6.0;
+using KV58Dividers::kHickDivider;
 
 struct Can {
     bool on;

@@ -11,6 +11,7 @@
 namespace
 {
 using KV58Dividers::CodeOf;
+using KV58Dividers::kHickDivider;
 using KV58Dividers::kPllFp;
 using KV58Dividers::kPllFr;
 using KV58Dividers::kPllFu;
@@ -18,7 +19,6 @@ using KV58Dividers::kPllFu;
 // The PLL oscillator itself, NS x input / MS, as a row of the divider 1.
 const int kOscillatorOnly[] = {1};
 
-const double kHickDivToSclk = 6.0;
 // The USB divider of the doubled PLL is whole, from 2 up.
 const double kDoubledPllUsbDividerMin = 2.0;
 // Bits of the CRM_PLLCFG word.
@@ -284,7 +284,7 @@ double KV58ConfigCLK::HickToSCLK() const
     if (!Traits().hickSclkChoice)
         return m_hick_Input_Value;
     const double hick =
-        (m_HickToSclk != HICK_TO_SCLK_DIV6) ? m_hick_Input_Value : m_hick_Input_Value / kHickDivToSclk;
+        (m_HickToSclk != HICK_TO_SCLK_DIV6) ? m_hick_Input_Value : m_hick_Input_Value / kHickDivider;
     if (Traits().systemDividers)
         return hick / m_sclkhick_div;
     return hick;

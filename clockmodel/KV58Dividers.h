@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
-// Dividers of the clock tree, shared by the model's calculation and its code generator.
+// Dividers of the clock tree, shared inside the clock model: its calculation, its clock paths and its
+// code generator.
 namespace KV58Dividers
 {
+// HICK divided by 6 on its way to the system-clock switch, the PLL and the peripherals.
+inline constexpr double kHickDivider = 6.0;
+
 // The PLL's output dividers FR and FP and its USB divider FU in the order of their register codes:
 // a value's place is its code.
 inline constexpr int kPllFr[6] = {1, 2, 4, 8, 16, 32};
