@@ -222,7 +222,6 @@ KV58ClockPaths::KV58ClockPaths(const KV58ConfigCLK& model)
         (m.Get_SYSCLKSelect() == SYSCLK_HICK && m.Get_HICK_TO_SCLK() == HICK_TO_SCLK_NODIV) ||
         (m.Get_SYSCLKSelect() == SYSCLK_PLL && m.Get_PLLRC() == PLLRC_HICK);
     m_hickAtOutput = hickUndivided ? t.hickMHz : t.hickMHz / kHickDivider;
-    m_rtcCrystalDivider = m.RtcCrystalDivider();
     for (int n = 1; n <= 3; ++n) {
         m_can[n - 1] = CanClock(m, n);
         m_usart[n - 1] = UsartClock(m, n, m_hickAtOutput);

@@ -69,8 +69,6 @@ public:
 
     // HICK as a clock output and the peripherals that take HICK see it (MHz).
     double HickAtOutput() const { return m_hickAtOutput; }
-    // The RTC clock a crystal of `crystalMHz` gives (kHz).
-    double RtcFromCrystal(double crystalMHz) const { return crystalMHz * 1000.0 / m_rtcCrystalDivider; }
     // The kernel clocks of the peripherals from the sources the model holds: CAN `n` and USART `n`
     // (1 to 3), I2C1 and I2SF5.
     KV58KernelClock Can(int n) const { return m_can[Index(n)]; }
@@ -95,7 +93,6 @@ private:
     bool m_hextDivider = false;
     bool m_pllUsbOutput = false;
     double m_hickAtOutput = 0.0;
-    int m_rtcCrystalDivider = 1;
     KV58KernelClock m_can[3];
     KV58KernelClock m_usart[3];
     KV58KernelClock m_i2c;

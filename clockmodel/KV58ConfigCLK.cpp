@@ -351,6 +351,11 @@ int KV58ConfigCLK::RtcCrystalDivider() const
     return Traits().rtcCrystalDivider ? Traits().rtcCrystalDivider : m_rtc_div;
 }
 
+double KV58ConfigCLK::RtcFromCrystal(double crystalMHz) const
+{
+    return crystalMHz * 1000.0 / RtcCrystalDivider();
+}
+
 double KV58ConfigCLK::Get_RTCCLK_Value() const
 {
     if (!m_rtc_Swith)
@@ -359,7 +364,7 @@ double KV58ConfigCLK::Get_RTCCLK_Value() const
         return m_lick_Input_Value;
     if (m_rtcsel == RTCSEL_LEXT)
         return m_lext_Input_Value;
-    return m_hext_Input_Value * 1000.0 / RtcCrystalDivider();
+    return RtcFromCrystal(m_hext_Input_Value);
 }
 
 quint32 KV58ConfigCLK::Get_CRM_PLLCFG_Value() const

@@ -233,6 +233,8 @@ public:
     double PllUsbOutputClock() const;
     // The divider between the crystal and the RTC.
     int RtcCrystalDivider() const;
+    // The RTC clock (kHz) a crystal of `crystalMHz` gives through that divider.
+    double RtcFromCrystal(double crystalMHz) const;
     // The RTC clock (kHz): 0 while the RTC is off.
     double Get_RTCCLK_Value() const;
     // The CRM_PLLCFG register word of the flexible PLL: MS, NS, the output divider, on the FP series

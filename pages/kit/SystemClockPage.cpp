@@ -527,7 +527,7 @@ void SystemClockPage::UpdateRTCParam()
         double crystal = m_KV58ClockConf->Get_Hext_Input_Value();
         if (!m_roads.rtcFromHeldCrystal && !Hext_Value_Valid(crystal))
             return QString("0");
-        return Frequency(Paths().RtcFromCrystal(crystal));
+        return Frequency(m_KV58ClockConf->RtcFromCrystal(crystal));
     });
 }
 
@@ -684,7 +684,7 @@ void SystemClockPage::ShowRtcClock()
 {
     const KV58ClockPaths paths = Paths();
     if ((paths.Hext() & CONSUMER_RTC) && CrystalInRange(PageKit::EntryNumber(m_hext_lineEdit->text())))
-        m_lowSpeed.ShowRtcClock(Frequency(paths.RtcFromCrystal(m_KV58ClockConf->Get_Hext_Input_Value())));
+        m_lowSpeed.ShowRtcClock(Frequency(m_KV58ClockConf->Get_RTCCLK_Value()));
 }
 
 void SystemClockPage::ShowUsbClock()

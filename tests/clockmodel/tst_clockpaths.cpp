@@ -231,6 +231,9 @@ void TestClockPaths::clocks_data()
         Both(crystalRtc(8.0), [](KV58ConfigCLK& m) { m.Set_RTC_DIV(5); }), "rtc", 1600.0);
     row(
         "RTC switched off", KV58F745, [](KV58ConfigCLK& m) { m.Set_RTCSEL(RTCSEL_LEXT); }, "rtc", 0.0);
+    // A crystal typed and not yet held gives the RTC clock through the held divider.
+    row("781 ERTC of a 12 MHz crystal / 5 beside a held 8 MHz", KV58F781,
+        Both(crystalRtc(8.0), [](KV58ConfigCLK& m) { m.Set_RTC_DIV(5); }), "rtc of 12 MHz", 2400.0);
 
     // USB from HICK takes its 48 MHz stage, whatever the PLL runs at.
     const auto usbFromHick = [](KV58ConfigCLK& m) {
@@ -334,9 +337,11 @@ void TestClockPaths::clocks()
     m.CalculateCLK();
     const KV58ClockPaths paths = m.Paths();
     const QMap<QString, double> clocks = {
-        {"rtc", m.Get_RTCCLK_Value()},    {"can1", paths.Can(1).value},   {"can2", paths.Can(2).value},
-        {"hick", paths.HickAtOutput()},   {"i2sf5", paths.I2sf5().value}, {"usart1", paths.Usart(1).value},
-        {"usart3", paths.Usart(3).value}, {"adc", m.Get_ADCCLK_Value()},  {"usb", m.Get_USBCLKValue()},
+        {"rtc", m.Get_RTCCLK_Value()},    {"rtc of 12 MHz", m.RtcFromCrystal(12.0)},
+        {"can1", paths.Can(1).value},     {"can2", paths.Can(2).value},
+        {"hick", paths.HickAtOutput()},   {"i2sf5", paths.I2sf5().value},
+        {"usart1", paths.Usart(1).value}, {"usart3", paths.Usart(3).value},
+        {"adc", m.Get_ADCCLK_Value()},    {"usb", m.Get_USBCLKValue()},
     };
     QVERIFY2(clocks.contains(clock), qPrintable(clock));
     QCOMPARE(clocks.value(clock), mhz);
