@@ -116,7 +116,7 @@ void CanPllPage::UI_Display()
     // Greyed, MS and NS show what the model holds, not a text left unapplied.
     if (!paths.PllInUse())
         m_pll.WriteBack(*model);
-    clkout_UI_Display();
+    clkout_UI_Display(paths);
     m_can.Show(model->Get_CAN1_Switch());
 }
 
@@ -152,6 +152,6 @@ void CanPllPage::UpdateResultControls()
     m_apb3.WriteBack(*model);
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
     const KV58ClockPaths paths = Paths();
-    ShowClockOutput(ClockOutClocks::TwoDividers(*model, paths));
+    ShowClockOutput(paths, ClockOutClocks::TwoDividers(*model, paths));
     m_can.ShowClock(model->Get_CAN1_Switch(), CanClock::Of(paths, Traits().sysclkMax));
 }

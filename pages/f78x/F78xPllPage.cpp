@@ -215,8 +215,8 @@ void F78xPllPage::UI_Display()
     const KV58ConfigCLK* model = m_KV58ClockConf;
     const KV58ClockPaths paths = Paths();
     ShowSourcesInUse(paths);
-    clkout_UI_Display();
-    usb_UI_Display();
+    clkout_UI_Display(paths);
+    usb_UI_Display(paths);
     m_fu.ShowInUse(paths.PllUsbOutputInUse());
     for (int n = 0; n < 3; ++n)
         m_can[n].Show((model->*kCanFields[n].on)());
@@ -247,9 +247,9 @@ void F78xPllPage::UpdateResultControls()
     // A new FU runs its slot, which recalculates and repaints before this repaint goes on.
     m_fu.m_pll_fu_ComboBox->setCurrentIndex(FuDivider::Code(model->Get_PLL_FU()));
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
-    ShowRtcClock();
     const KV58ClockPaths paths = Paths();
-    ShowClockOutput(ClockOutClocks::TwoDividers(*model, paths));
+    ShowRtcClock(paths);
+    ShowClockOutput(paths, ClockOutClocks::TwoDividers(*model, paths));
     for (int n = 0; n < 3; ++n)
         m_can[n].ShowClock((model->*kCanFields[n].on)(), CanClockOf(paths, n));
     m_i2sf5.ShowClock(model->Get_I2SF5_Switch(), I2sf5Clock(paths));

@@ -161,8 +161,8 @@ void FpPllPage::UI_Display()
 {
     const KV58ClockPaths paths = Paths();
     ShowSourcesInUse(paths);
-    clkout_UI_Display();
-    usb_UI_Display();
+    clkout_UI_Display(paths);
+    usb_UI_Display(paths);
     m_fu.ShowInUse(paths.PllUsbOutputInUse());
     m_i2sf5.Show(m_KV58ClockConf->Get_I2SF5_Switch());
 }
@@ -211,9 +211,9 @@ void FpPllPage::UpdateResultControls()
     m_fu.ShowHeld(*model);
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
     const KV58ClockPaths paths = Paths();
-    ShowClockOutput(ClockOutClocks::TwoDividers(*model, paths));
+    ShowClockOutput(paths, ClockOutClocks::TwoDividers(*model, paths));
     ShowI2sf5Clock(paths);
-    ShowRtcClock();
+    ShowRtcClock(paths);
     if (m_design.usbHsPhy)
         ShowUsbHsPhyClock();
 }

@@ -99,10 +99,11 @@ void SingleOutputTreePage::SetOtherDefaults()
 
 void SingleOutputTreePage::UI_Display()
 {
-    ShowSourcesInUse(Paths());
-    adc_UI_Display();
-    clkout_UI_Display();
-    usb_UI_Display();
+    const KV58ClockPaths paths = Paths();
+    ShowSourcesInUse(paths);
+    adc_UI_Display(paths);
+    clkout_UI_Display(paths);
+    usb_UI_Display(paths);
 }
 
 // ---- Checks and results ---------------------------------------------------------
@@ -116,6 +117,6 @@ void SingleOutputTreePage::UpdateResultControls()
 {
     if (!PllInputAccepted())
         return;
-    ShowResults(UsbDividers());
-    ShowClockOutput(ClockOutClocks::OneDivider(*m_KV58ClockConf, Paths()));
+    const KV58ClockPaths paths = ShowResults(UsbDividers());
+    ShowClockOutput(paths, ClockOutClocks::OneDivider(*m_KV58ClockConf, paths));
 }

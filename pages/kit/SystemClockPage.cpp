@@ -273,9 +273,9 @@ SYSCLKSelect SystemClockPage::SystemClockSource() const
     return m_shownSource < 0 ? m_KV58ClockConf->Get_SYSCLKSelect() : SYSCLKSelect(m_shownSource);
 }
 
-bool SystemClockPage::CrystalCheckedBeforeRecalculation() const
+bool SystemClockPage::CrystalCheckedBeforeRecalculation(const KV58ClockPaths& paths) const
 {
-    return (Paths().Hext() & m_roads.crystalCheckedFor & ~CONSUMER_RTC) != 0;
+    return (paths.Hext() & m_roads.crystalCheckedFor & ~CONSUMER_RTC) != 0;
 }
 
 bool SystemClockPage::UsbAloneTakesPll() const
@@ -303,41 +303,38 @@ void SystemClockPage::ShowSourcesInUse(const KV58ClockPaths& paths)
         m_hick.ShowToSclk(source == SYSCLK_HICK);
 }
 
-void SystemClockPage::clkout_UI_Display()
+void SystemClockPage::clkout_UI_Display(const KV58ClockPaths& paths)
 {
-    const KV58ClockPaths paths = Paths();
     const bool on = paths.ClockOutputOn();
     m_clockout.SetEnabled(on);
     if (!on)
         return;
     if (m_tousbswitch_ComboBox)
-        ShowClockOutFromUsb(paths.UsbOn());
+        ShowClockOutFromUsb(paths, paths.UsbOn());
     if (m_adc.m_toadcswitch_ComboBox)
-        ShowClockOutFromAdc(paths.AdcOn());
+        ShowClockOutFromAdc(paths, paths.AdcOn());
 }
 
-void SystemClockPage::usb_UI_Display()
+void SystemClockPage::usb_UI_Display(const KV58ClockPaths& paths)
 {
     const auto showUsbClock = [this](bool shown) { PageKit::SetShownWithHolder(m_usbclock_Label, shown); };
-    const KV58ClockPaths paths = Paths();
     if (!paths.UsbOn()) {
         Show_usbdiv(false);
         Show_hicktousb(false);
-        ShowClockOutFromUsb(false);
+        ShowClockOutFromUsb(paths, false);
         showUsbClock(false);
         return;
     }
     Show_hicktousb(true);
-    ShowClockOutFromUsb(paths.ClockOutputOn());
+    ShowClockOutFromUsb(paths, paths.ClockOutputOn());
     showUsbClock(true);
     Show_usbdiv(paths.UsbFromPll());
 }
 
-void SystemClockPage::adc_UI_Display()
+void SystemClockPage::adc_UI_Display(const KV58ClockPaths& paths)
 {
-    const KV58ClockPaths paths = Paths();
     m_adc.Show(*this, paths.AdcOn());
-    ShowClockOutFromAdc(paths.AdcOn() && paths.ClockOutputOn());
+    ShowClockOutFromAdc(paths, paths.AdcOn() && paths.ClockOutputOn());
 }
 
 void SystemClockPage::Show_usbdiv(bool on)
@@ -357,17 +354,17 @@ void SystemClockPage::Show_hicktousb(bool on)
 }
 
 // Without the USB clock the clock output can't take it: it falls back to the source the design names.
-void SystemClockPage::ShowClockOutFromUsb(bool on)
+void SystemClockPage::ShowClockOutFromUsb(const KV58ClockPaths& paths, bool on)
 {
     m_clockout.ShowSource(m_roads.clockOutUsbSource, on);
-    if (!on && !Paths().UsbOn())
+    if (!on && !paths.UsbOn())
         m_clockout.Replace(m_roads.clockOutUsbSource, m_roads.clockOutWithoutUsb);
 }
 
-void SystemClockPage::ShowClockOutFromAdc(bool on)
+void SystemClockPage::ShowClockOutFromAdc(const KV58ClockPaths& paths, bool on)
 {
     m_clockout.ShowSource(CLKOUT_ADCCLK, on);
-    if (!on && !Paths().AdcOn())
+    if (!on && !paths.AdcOn())
         m_clockout.Replace(CLKOUT_ADCCLK, CLKOUT_NOCLK);
 }
 
@@ -388,19 +385,21 @@ bool SystemClockPage::TakeCrystal(bool inRecalculation)
     const RtcFollowsTakenCrystal follows = m_roads.rtcFollowsTakenCrystal;
     if (follows == RtcFollowsTakenCrystal::Always ||
         (inRecalculation && follows == RtcFollowsTakenCrystal::InRecalculation))
-        ShowRtcClock();
+        ShowRtcClock(Paths());
     return true;
 }
 
 bool SystemClockPage::TextBox_Input_Valid_Check()
 {
-    if (CrystalCheckedBeforeRecalculation()) {
+    // Taking the crystal changes no path.
+    const KV58ClockPaths paths = Paths();
+    if (CrystalCheckedBeforeRecalculation(paths)) {
         if (!TakeCrystal(true))
             return false;
         hext_LineEdit_textChanged(m_hext_lineEdit->text());
     }
     // The parameters the user typed into the PLL block, while the PLL is in use.
-    return !Paths().PllInUse() || Pll().CheckEntries();
+    return !paths.PllInUse() || Pll().CheckEntries();
 }
 
 bool SystemClockPage::CrystalPreCheck()
@@ -540,7 +539,7 @@ SystemClockPage::CrystalEntry SystemClockPage::ApplyHextEntry()
         SearchForUsbClock();
     if (!UpdateCalculateResult()) {
         *m_KV58ClockConf = before;
-        ShowRtcClock();
+        ShowRtcClock(Paths());
         ShowCrystalEntryState(m_hext_lineEdit->text());
         // An adjustment taken before the refusal shows in its entry, pending like the crystal.
         if (FlexiblePll* flexible = Pll().FlexibleParameters()) {
@@ -557,7 +556,7 @@ SystemClockPage::CrystalEntry SystemClockPage::ApplyHextEntry()
 void SystemClockPage::UpdateRtcAfterCrystal(CrystalEntry entry)
 {
     if (entry == CrystalEntry::Refused)
-        ShowRtcClock();
+        ShowRtcClock(Paths());
     else
         UpdateRTCParam();
 }
@@ -663,7 +662,7 @@ QVector<ResultRow> SystemClockPage::BusOutputRows() const
     return rows;
 }
 
-void SystemClockPage::ShowResults(const QVector<double>& usbDividers)
+KV58ClockPaths SystemClockPage::ShowResults(const QVector<double>& usbDividers)
 {
     const KV58ConfigCLK* model = m_KV58ClockConf;
     ShowResultRows(this, *model, m_resultBoxes);
@@ -671,7 +670,9 @@ void SystemClockPage::ShowResults(const QVector<double>& usbDividers)
     ShowUsbClock();
     ShowUsbDivider(usbDividers);
     Pll().ShowOutput(*this, *model, Traits().sysclkMax);
-    ShowRtcClock();
+    const KV58ClockPaths paths = Paths();
+    ShowRtcClock(paths);
+    return paths;
 }
 
 void SystemClockPage::UpdateAPBControls()
@@ -680,9 +681,8 @@ void SystemClockPage::UpdateAPBControls()
 }
 
 // A crystal entry the crystal check refuses leaves the box as the RTC update wrote it ("0" after its box).
-void SystemClockPage::ShowRtcClock()
+void SystemClockPage::ShowRtcClock(const KV58ClockPaths& paths)
 {
-    const KV58ClockPaths paths = Paths();
     if ((paths.Hext() & CONSUMER_RTC) && CrystalInRange(PageKit::EntryNumber(m_hext_lineEdit->text())))
         m_lowSpeed.ShowRtcClock(Frequency(m_KV58ClockConf->Get_RTCCLK_Value()));
 }
@@ -699,9 +699,9 @@ void SystemClockPage::ShowUsbDivider(const QVector<double>& dividers)
     m_usbdiv_ComboBox->setCurrentIndex(qMax(0, dividers.indexOf(m_KV58ClockConf->Get_USBDIV())));
 }
 
-void SystemClockPage::ShowClockOutput(const ClockOutClocks& clocks)
+void SystemClockPage::ShowClockOutput(const KV58ClockPaths& paths, const ClockOutClocks& clocks)
 {
-    m_clockout.Show(Paths().ClockOutputOn(), *m_KV58ClockConf, clocks);
+    m_clockout.Show(paths.ClockOutputOn(), *m_KV58ClockConf, clocks);
 }
 
 // ---- Slots -------------------------------------------------------------------------
@@ -964,7 +964,7 @@ void SystemClockPage::clockoutPinSelectComboBox_currentIndexChanged(int)
 void SystemClockPage::toadcswitch_ComboBox_currentIndexChanged(int)
 {
     Store("adcswitch");
-    adc_UI_Display();
+    adc_UI_Display(Paths());
     UpdateCalculateResult();
 }
 

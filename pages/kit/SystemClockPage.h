@@ -165,7 +165,7 @@ protected:
     KV58ClockPaths Paths() const;
     SYSCLKSelect SystemClockSource() const;
     // The crystal entry is checked and taken before a recalculation: a consumer the design counts takes it.
-    bool CrystalCheckedBeforeRecalculation() const;
+    bool CrystalCheckedBeforeRecalculation(const KV58ClockPaths& paths) const;
     // USB takes the PLL, the system clock does not: a search aims the PLL at 48 MHz.
     bool UsbAloneTakesPll() const;
 
@@ -174,9 +174,9 @@ protected:
     // crystal divider, the crystal's and HICK's dividers before the system-clock switch and HICK's choice.
     void ShowSourcesInUse(const KV58ClockPaths& paths);
     // The clock output in use while it has a pin, with the USB and ADC sources where the design has them.
-    void clkout_UI_Display();
-    void usb_UI_Display();
-    void adc_UI_Display();
+    void clkout_UI_Display(const KV58ClockPaths& paths);
+    void usb_UI_Display(const KV58ClockPaths& paths);
+    void adc_UI_Display(const KV58ClockPaths& paths);
     void ShowSclkEntryState();
 
     // Checks and recalculation.
@@ -200,15 +200,16 @@ protected:
     // The result rows of the system clock and of the bus output boxes.
     QVector<ResultRow> BusOutputRows() const;
     // The result boxes, the APB dividers the model raised, the USB clock and its divider, the PLL
-    // output and the RTC clock.
-    void ShowResults(const QVector<double>& usbDividers);
+    // output and the RTC clock. The lists of the dividers may run their slots on the way: the paths
+    // in use after them are returned for the results the design shows next.
+    KV58ClockPaths ShowResults(const QVector<double>& usbDividers);
     void UpdateAPBControls();
     // The RTC clock from the model's crystal, while the crystal feeds the RTC and its entry holds a
     // crystal the check takes.
-    void ShowRtcClock();
+    void ShowRtcClock(const KV58ClockPaths& paths);
     // The USB clock, green at 48 MHz.
     void ShowUsbClock();
-    void ShowClockOutput(const ClockOutClocks& clocks);
+    void ShowClockOutput(const KV58ClockPaths& paths, const ClockOutClocks& clocks);
     // The hard limits of the bus clocks, then of the PLL output while it is shown.
     QVector<HardLimit> BusAndPllLimits() const;
     // The warning (`text`) of an ADC clock that is switched on above 28 MHz.
@@ -298,9 +299,9 @@ private:
 
     void Show_usbdiv(bool on);
     void Show_hicktousb(bool on);
-    void ShowClockOutFromUsb(bool on);
+    void ShowClockOutFromUsb(const KV58ClockPaths& paths, bool on);
     // Without the ADC clock the clock output can't take it: it falls back to no clock.
-    void ShowClockOutFromAdc(bool on);
+    void ShowClockOutFromAdc(const KV58ClockPaths& paths, bool on);
     // The USB divider the model holds.
     void ShowUsbDivider(const QVector<double>& dividers);
 

@@ -254,8 +254,8 @@ void SelectorPllPage::UI_Display()
 {
     const KV58ClockPaths paths = Paths();
     ShowSourcesInUse(paths);
-    clkout_UI_Display();
-    usb_UI_Display();
+    clkout_UI_Display(paths);
+    usb_UI_Display(paths);
     for (int which = 0; which < PeripheralCount; ++which)
         m_peripherals[which].selector.Show(PeripheralOn(which));
 }
@@ -278,9 +278,8 @@ bool SelectorPllPage::PassPageLimitChecks()
 
 void SelectorPllPage::UpdateResultControls()
 {
-    ShowResults(UsbDividers());
-    const KV58ClockPaths paths = Paths();
-    ShowClockOutput(ClockOutClocks::TwoDividers(*m_KV58ClockConf, paths));
+    const KV58ClockPaths paths = ShowResults(UsbDividers());
+    ShowClockOutput(paths, ClockOutClocks::TwoDividers(*m_KV58ClockConf, paths));
     UpdatePeripheralBoxes(paths);
 }
 

@@ -213,8 +213,8 @@ void TwoClockOutPage::UI_Display()
     const KV58ClockPaths paths = Paths();
     ShowSourcesInUse(paths);
     m_clockout1.SetEnabled(paths.ClockOutput1On());
-    clkout_UI_Display();
-    usb_UI_Display();
+    clkout_UI_Display(paths);
+    usb_UI_Display(paths);
 }
 
 // ---- Checks and results ---------------------------------------------------------
@@ -226,11 +226,10 @@ bool TwoClockOutPage::PassPageLimitChecks()
 
 void TwoClockOutPage::UpdateResultControls()
 {
-    ShowResults(UsbDividers());
+    const KV58ClockPaths paths = ShowResults(UsbDividers());
     const bool usageLimited = PageKit::AboveLimit(m_KV58ClockConf->Get_SYSCLKValue(), kUsageLimitMHz);
     for (QLabel* note : m_sclkWarning_QLabel)
         PageKit::SetShownWithHolder(note, usageLimited);
-    const KV58ClockPaths paths = Paths();
     m_clockout1.Show(paths.ClockOutput1On(), [&](int source) { return ClockOut1Value(paths, source); });
     m_clockout.Show(paths.ClockOutputOn(), [&](int source) { return ClockOut2Value(paths, source); });
 }

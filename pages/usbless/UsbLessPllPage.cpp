@@ -244,10 +244,10 @@ void UsbLessPllPage::UI_Display()
     const KV58ConfigCLK* model = m_KV58ClockConf;
     const KV58ClockPaths paths = Paths();
     ShowSourcesInUse(paths);
-    adc_UI_Display();
+    adc_UI_Display(paths);
     if (!paths.PllInUse())
         m_pll.Parameters().ShowHeldEntries(*model);
-    clkout_UI_Display();
+    clkout_UI_Display(paths);
     if (m_design.kernelClockSelectors) {
         m_usart1.Show(model->Get_USART1_Switch());
         m_usart2.Show(model->Get_USART2_Switch());
@@ -287,7 +287,7 @@ void UsbLessPllPage::UpdateResultControls()
     if (HasApb3())
         m_apb3.WriteBack(*model);
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
-    ShowClockOutput(ClockOutClocks::OneDivider(*model, paths));
+    ShowClockOutput(paths, ClockOutClocks::OneDivider(*model, paths));
     if (m_design.canClockMax)
         m_can.ShowClock(model->Get_CAN1_Switch(), CanClock::Of(paths, m_design.canClockMax));
 }
