@@ -271,14 +271,6 @@ PeripheralClock F78xPllPage::CanClockOf(const KV58ClockPaths& paths, int n) cons
     }
 }
 
-PeripheralClock F78xPllPage::I2sf5Clock(const KV58ClockPaths& paths) const
-{
-    const KV58KernelClock clock = paths.I2sf5();
-    if (!clock.known)
-        return {0.0, "", Qt::darkGreen, Text("Actual value")};
-    return KernelClockShown(clock, Traits().sysclkMax);
-}
-
 // ---- Slots -------------------------------------------------------------------------
 
 void F78xPllPage::can1clocksel_RadioButton_checkSlot(bool)

@@ -51,7 +51,6 @@ private:
 
     // Result display.
     PeripheralClock CanClockOf(const KV58ClockPaths& paths, int n) const;
-    PeripheralClock I2sf5Clock(const KV58ClockPaths& paths) const;
 
     const Design m_design;
     FlexiblePll m_pll;

@@ -212,26 +212,10 @@ void FpPllPage::UpdateResultControls()
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
     const KV58ClockPaths paths = Paths();
     ShowClockOutput(paths, ClockOutClocks::TwoDividers(*model, paths));
-    ShowI2sf5Clock(paths);
+    m_i2sf5.ShowClock(model->Get_I2SF5_Switch(), I2sf5Clock(paths));
     ShowRtcClock(paths);
     if (m_design.usbHsPhy)
         ShowUsbHsPhyClock();
-}
-
-void FpPllPage::ShowI2sf5Clock(const KV58ClockPaths& paths)
-{
-    // Switched off, the greyed box keeps its last text.
-    if (!m_KV58ClockConf->Get_I2SF5_Switch())
-        return;
-    const KV58KernelClock clock = paths.I2sf5();
-    if (!clock.known) {
-        SetLineEditColor(m_i2sf5.m_output, Qt::darkGreen);
-        m_i2sf5.m_output->setText(PageText("Actual value"));
-        PageKit::ShowText(m_i2sf5.m_unit, QString());
-        return;
-    }
-    PageKit::ShowResult(this, m_i2sf5.m_output, clock.value, Traits().sysclkMax);
-    PageKit::ShowText(m_i2sf5.m_unit, "(MHz)");
 }
 
 void FpPllPage::ShowUsbHsPhyClock()

@@ -53,7 +53,6 @@ private:
     void New_toperipheral();
 
     // Result display.
-    void ShowI2sf5Clock(const KV58ClockPaths& paths);
     void ShowUsbHsPhyClock();
 
     const Design m_design;

@@ -142,6 +142,14 @@ QVector<PageSetting> SystemClockPage::I2sf5Settings(ClockSelector& selector)
     };
 }
 
+PeripheralClock SystemClockPage::I2sf5Clock(const KV58ClockPaths& paths) const
+{
+    const KV58KernelClock clock = paths.I2sf5();
+    if (!clock.known)
+        return {0.0, "", Qt::darkGreen, Text("Actual value")};
+    return KernelClockShown(clock, Traits().sysclkMax);
+}
+
 PageSetting SystemClockPage::UsbDividerSetting(const QVector<double>& dividers, double defaultDivider)
 {
     KV58ConfigCLK* m = m_KV58ClockConf;

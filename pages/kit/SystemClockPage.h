@@ -21,6 +21,7 @@ class PllBlock;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+struct PeripheralClock;
 
 // The base of the page designs whose system clock is switched between the
 // crystal, the PLL and HICK: the low-speed clocks and the crystal, the
@@ -141,6 +142,8 @@ protected:
     QVector<PageSetting> SystemClockSettings(double defaultCrystal);
     // Source and switch of the I2SF5 clock; a source not offered reads as the first.
     QVector<PageSetting> I2sf5Settings(ClockSelector& selector);
+    // The I2SF5 clock its box shows: "Actual value" for the external clock the page can't know.
+    PeripheralClock I2sf5Clock(const KV58ClockPaths& paths) const;
     PageSetting UsbDividerSetting(const QVector<double>& dividers, double defaultDivider);
     PageSetting UsbSourceSetting();
     PageSetting UsbSwitchSetting();
