@@ -117,7 +117,7 @@ void CanPllPage::UI_Display()
     if (!paths.PllInUse())
         m_pll.WriteBack(*model);
     clkout_UI_Display(paths);
-    m_can.Show(model->Get_CAN1_Switch());
+    m_can.Show();
 }
 
 // ---- Checks -------------------------------------------------------------------------
@@ -153,5 +153,5 @@ void CanPllPage::UpdateResultControls()
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
     const KV58ClockPaths paths = Paths();
     ShowClockOutput(paths, ClockOutClocks::TwoDividers(*model, paths));
-    m_can.ShowClock(model->Get_CAN1_Switch(), CanClock::Of(paths, Traits().sysclkMax));
+    m_can.ShowClock(CanClock::Of(paths, Traits().sysclkMax));
 }

@@ -212,15 +212,14 @@ double F78xPllPage::LowestWantedClock() const
 
 void F78xPllPage::UI_Display()
 {
-    const KV58ConfigCLK* model = m_KV58ClockConf;
     const KV58ClockPaths paths = Paths();
     ShowSourcesInUse(paths);
     clkout_UI_Display(paths);
     usb_UI_Display(paths);
     m_fu.ShowInUse(paths.PllUsbOutputInUse());
-    for (int n = 0; n < 3; ++n)
-        m_can[n].Show((model->*kCanFields[n].on)());
-    m_i2sf5.Show(model->Get_I2SF5_Switch());
+    for (ClockSelector& can : m_can)
+        can.Show();
+    m_i2sf5.Show();
 }
 
 // ---- Checks -------------------------------------------------------------------------
@@ -251,8 +250,8 @@ void F78xPllPage::UpdateResultControls()
     ShowRtcClock(paths);
     ShowClockOutput(paths, ClockOutClocks::TwoDividers(*model, paths));
     for (int n = 0; n < 3; ++n)
-        m_can[n].ShowClock((model->*kCanFields[n].on)(), CanClockOf(paths, n));
-    m_i2sf5.ShowClock(model->Get_I2SF5_Switch(), I2sf5Clock(paths));
+        m_can[n].ShowClock(CanClockOf(paths, n));
+    m_i2sf5.ShowClock(I2sf5Clock(paths));
 }
 
 PeripheralClock F78xPllPage::CanClockOf(const KV58ClockPaths& paths, int n) const

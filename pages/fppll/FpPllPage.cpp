@@ -164,7 +164,7 @@ void FpPllPage::UI_Display()
     clkout_UI_Display(paths);
     usb_UI_Display(paths);
     m_fu.ShowInUse(paths.PllUsbOutputInUse());
-    m_i2sf5.Show(m_KV58ClockConf->Get_I2SF5_Switch());
+    m_i2sf5.Show();
 }
 
 // ---- Checks and recalculation ---------------------------------------------------
@@ -212,7 +212,7 @@ void FpPllPage::UpdateResultControls()
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
     const KV58ClockPaths paths = Paths();
     ShowClockOutput(paths, ClockOutClocks::TwoDividers(*model, paths));
-    m_i2sf5.ShowClock(model->Get_I2SF5_Switch(), I2sf5Clock(paths));
+    m_i2sf5.ShowClock(I2sf5Clock(paths));
     ShowRtcClock(paths);
     if (m_design.usbHsPhy)
         ShowUsbHsPhyClock();

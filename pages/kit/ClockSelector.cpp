@@ -76,13 +76,20 @@ RadiosSetting ClockSelector::SourceSettingAsRead(const QString& element, int def
 }
 
 ComboSetting ClockSelector::SwitchSetting(const QString& element, PageSettings::IntGet get,
-                                          PageSettings::IntSet set) const
+                                          PageSettings::IntSet set)
 {
+    m_on = get;
     return PageSettings::Combo(element, m_switch, {0, 1}, 0, 1, std::move(get), std::move(set));
 }
 
-void ClockSelector::Show(bool on)
+bool ClockSelector::On() const
 {
+    return m_on() != 0;
+}
+
+void ClockSelector::Show()
+{
+    const bool on = On();
     if (m_title)
         m_title->setEnabled(on);
     for (QLabel* name : m_names)
@@ -97,9 +104,9 @@ void ClockSelector::Show(bool on)
     m_page->SetLineEditColor(m_output, on ? Qt::darkGreen : Qt::gray);
 }
 
-void ClockSelector::ShowClock(bool on, const PeripheralClock& clock)
+void ClockSelector::ShowClock(const PeripheralClock& clock)
 {
-    if (!on)
+    if (!On())
         return;
     m_page->SetLineEditColor(m_output, clock.colour);
     ShowText(clock.note.isEmpty() ? PageKit::Frequency(clock.value) : clock.note, clock.unit);
@@ -129,7 +136,7 @@ const QVector<ClockSelectorSource>& Sources()
     return sources;
 }
 
-QVector<PageSetting> Settings(const ClockSelector& can, KV58ConfigCLK& model)
+QVector<PageSetting> Settings(ClockSelector& can, KV58ConfigCLK& model)
 {
     KV58ConfigCLK* m = &model;
     return {

@@ -52,7 +52,8 @@ PeripheralClock KernelClockShown(const KV58KernelClock& clock, double limit);
 //
 // The page connects the radios' toggled(bool) and the switch's
 // currentIndexChanged(int) through the two settings (EditedBy), and shows the
-// clock after each recalculation while the switch is on.
+// clock after each recalculation while the switch is on. The selector reads the
+// switch from the model through the getter of its switch setting.
 class ClockSelector
 {
 public:
@@ -72,16 +73,17 @@ public:
     // other value leaves radios and model as they are.
     RadiosSetting SourceSettingAsRead(const QString& element, int defaultValue, PageSettings::IntGet get,
                                       PageSettings::IntSet set) const;
-    // The switch: 0 off, any other value on.
-    ComboSetting SwitchSetting(const QString& element, PageSettings::IntGet get,
-                               PageSettings::IntSet set) const;
+    // The switch: 0 off, any other value on. The selector keeps `get` for On().
+    ComboSetting SwitchSetting(const QString& element, PageSettings::IntGet get, PageSettings::IntSet set);
+    // The peripheral's clock is on, as the model holds its switch.
+    bool On() const;
 
-    // The title, the radios, their names and the box in use or greyed (the
+    // The title, the radios, their names and the box in use while the clock is on, greyed otherwise (the
     // switch stays live); the box's text dark green in use, grey otherwise.
-    void Show(bool on);
-    // While the peripheral's clock is on (`on`, as the model holds its switch): the clock in the box (its
-    // colour, then its frequency) and its unit beside it. Off, the greyed box keeps its last text.
-    void ShowClock(bool on, const PeripheralClock& clock);
+    void Show();
+    // While the peripheral's clock is on: the clock in the box (its colour, then its frequency) and its unit
+    // beside it. Off, the greyed box keeps its last text.
+    void ShowClock(const PeripheralClock& clock);
 
     QLabel* m_title = nullptr;
     QVector<QRadioButton*> m_radios;
@@ -96,6 +98,7 @@ private:
     ClockTreePage* m_page = nullptr; // the page of the box, when the selector has one
 
     QVector<ClockSelectorSource> m_sources;
+    PageSettings::IntGet m_on;
 };
 
 // The CAN clock of the designs with one CAN selector: from the crystal, from
@@ -106,7 +109,7 @@ const QVector<ClockSelectorSource>& Sources();
 // canclocksel (a source the selector does not offer reads as the crystal, the source of a new design)
 // and canswitch, followed by canclocksel_RadioButton_checkSlot(bool) and
 // canswitch_ComboBox_currentIndexChanged(int).
-QVector<PageSetting> Settings(const ClockSelector& can, KV58ConfigCLK& model);
+QVector<PageSetting> Settings(ClockSelector& can, KV58ConfigCLK& model);
 // The clock CAN takes from the source the model holds, red above `limit`.
 PeripheralClock Of(const KV58ClockPaths& paths, double limit);
 } // namespace CanClock

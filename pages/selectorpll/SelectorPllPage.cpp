@@ -196,7 +196,7 @@ QVector<PageSetting> SelectorPllPage::PeripheralSettings()
     QVector<PageSetting> sources;
     QVector<PageSetting> switches;
     for (int which = 0; which < PeripheralCount; ++which) {
-        const ClockSelector& selector = m_peripherals[which].selector;
+        ClockSelector& selector = m_peripherals[which].selector;
         const QString name = m_peripherals[which].name;
         const Access& a = access[which];
         // The ADC source: any value but 0 stands for the PLL. A USART or I2C1
@@ -225,26 +225,9 @@ void SelectorPllPage::ValuesSet()
 
 void SelectorPllPage::StoreSourcesSwitchedOn()
 {
-    for (int which = 0; which < PeripheralCount; ++which) {
-        if (PeripheralOn(which))
-            Store(QString(m_peripherals[which].name) + "clocksel");
-    }
-}
-
-bool SelectorPllPage::PeripheralOn(int which) const
-{
-    const KV58ConfigCLK* model = m_KV58ClockConf;
-    switch (which) {
-    case Usart1:
-        return model->Get_USART1_Switch();
-    case Usart2:
-        return model->Get_USART2_Switch();
-    case Usart3:
-        return model->Get_USART3_Switch();
-    case I2c1:
-        return model->Get_I2C1_Switch();
-    default:
-        return model->Get_ToADC_Switch();
+    for (const Peripheral& peripheral : m_peripherals) {
+        if (peripheral.selector.On())
+            Store(QString(peripheral.name) + "clocksel");
     }
 }
 
@@ -256,8 +239,8 @@ void SelectorPllPage::UI_Display()
     ShowSourcesInUse(paths);
     clkout_UI_Display(paths);
     usb_UI_Display(paths);
-    for (int which = 0; which < PeripheralCount; ++which)
-        m_peripherals[which].selector.Show(PeripheralOn(which));
+    for (Peripheral& peripheral : m_peripherals)
+        peripheral.selector.Show();
 }
 
 // ---- Checks and recalculation ---------------------------------------------------
@@ -301,7 +284,7 @@ PeripheralClock SelectorPllPage::PeripheralClockOf(const KV58ClockPaths& paths, 
 void SelectorPllPage::UpdatePeripheralBoxes(const KV58ClockPaths& paths)
 {
     for (int which = 0; which < PeripheralCount; ++which)
-        m_peripherals[which].selector.ShowClock(PeripheralOn(which), PeripheralClockOf(paths, which));
+        m_peripherals[which].selector.ShowClock(PeripheralClockOf(paths, which));
 }
 
 // ---- Slots -------------------------------------------------------------------------

@@ -45,9 +45,6 @@ private:
     void New_clocksel();
     QVector<PageSetting> PeripheralSettings();
 
-    // The switch of peripheral `which` as the model holds it.
-    bool PeripheralOn(int which) const;
-
     // A selector switched on stores its source from its radios: a further value read from a file becomes the
     // page's own.
     void StoreSourcesSwitchedOn();

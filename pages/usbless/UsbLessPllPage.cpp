@@ -249,12 +249,12 @@ void UsbLessPllPage::UI_Display()
         m_pll.Parameters().ShowHeldEntries(*model);
     clkout_UI_Display(paths);
     if (m_design.kernelClockSelectors) {
-        m_usart1.Show(model->Get_USART1_Switch());
-        m_usart2.Show(model->Get_USART2_Switch());
-        m_i2c1.Show(model->Get_I2C1_Switch());
+        m_usart1.Show();
+        m_usart2.Show();
+        m_i2c1.Show();
     }
     if (m_design.canClockMax)
-        m_can.Show(model->Get_CAN1_Switch());
+        m_can.Show();
 }
 
 // ---- Checks and results ---------------------------------------------------------
@@ -289,16 +289,15 @@ void UsbLessPllPage::UpdateResultControls()
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
     ShowClockOutput(paths, ClockOutClocks::OneDivider(*model, paths));
     if (m_design.canClockMax)
-        m_can.ShowClock(model->Get_CAN1_Switch(), CanClock::Of(paths, m_design.canClockMax));
+        m_can.ShowClock(CanClock::Of(paths, m_design.canClockMax));
 }
 
 void UsbLessPllPage::ShowKernelClocks(const KV58ClockPaths& paths)
 {
-    const KV58ConfigCLK* model = m_KV58ClockConf;
     const double limit = Traits().sysclkMax;
-    m_usart1.ShowClock(model->Get_USART1_Switch(), KernelClockShown(paths.Usart(1), limit));
-    m_usart2.ShowClock(model->Get_USART2_Switch(), KernelClockShown(paths.Usart(2), limit));
-    m_i2c1.ShowClock(model->Get_I2C1_Switch(), KernelClockShown(paths.I2c(), limit));
+    m_usart1.ShowClock(KernelClockShown(paths.Usart(1), limit));
+    m_usart2.ShowClock(KernelClockShown(paths.Usart(2), limit));
+    m_i2c1.ShowClock(KernelClockShown(paths.I2c(), limit));
 }
 
 // ---- Slots -------------------------------------------------------------------------
