@@ -153,5 +153,5 @@ void CanPllPage::UpdateResultControls()
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
     const KV58ClockPaths paths = Paths();
     ShowClockOutput(paths, ClockOutClocks::TwoDividers(*model, paths));
-    m_can.ShowClock(CanClock::Of(paths, Traits().sysclkMax));
+    m_can.ShowClock(KernelClockShown(paths.Can(1), Traits().sysclkMax));
 }

@@ -150,10 +150,4 @@ QVector<PageSetting> Settings(ClockSelector& can, KV58ConfigCLK& model)
             .EditedBy(&SystemClockPage::canswitch_ComboBox_currentIndexChanged),
     };
 }
-
-PeripheralClock Of(const KV58ClockPaths& paths, double limit)
-{
-    const double value = paths.Can(1).value;
-    return {value, "MHz", PageKit::LimitColour(value, limit)};
-}
 } // namespace CanClock

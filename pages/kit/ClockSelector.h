@@ -10,7 +10,6 @@
 
 class ClockTreePage;
 class CustomComboBox1;
-class KV58ClockPaths;
 struct KV58KernelClock;
 class KV58ConfigCLK;
 class QLabel;
@@ -110,6 +109,4 @@ const QVector<ClockSelectorSource>& Sources();
 // and canswitch, followed by canclocksel_RadioButton_checkSlot(bool) and
 // canswitch_ComboBox_currentIndexChanged(int).
 QVector<PageSetting> Settings(ClockSelector& can, KV58ConfigCLK& model);
-// The clock CAN takes from the source the model holds, red above `limit`.
-PeripheralClock Of(const KV58ClockPaths& paths, double limit);
 } // namespace CanClock

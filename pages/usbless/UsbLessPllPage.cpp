@@ -289,7 +289,7 @@ void UsbLessPllPage::UpdateResultControls()
     m_pll.ShowOutput(*this, *model, Traits().sysclkMax);
     ShowClockOutput(paths, ClockOutClocks::OneDivider(*model, paths));
     if (m_design.canClockMax)
-        m_can.ShowClock(CanClock::Of(paths, m_design.canClockMax));
+        m_can.ShowClock(KernelClockShown(paths.Can(1), m_design.canClockMax));
 }
 
 void UsbLessPllPage::ShowKernelClocks(const KV58ClockPaths& paths)
