@@ -110,12 +110,8 @@ double CanPllPage::LowestWantedClock() const
 
 void CanPllPage::UI_Display()
 {
-    const KV58ConfigCLK* model = m_KV58ClockConf;
     const KV58ClockPaths paths = Paths();
     ShowSourcesInUse(paths);
-    // Greyed, MS and NS show what the model holds, not a text left unapplied.
-    if (!paths.PllInUse())
-        m_pll.WriteBack(*model);
     clkout_UI_Display(paths);
     m_can.Show();
 }

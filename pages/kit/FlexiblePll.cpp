@@ -292,14 +292,6 @@ void FlexiblePll::WriteBack(const KV58ConfigCLK& model)
     m_plldivider_ComboBox->setCurrentIndex(PageKit::IndexOf(Dividers(), divider));
 }
 
-void FlexiblePll::ShowHeldEntries(const KV58ConfigCLK& model)
-{
-    if (EntryValue(m_pllms_lineEdit, kMsPrefix) != model.Get_PLL_MS())
-        m_pllms_lineEdit->setText(kMsPrefix + QString::number(model.Get_PLL_MS()));
-    if (EntryValue(m_pllns_lineEdit, kNsPrefix) != model.Get_PLL_NS())
-        m_pllns_lineEdit->setText(kNsPrefix + QString::number(model.Get_PLL_NS()));
-}
-
 // ---- Checks -------------------------------------------------------------------------
 
 bool FlexiblePll::CheckEntries()

@@ -66,9 +66,6 @@ public:
     void ShowInUse(const KV58ConfigCLK& model, const KV58ClockPaths& paths) override;
     // MS, NS and the output divider from the model.
     void WriteBack(const KV58ConfigCLK& model) override;
-    // The MS and NS entries show the numbers the model holds: a number typed
-    // and not applied goes (for a PLL going out of use, whose entries grey).
-    void ShowHeldEntries(const KV58ConfigCLK& model);
     // The MS and NS typed, checked by range and by the model; a setting the
     // model refuses is offered adjusted ("Yes" takes it). True when both
     // reached the model; the entries then show that the model holds them.

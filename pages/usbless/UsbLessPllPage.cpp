@@ -241,12 +241,9 @@ void UsbLessPllPage::SetOtherDefaults()
 
 void UsbLessPllPage::UI_Display()
 {
-    const KV58ConfigCLK* model = m_KV58ClockConf;
     const KV58ClockPaths paths = Paths();
     ShowSourcesInUse(paths);
     adc_UI_Display(paths);
-    if (!paths.PllInUse())
-        m_pll.Parameters().ShowHeldEntries(*model);
     clkout_UI_Display(paths);
     if (m_design.kernelClockSelectors) {
         m_usart1.Show();
