@@ -22,8 +22,6 @@ DualModePllPage::Design DualModePllPage::F731Tree()
     design.defaultFr = 4;
     design.rtcCaption = "to ertc(kHz)";
     design.rtcSelectCaption = "ertcsel";
-    design.hickToSclkChoice = true;
-    design.clockOutDivider = true;
     design.usbOnAlwaysSearches = true;
     design.defaultUsbDivider = 3.0;
     design.ahbBoxes = {{"sido", "sdio (MHz)"}, {"dma", "dma (MHz)"}, {"gpio", "gpio (MHz)"}};

@@ -49,10 +49,10 @@ void SingleOutputTreePage::NewAllControl()
     m_sclk.BuildSwitch(*this);
     m_bus.Build(*this);
     New_usb(PageKit::ValueItems("  /", UsbDividers()), m_tree.usbSourceChoice, 9);
-    if (m_tree.hickToSclkChoice)
+    if (Traits().hickSclkChoice)
         m_hick.BuildToSclk(*this);
     m_hick.Build(*this, Traits().hickMHz);
-    New_oneDividerClockOut(m_tree.clockOutSources, m_tree.clockOutPins, m_tree.clockOutDivider);
+    New_oneDividerClockOut(m_tree.clockOutSources, m_tree.clockOutPins, Traits().clockOutDivider);
     New_sclkEntry("sclk(MHz)");
     m_sclk.BuildRange(*this, Traits().sysclkMax);
     BusOutputs outputs = m_tree;
@@ -74,9 +74,9 @@ QVector<PageSetting> SingleOutputTreePage::Settings()
     if (m_tree.usbSourceChoice)
         settings.append(UsbSourceSetting());
     settings.append(UsbSwitchSetting());
-    if (m_tree.hickToSclkChoice)
+    if (Traits().hickSclkChoice)
         settings.append(m_hick.ToSclkSetting(*m));
-    settings += OneDividerClockOutSettings(m_tree.clockOutPins, m_tree.clockOutDivider);
+    settings += OneDividerClockOutSettings(m_tree.clockOutPins, Traits().clockOutDivider);
     settings += m_adc.Settings(*m, 2);
     return settings;
 }
@@ -89,9 +89,9 @@ void SingleOutputTreePage::SetOtherDefaults()
     // What the tree offers no choice of.
     if (!m_tree.usbSourceChoice)
         model->Set_HICK_TO_USB(HICK_TO_USB_DISABLE);
-    if (!m_tree.hickToSclkChoice)
+    if (!Traits().hickSclkChoice)
         model->Set_HICK_TO_SCLK(HICK_TO_SCLK_NODIV);
-    if (!m_tree.clockOutDivider)
+    if (!Traits().clockOutDivider)
         model->Set_CLKOUT_Div(1);
 }
 

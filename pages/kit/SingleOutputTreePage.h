@@ -10,10 +10,10 @@
 // clocks and the RTC, the crystal, a PLL block, the system-clock switch, the
 // AHB, APB1 and APB2 buses with their frequency boxes and peripheral lists,
 // the USB clock, the ADC clock and one clock output on a pin. A design brings
-// its PLL block and describes its tree as data: the choices the tree offers
-// (the USB source, HICK into the system clock divided or not, a clock-output
-// divider), its captions, boxes, lists and pins. The roads after an edit are
-// those of the system-clock page.
+// its PLL block and describes its tree as data: the choice of the USB source,
+// its captions, boxes, lists and pins. HICK into the system clock divided or
+// not and a clock-output divider are there where the series has them. The
+// roads after an edit are those of the system-clock page.
 class SingleOutputTreePage : public SystemClockPage
 {
     Q_OBJECT
@@ -23,9 +23,7 @@ public:
         const char* rtcCaption = "to rtc(kHz)";
         const char* rtcSelectCaption = "rtcsel";
         const char* crystalEntry = "m_hext_lineEdit";
-        bool usbSourceChoice = false;  // USB from the PLL or from HICK
-        bool hickToSclkChoice = false; // HICK into the system clock divided by 6 or undivided
-        bool clockOutDivider = false;
+        bool usbSourceChoice = false; // USB from the PLL or from HICK
         // Switching the USB clock on searches the PLL for it also while the
         // system clock comes from the PLL (the search may then move the system clock).
         bool usbOnAlwaysSearches = false;

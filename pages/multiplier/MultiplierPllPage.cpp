@@ -38,8 +38,6 @@ MultiplierPllPage::Design MultiplierPllPage::F726Tree()
     Design design = F712Tree();
     design.defaultMultiplier = 25;
     design.usbSourceChoice = true;
-    design.hickToSclkChoice = true;
-    design.clockOutDivider = true;
     design.usbOnAlwaysSearches = true;
     design.ahbBoxes.last() = {"gpio", "gpio (MHz)"};
     design.clockOutSources = {{CLKOUT_NOCLK, "noclk", "no clk", false},
