@@ -33,9 +33,9 @@ struct PeripheralClock;
 // for a 48 MHz USB clock with the whole chain recalculated after it, the
 // crystal and the wanted system clock applied, the RTC clock, the dividers the
 // model raised written back, and the slots of the widgets the designs share.
-// A design builds its widgets with the parts, says which paths are in use,
-// shows them and repaints its results; where its roads part from the common
-// ones, its Roads say so.
+// A design builds its widgets with the parts, shows the paths the model gives
+// and repaints its results; where its roads part from the common ones, its
+// Roads say so.
 class SystemClockPage : public ClockTreePage
 {
     Q_OBJECT
@@ -196,7 +196,7 @@ protected:
     // A new pin of a clock output (`element` its setting): the paths, then the recalculation.
     void ClockOutPinEdited(const QString& element);
     // A new source of a peripheral's clock selector (`element` its setting), or the selector's source
-    // taken again after its switch: the paths, the source into the model, then the recalculation.
+    // taken again after its switch: the source into the model, the paths, then the recalculation.
     void ClockSelectorEdited(const QString& element);
 
     // Result display shared by the designs.

@@ -58,7 +58,6 @@ private:
 
     // Result display.
     void ShowKernelClocks(const KV58ClockPaths& paths);
-    // The clock of a USART or I2C1 (their sources take the same values) from `source`, red above the limit.
 
     const Design m_design;
     DualModePll m_pll;
