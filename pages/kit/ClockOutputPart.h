@@ -86,10 +86,6 @@ public:
     CustomComboBox1* Pin() const { return m_pin; }
     // The list of divider `i`, in the order they were built.
     CustomComboBox1* Divider(int i) const { return m_dividers.at(i).list; }
-    // The radio button of `source`; null when the output has no such source.
-    QRadioButton* Radio(int source) const;
-
-    bool Checked(int source) const;
     QVector<int> Sources() const;
 
     // The source as a setting: one radio button per source, the first the fallback.
@@ -115,6 +111,10 @@ public:
     void Show(bool pinSelected, const KV58ConfigCLK& model, const ClockOutClocks& clocks);
 
 private:
+    // The radio button of `source`; null when the output has no such source.
+    QRadioButton* Radio(int source) const;
+    bool Checked(int source) const;
+
     struct DividerWidgets {
         QLabel* caption;
         CustomComboBox1* list;

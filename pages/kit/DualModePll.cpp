@@ -109,11 +109,6 @@ void DualModePll::ShowInUse(const KV58ConfigCLK& model, const KV58ClockPaths& pa
     m_flexible.ShowInUse(model, paths);
 }
 
-int DualModePll::Multiplier() const
-{
-    return PageKit::ValueAt(MultiplierPll::Multipliers(), m_pllmult_ComboBox->currentIndex());
-}
-
 void DualModePll::WriteBackMultiplier(const KV58ConfigCLK& model)
 {
     m_pllmult_ComboBox->setCurrentIndex(PageKit::IndexOf(MultiplierPll::Multipliers(), model.Get_PLL_MUL()));

@@ -45,8 +45,6 @@ public:
     // Shows the widgets of the mode of list item `index` in their places and
     // hides the others; the model takes the mode.
     void ShowMode(ClockTreePage& page, KV58ConfigCLK& model, int index);
-    // The multiplier chosen in its list.
-    int Multiplier() const;
     // The model's multiplier into its list.
     void WriteBackMultiplier(const KV58ConfigCLK& model);
 

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class CustomComboBox1;
 class QButtonGroup;
 class QLabel;

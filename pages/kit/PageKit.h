@@ -46,11 +46,6 @@ QStringList ValueItems(const char* prefix, const QVector<int>& values);
 QStringList ValueItems(const char* prefix, const QVector<double>& values);
 // The item of `value`, or the first item for a value not in the list.
 int IndexOf(const QVector<int>& values, int value);
-// The value of item `index`, or the first value for an index outside the list.
-template <class T> T ValueAt(const QVector<T>& values, int index)
-{
-    return values.value(index, values.first());
-}
 
 // Comparisons of computed frequencies, with the tolerance of the clock model.
 // A value that is not a number is above every limit and at no target.

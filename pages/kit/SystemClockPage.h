@@ -114,7 +114,7 @@ protected:
     // Every result from the model.
     virtual void UpdateResultControls() = 0;
     // The RTC clock by its source, from the crystal entry (or the model's crystal, see Roads).
-    virtual void UpdateRTCParam();
+    void UpdateRTCParam();
     // The road after a radio of the system-clock switch toggled (both radios of a change signal).
     virtual void SystemClockSourceToggled(int source, bool checked);
 
