@@ -44,6 +44,7 @@ SystemClockPage::Roads DesignRoads()
 {
     SystemClockPage::Roads roads;
     roads.rtcFollowsTakenCrystal = SystemClockPage::RtcFollowsTakenCrystal::InRecalculation;
+    roads.wantedClockFromZero = true;
     return roads;
 }
 } // namespace
@@ -98,12 +99,6 @@ QVector<PageSetting> CanPllPage::Settings()
     // Only the pins of the list: PC9 or PE4 from a file would drive a pin the page does not show.
     settings += TwoDividerClockOutSettings(ClockOutPins());
     return settings + CanClock::Settings(m_can, *m);
-}
-
-double CanPllPage::LowestWantedClock() const
-{
-    // No lower bound: the entry takes no sign, so zero passes; a text that is no number is refused.
-    return 0.0;
 }
 
 // ---- Display of the paths in use ----------------------------------------------

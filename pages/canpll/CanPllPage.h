@@ -25,7 +25,6 @@ protected:
     bool PassPageLimitChecks() override;
     bool PassGenerationLimitChecks() override;
     bool GenerateCodeCheck() override;
-    double LowestWantedClock() const override;
 
     PllBlock& Pll() override { return m_pll; }
     const PllBlock& Pll() const override { return m_pll; }

@@ -63,6 +63,7 @@ SystemClockPage::Roads DesignRoads()
     roads.unsearchedSourceChecksEntries = true;
     // A crystal that the CAN and I2SF5 clocks alone take, directly or through the PLL, waits for its Enter.
     roads.crystalCheckedFor = CONSUMER_SYSCLK | CONSUMER_USB | CONSUMER_CLKOUT;
+    roads.wantedClockFromZero = true;
     return roads;
 }
 } // namespace
@@ -201,11 +202,6 @@ QVector<PageSetting> F78xPllPage::PeripheralClockSettings()
         };
     }
     return settings + I2sf5Settings(m_i2sf5);
-}
-
-double F78xPllPage::LowestWantedClock() const
-{
-    return 0.0;
 }
 
 // ---- Display of the paths in use ----------------------------------------------

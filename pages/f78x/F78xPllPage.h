@@ -37,7 +37,6 @@ protected:
     QVector<PageSetting> Settings() override;
     bool PassGenerationLimitChecks() override;
     bool PassPageLimitChecks() override;
-    double LowestWantedClock() const override;
 
     PllBlock& Pll() override { return m_pll; }
     const PllBlock& Pll() const override { return m_pll; }

@@ -43,6 +43,7 @@ SystemClockPage::Roads DesignRoads()
     roads.wantedClockAfterCrystal = true;
     roads.crystalEntryReportsRecalculation = true;
     roads.refreshDespiteRefusedChecks = true;
+    roads.wantedClockFromZero = true;
     return roads;
 }
 } // namespace
@@ -148,11 +149,6 @@ QStringList FpPllPage::ReadOrder() const
             "sclkselect",    "ahbdiv",      "apb1div",         "apb2div", "pllfu",      "hicktosclk",
             "hicktousb",     "tousbswitch", "clkoutpinselect", "clkout",  "clkoutdiv1", "clkoutdiv2",
             "i2sf5clocksel", "i2sf5switch"};
-}
-
-double FpPllPage::LowestWantedClock() const
-{
-    return 0.0;
 }
 
 // ---- Display of the paths in use ----------------------------------------------

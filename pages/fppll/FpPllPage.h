@@ -39,7 +39,6 @@ protected:
     QVector<PageSetting> Settings() override;
     QStringList ReadOrder() const override;
     bool PassPageLimitChecks() override;
-    double LowestWantedClock() const override;
 
     PllBlock& Pll() override { return m_pll; }
     const PllBlock& Pll() const override { return m_pll; }

@@ -624,6 +624,11 @@ bool SystemClockPage::ApplyPendingEntries()
     return UpdateCalculateResult();
 }
 
+double SystemClockPage::LowestWantedClock() const
+{
+    return m_roads.wantedClockFromZero ? 0.0 : ClockTreePage::LowestWantedClock();
+}
+
 QVector<ClockTreePage::HardLimit> SystemClockPage::BusAndPllLimits() const
 {
     QVector<HardLimit> limits = BusLimits();

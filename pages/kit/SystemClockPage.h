@@ -101,6 +101,9 @@ public:
         bool pllEntryStateAfterCrystalError = false;
         // A reset or a design file's values recalculate every frequency even when an entry check refuses.
         bool refreshDespiteRefusedChecks = false;
+        // The wanted system clock has no lower bound: the entry takes no sign, so zero passes (the search
+        // takes the slowest PLL); a text that is no number is refused.
+        bool wantedClockFromZero = false;
     };
 
 protected:
@@ -161,6 +164,7 @@ protected:
     void RefreshAll() override;
     void ConnectOthers() override;
     bool ApplyPendingEntries() override;
+    double LowestWantedClock() const override;
 
     // The paths in use as the model decides them from its settings. While the radio of the system-clock
     // switch that lost its check reports, the new source shows but the model takes it only when the

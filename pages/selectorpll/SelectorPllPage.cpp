@@ -29,6 +29,13 @@ FlexiblePll::Options PllOptions()
     return options;
 }
 
+SystemClockPage::Roads DesignRoads()
+{
+    SystemClockPage::Roads roads;
+    roads.wantedClockFromZero = true;
+    return roads;
+}
+
 const QVector<ClockSelectorSource>& UsartSources()
 {
     static const QVector<ClockSelectorSource> sources = {
@@ -61,7 +68,7 @@ const QVector<ClockSelectorSource>& AdcSources()
 } // namespace
 
 SelectorPllPage::SelectorPllPage(KV58MCUSERIALS MCUSerials, QWidget* parent)
-    : SystemClockPage(MCUSerials, parent, {}), m_pll(PllOptions())
+    : SystemClockPage(MCUSerials, parent, DesignRoads()), m_pll(PllOptions())
 {
     BuildPage();
 }
@@ -244,13 +251,6 @@ void SelectorPllPage::UI_Display()
 }
 
 // ---- Checks and recalculation ---------------------------------------------------
-
-double SelectorPllPage::LowestWantedClock() const
-{
-    // No lower bound: the entry takes no sign, so zero passes (the search takes
-    // the slowest PLL); a text that is no number is refused.
-    return 0.0;
-}
 
 bool SelectorPllPage::PassPageLimitChecks()
 {

@@ -25,7 +25,6 @@ protected:
     void SetOtherDefaults() override;
     void ValuesSet() override;
     bool PassPageLimitChecks() override;
-    double LowestWantedClock() const override;
 
     PllBlock& Pll() override { return m_pll; }
     const PllBlock& Pll() const override { return m_pll; }
