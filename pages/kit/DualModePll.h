@@ -48,8 +48,6 @@ public:
     // The model's multiplier into its list.
     void WriteBackMultiplier(const KV58ConfigCLK& model);
 
-    FlexiblePll& Parameters() { return m_flexible; }
-    const FlexiblePll& Parameters() const { return m_flexible; }
     QLabel* m_pllmode_Label = nullptr;
     CustomComboBox1* m_pllmode_ComboBox = nullptr;
     QLabel* m_pllmult_Label = nullptr;
