@@ -41,6 +41,7 @@ QVector<PageSetting> DualModePll::Settings(KV58ConfigCLK& model)
 {
     using namespace PageSettings;
     KV58ConfigCLK* m = &model;
+    m_model = m;
     QVector<PageSetting> settings = m_flexible.ReferenceSettings(model);
     settings += {
         Combo(
@@ -68,7 +69,7 @@ int DualModePll::OutputMinimum() const
 
 bool DualModePll::Flexible() const
 {
-    return m_pllmode_ComboBox->currentIndex() != 0;
+    return m_model->Get_ConfigMode() == PLLMODE_FLEXIBLE;
 }
 
 void DualModePll::ShowMode(ClockTreePage& page, KV58ConfigCLK& model, int index)

@@ -41,7 +41,6 @@ public:
     FlexiblePll* FlexibleParameters() override { return &m_flexible; }
     void ShowListedMode(ClockTreePage& page, KV58ConfigCLK& model) override;
 
-    bool Flexible() const;
     // Shows the widgets of the mode of list item `index` in their places and
     // hides the others; the model takes the mode.
     void ShowMode(ClockTreePage& page, KV58ConfigCLK& model, int index);
@@ -55,8 +54,11 @@ public:
 
 private:
     void SetHidden(ClockTreePage& page, std::initializer_list<QWidget*> widgets, QWidget* moved, bool hidden);
+    // The model holds the flexible mode.
+    bool Flexible() const;
 
     const int m_defaultMultiplier;
     const int m_multiplierMin;
     FlexiblePll m_flexible;
+    const KV58ConfigCLK* m_model = nullptr; // the model of the settings
 };
