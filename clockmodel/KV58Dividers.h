@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-// Dividers of the clock tree, shared inside the clock model: its calculation, its clock paths and its
-// code generator.
+// Dividers of the clock tree, shared by the clock model (its calculation, its clock paths and its code
+// generator) and the pages' divider lists.
 namespace KV58Dividers
 {
 // HICK divided by 6 on its way to the system-clock switch, the PLL and the peripherals.

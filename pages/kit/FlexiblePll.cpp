@@ -4,6 +4,7 @@
 #include "CustomQControl.h"
 #include "Dialogs.h"
 #include "KV58ConfigCLK.h"
+#include "KV58Dividers.h"
 #include "PageKit.h"
 #include "PageStyles.h"
 #include "SystemClockPage.h"
@@ -35,13 +36,13 @@ FlexiblePll::FlexiblePll(const Options& options) : m_options(options)
 
 const QVector<int>& FlexiblePll::FrDividers()
 {
-    static const QVector<int> values = {1, 2, 4, 8, 16, 32};
+    static const QVector<int> values(std::begin(KV58Dividers::kPllFr), std::end(KV58Dividers::kPllFr));
     return values;
 }
 
 const QVector<int>& FlexiblePll::FpDividers()
 {
-    static const QVector<int> values = {1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
+    static const QVector<int> values(std::begin(KV58Dividers::kPllFp), std::end(KV58Dividers::kPllFp));
     return values;
 }
 

@@ -3,6 +3,7 @@
 #include "ClockTreePage.h"
 #include "CustomQControl.h"
 #include "KV58ConfigCLK.h"
+#include "KV58Dividers.h"
 #include "PageKit.h"
 #include "SystemClockPage.h"
 
@@ -11,7 +12,7 @@
 
 const QVector<int>& FuDivider::Dividers()
 {
-    static const QVector<int> values = {11, 13, 12, 14, 16, 18, 20};
+    static const QVector<int> values(std::begin(KV58Dividers::kPllFu), std::end(KV58Dividers::kPllFu));
     return values;
 }
 
