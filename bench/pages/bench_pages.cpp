@@ -119,7 +119,7 @@ const QVector<EditKind>& EditKinds()
          }},
         {"pll ns", "m_pllns_lineEdit",
          [](QWidget* page, bool forth) {
-             TypeAndEnter(page->findChild<QLineEdit*>("m_pllns_lineEdit"), forth ? "*100" : "*90");
+             TypeAndEnter(page->findChild<QLineEdit*>("m_pllns_lineEdit"), forth ? "*92" : "*96");
          }},
         {"can switch", "m_canswitch_ComboBox",
          [](QWidget* page, bool forth) {
@@ -135,7 +135,27 @@ const QVector<EditKind>& EditKinds()
     return kinds;
 }
 
-void RunEdit(benchmark::State& state, KV58MCUSERIALS series, const Edit& edit)
+// Brings `widget` alive where a new design greys or hides it (the PLL in flexible mode, the CAN clock
+// switched on, then the PLL as the system clock), so that its edit repaints what the user sees. False
+// when it stays greyed or hidden.
+bool MakeLive(QWidget* page, const char* widget, GuiBench::PaintCounter& counter)
+{
+    QWidget* edited = page->findChild<QWidget*>(widget);
+    const auto live = [&] { return edited->isEnabled() && edited->isVisible(); };
+    if (!live())
+        if (auto* mode = page->findChild<QComboBox*>("m_pllmode_ComboBox"))
+            mode->setCurrentIndex(1);
+    if (!live())
+        if (auto* can = page->findChild<QComboBox*>("m_canswitch_ComboBox"))
+            can->setCurrentIndex(1);
+    if (!live())
+        if (auto* pll = page->findChild<QRadioButton*>("m_sclkselect_pll_RadioButton"))
+            pll->click();
+    GuiBench::ProcessUntilPainted(counter);
+    return live();
+}
+
+void RunEdit(benchmark::State& state, KV58MCUSERIALS series, const char* widget, const Edit& edit)
 {
     std::unique_ptr<KV58PageHandle> handle = KV58PageRegistry::Create(series, nullptr);
     QWidget* page = handle->Page();
@@ -145,6 +165,10 @@ void RunEdit(benchmark::State& state, KV58MCUSERIALS series, const Edit& edit)
     page->resize(1408, 830);
     page->show();
     GuiBench::ProcessUntilPainted(counter);
+    if (!MakeLive(page, widget, counter)) {
+        state.SkipWithError("the edited widget stays greyed or hidden");
+        return;
+    }
     bool forth = true;
     for (auto _ : state) {
         edit(page, forth);
@@ -168,7 +192,7 @@ void RegisterPageBenchmarks()
             if (crystal ? !Crystal(probe->Page()) : !probe->Page()->findChild<QWidget*>(kind.widget))
                 continue;
             GuiBench::Configure(benchmark::RegisterBenchmark(("Edit/" + name + "/" + kind.name).c_str(),
-                                                             RunEdit, series, kind.edit));
+                                                             RunEdit, series, kind.widget, kind.edit));
         }
     }
 }
