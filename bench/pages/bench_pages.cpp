@@ -135,12 +135,19 @@ const QVector<EditKind>& EditKinds()
     return kinds;
 }
 
-// Brings `widget` alive where a new design greys or hides it (the PLL in flexible mode, the CAN clock
+// The widget `kind` edits on `page`, or null when the page has no such edit.
+QWidget* EditedWidget(QWidget* page, const EditKind& kind)
+{
+    if (QString(kind.name) == "crystal")
+        return Crystal(page);
+    return page->findChild<QWidget*>(kind.widget);
+}
+
+// Brings `edited` alive where a new design greys or hides it (the PLL in flexible mode, the CAN clock
 // switched on, then the PLL as the system clock), so that its edit repaints what the user sees. False
 // when it stays greyed or hidden.
-bool MakeLive(QWidget* page, const char* widget, GuiBench::PaintCounter& counter)
+bool MakeLive(QWidget* page, QWidget* edited, GuiBench::PaintCounter& counter)
 {
-    QWidget* edited = page->findChild<QWidget*>(widget);
     const auto live = [&] { return edited->isEnabled() && edited->isVisible(); };
     if (!live())
         if (auto* mode = page->findChild<QComboBox*>("m_pllmode_ComboBox"))
@@ -155,7 +162,7 @@ bool MakeLive(QWidget* page, const char* widget, GuiBench::PaintCounter& counter
     return live();
 }
 
-void RunEdit(benchmark::State& state, KV58MCUSERIALS series, const char* widget, const Edit& edit)
+void RunEdit(benchmark::State& state, KV58MCUSERIALS series, const EditKind& kind)
 {
     std::unique_ptr<KV58PageHandle> handle = KV58PageRegistry::Create(series, nullptr);
     QWidget* page = handle->Page();
@@ -165,13 +172,13 @@ void RunEdit(benchmark::State& state, KV58MCUSERIALS series, const char* widget,
     page->resize(1408, 830);
     page->show();
     GuiBench::ProcessUntilPainted(counter);
-    if (!MakeLive(page, widget, counter)) {
+    if (!MakeLive(page, EditedWidget(page, kind), counter)) {
         state.SkipWithError("the edited widget stays greyed or hidden");
         return;
     }
     bool forth = true;
     for (auto _ : state) {
-        edit(page, forth);
+        kind.edit(page, forth);
         forth = !forth;
         if (!GuiBench::ProcessUntilPainted(counter)) {
             state.SkipWithError("the edit was not repainted");
@@ -188,11 +195,10 @@ void RegisterPageBenchmarks()
         GuiBench::Configure(benchmark::RegisterBenchmark(("FirstPaint/" + name).c_str(), FirstPaint, series));
         std::unique_ptr<KV58PageHandle> probe = KV58PageRegistry::Create(series, nullptr);
         for (const EditKind& kind : EditKinds()) {
-            const bool crystal = QString(kind.name) == "crystal";
-            if (crystal ? !Crystal(probe->Page()) : !probe->Page()->findChild<QWidget*>(kind.widget))
+            if (!EditedWidget(probe->Page(), kind))
                 continue;
             GuiBench::Configure(benchmark::RegisterBenchmark(("Edit/" + name + "/" + kind.name).c_str(),
-                                                             RunEdit, series, kind.widget, kind.edit));
+                                                             RunEdit, series, kind));
         }
     }
 }
