@@ -16,6 +16,9 @@ namespace
 constexpr int kMaxRedirects = 5;
 constexpr qint64 kNoLimit = std::numeric_limits<qint64>::max();
 constexpr int kDefaultInactivityTimeoutMs = 30000;
+// The most the reply holds for the program: when the program falls behind
+// (a slow disk, a busy window), the network waits instead of the memory growing.
+constexpr qint64 kReadPieceBytes = 1024 * 1024;
 } // namespace
 
 HttpsDownload::HttpsDownload(QWidget* parent) : m_parent(parent)
@@ -136,6 +139,7 @@ void HttpsDownload::startRequest(const QUrl& requestedUrl, qint64 totalBytes)
     url = requestedUrl;
     request.setUrl(url);
     reply = qnam.get(request);
+    reply->setReadBufferSize(kReadPieceBytes);
     connect(reply, &QNetworkReply::finished, this, &HttpsDownload::httpFinished);
     connect(reply, &QNetworkReply::readyRead, this, &HttpsDownload::httpReadyRead);
     connect(reply, &QNetworkReply::downloadProgress, &m_inactivityTimer, qOverload<>(&QTimer::start));

@@ -4,9 +4,15 @@
 #include <QSslSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+
 namespace
 {
 constexpr int kSecondHalfDelayMs = 150;
+// A streamed body is written in chunks while less than this waits in the socket.
+constexpr qint64 kStreamChunk = 256 * 1024;
+constexpr qint64 kStreamBacklog = 1024 * 1024;
 
 QByteArray reasonPhrase(int status)
 {
@@ -104,9 +110,14 @@ void TlsTestServer::respond(QSslSocket* socket, const QString& path)
                       "\r\nConnection: close\r\nContent-Type: application/octet-stream\r\n";
     if (!route.location.isEmpty())
         head += "Location: " + route.location + "\r\n";
+    const qint64 length = route.streamedSize > 0 ? route.streamedSize : route.body.size();
     if (route.sendLength)
-        head += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     socket->write(head + route.extraHeaders + "\r\n");
+    if (route.streamedSize > 0) {
+        stream(socket, route.streamedSize);
+        return;
+    }
     if (route.stallAfter >= 0) {
         // Half now and half a little later: the client reports progress at
         // most every 100 ms, so it reports the second half before the stall.
@@ -122,4 +133,32 @@ void TlsTestServer::respond(QSslSocket* socket, const QString& path)
     }
     socket->write(route.body);
     socket->disconnectFromHost();
+}
+
+// Tops up the socket's backlog each time it has sent some, so a client that
+// stops reading holds the server back instead of the server's memory growing.
+void TlsTestServer::stream(QSslSocket* socket, qint64 size)
+{
+    // streamedByte() repeats every 251 bytes: a chunk is a slice of one longer pattern.
+    static const QByteArray pattern = [] {
+        QByteArray bytes(int(kStreamChunk + 251), Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = TestRoute::streamedByte(i);
+        return bytes;
+    }();
+    auto sent = std::make_shared<qint64>(0);
+    auto topping = std::make_shared<QMetaObject::Connection>();
+    const auto topUp = [socket, size, sent, topping] {
+        while (*sent < size && socket->bytesToWrite() + socket->encryptedBytesToWrite() < kStreamBacklog) {
+            const qint64 chunk = std::min(kStreamChunk, size - *sent);
+            socket->write(pattern.constData() + *sent % 251, chunk);
+            *sent += chunk;
+        }
+        if (*sent == size) {
+            QObject::disconnect(*topping);
+            socket->disconnectFromHost();
+        }
+    };
+    *topping = connect(socket, &QSslSocket::encryptedBytesWritten, socket, topUp);
+    topUp();
 }

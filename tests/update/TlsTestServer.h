@@ -17,6 +17,12 @@ struct TestRoute {
     bool sendLength = true; // without a length the body ends when the connection closes
     // Send this many body bytes (in two parts), then keep the connection open silently.
     int stallAfter = -1;
+    // When above 0, the body is this many bytes of streamedByte(), with its length, made and
+    // sent as the client takes them, so the server never holds more than a little of it.
+    qint64 streamedSize = 0;
+
+    // The byte at `offset` of a streamed body.
+    static char streamedByte(qint64 offset) { return char(offset % 251); }
 
     static TestRoute serving(const QByteArray& body)
     {
@@ -53,6 +59,7 @@ private:
     void readRequest(QSslSocket* socket);
     void respond(QSslSocket* socket, const QString& path);
     TestRoute routeFor(const QString& path) const;
+    void stream(QSslSocket* socket, qint64 size);
 
     TestPki::Identity m_identity;
     QHash<QString, TestRoute> m_routes;

@@ -11,11 +11,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
 const int kShortTimeoutMs = 400;
+const qint64 kMiB = 1024 * 1024;
 
 QByteArray payload(int size)
 {
@@ -46,6 +51,98 @@ void writeFile(const QString& path, const QByteArray& content)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
 }
+
+// The offset of the first byte of `path` that is not the streamed body, or its size when all are.
+qint64 streamedBodyEnd(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 offset = 0;
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(kMiB);
+        for (int i = 0; i < chunk.size(); ++i, ++offset) {
+            if (chunk.at(i) != TestRoute::streamedByte(offset))
+                return offset;
+        }
+    }
+    return offset;
+}
+
+qint64 residentBytes()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// The largest resident size of this process while the object lives, sampled
+// from a thread of its own so that it goes on while the event loop is held.
+class PeakResidentSize
+{
+public:
+    PeakResidentSize() : m_sampler([this] { sample(); }) {}
+    ~PeakResidentSize() { stop(); }
+
+    qint64 stop()
+    {
+        m_stopped = true;
+        if (m_sampler.joinable())
+            m_sampler.join();
+        return m_peak;
+    }
+
+private:
+    void sample()
+    {
+        while (!m_stopped) {
+            m_peak = std::max<qint64>(m_peak, residentBytes());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    std::atomic<bool> m_stopped{false};
+    std::atomic<qint64> m_peak{0};
+    std::thread m_sampler;
+};
+
+// A test server with one route, in a thread of its own, so that it goes on
+// sending while the test's own event loop is held busy.
+class ServerInThread
+{
+public:
+    explicit ServerInThread(const TestPki::Identity& identity) : m_server(new TlsTestServer(identity))
+    {
+        m_server->moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            m_server, [this] { m_listening = m_server->start(); }, Qt::BlockingQueuedConnection);
+    }
+    ~ServerInThread()
+    {
+        QMetaObject::invokeMethod(
+            m_server, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    ServerInThread(const ServerInThread&) = delete;
+    ServerInThread& operator=(const ServerInThread&) = delete;
+
+    bool listening() const { return m_listening; }
+    void setRoute(const QString& path, const TestRoute& route)
+    {
+        QMetaObject::invokeMethod(
+            m_server, [=] { m_server->setRoute(path, route); }, Qt::BlockingQueuedConnection);
+    }
+    QString address(const QString& path) const { return m_server->address(path); }
+
+private:
+    QThread m_thread;
+    TlsTestServer* m_server;
+    bool m_listening = false;
+};
 } // namespace
 
 class TestHttpsDownload : public QObject
@@ -80,6 +177,7 @@ private slots:
     void memoryFetchIsCapped();
     void progressBarFitsLargeSizes_data();
     void progressBarFitsLargeSizes();
+    void busyProgramHoldsNetworkBack();
 
 private:
     std::unique_ptr<HttpsDownload> newDownloader(bool showErrors) const;
@@ -597,6 +695,49 @@ void TestHttpsDownload::progressBarFitsLargeSizes()
     dialog.networkReplyProgress(bytesRead, total);
     QCOMPARE(dialog.maximum(), maximum);
     QCOMPARE(dialog.value(), value);
+}
+
+// A server faster than the program: while the program is busy, the network
+// waits instead of what arrives meanwhile piling up in memory.
+void TestHttpsDownload::busyProgramHoldsNetworkBack()
+{
+    const qint64 size = 128 * kMiB;
+    const int busyMs = 3000;
+    ServerInThread server(m_pki.trusted);
+    QVERIFY(server.listening());
+    TestRoute route;
+    route.streamedSize = size;
+    server.setRoute("/pkg/big.run", route);
+    route.streamedSize = 4 * kMiB;
+    server.setRoute("/pkg/small.run", route);
+
+    // A first download brings up what every transfer shares (threads, TLS, the dialog's
+    // window), so that the growth measured below is what the large one holds.
+    auto downloader = newDownloader(true);
+    QString warmUpPath = targetFolder();
+    QVERIFY(downloader->downloadFile(server.address("/pkg/small.run"), warmUpPath, "", 0));
+    QVERIFY(QFile::remove(warmUpPath));
+    int heldAt = 0;
+    int furthest = 0;
+    // At the maximum the dialog resets its bar, so the furthest value seen tells how far it moved.
+    downloader->setProgressHook([&](ProgressDialog& dialog) {
+        furthest = std::max(furthest, dialog.value());
+        if (heldAt == 0 && furthest > 0) {
+            heldAt = furthest;
+            QThread::msleep(busyMs);
+        }
+    });
+    QString savePath = targetFolder();
+    const qint64 before = residentBytes();
+    PeakResidentSize peak;
+    const bool stored = downloader->downloadFile(server.address("/pkg/big.run"), savePath, "", size);
+    const qint64 growth = peak.stop() - before;
+
+    QVERIFY(stored);
+    QVERIFY(heldAt > 0);
+    QVERIFY2(growth <= 8 * kMiB, qPrintable(QString("grew by %1 MiB").arg(double(growth) / kMiB)));
+    QVERIFY2(furthest > heldAt, "the progress bar moved on after the busy spell");
+    QCOMPARE(streamedBodyEnd(savePath), size);
 }
 
 QTEST_MAIN(TestHttpsDownload)
