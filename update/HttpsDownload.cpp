@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <limits>
@@ -19,6 +20,16 @@ constexpr int kDefaultInactivityTimeoutMs = 30000;
 // The most the reply holds for the program: when the program falls behind
 // (a slow disk, a busy window), the network waits instead of the memory growing.
 constexpr qint64 kReadPieceBytes = 1024 * 1024;
+
+// `text` with the user name and password left out of every address in it: an
+// address may carry them, and the network module's error texts quote it whole.
+// They run from the scheme's "//" to the "@" before the host, and may hold
+// spaces, which error texts show decoded.
+QString withoutUserInfo(const QString& text)
+{
+    static const QRegularExpression userInfo(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^/?#@\\r\\n]*@"));
+    return QString(text).replace(userInfo, QStringLiteral("\\1"));
+}
 } // namespace
 
 HttpsDownload::HttpsDownload(QWidget* parent) : m_parent(parent)
@@ -284,24 +295,30 @@ void HttpsDownload::reportFailure(Failure failure, const QString& networkError,
         showError(tr("Unable to save the file ") + targetPath);
         return;
     case Failure::TooLarge:
-        showError(tr("Download failed: ") + tr("The file is too large."));
+        showDownloadFailure(tr("The file is too large."), targetPath);
         return;
     case Failure::Incomplete:
-        showError(tr("Download failed: ") + tr("The file is incomplete."));
+        showDownloadFailure(tr("The file is incomplete."), targetPath);
         return;
     case Failure::TimedOut:
-        showError(tr("Download failed: ") + tr("The transfer timed out."));
+        showDownloadFailure(tr("The transfer timed out."), targetPath);
         return;
     case Failure::Network:
-        showError(tr("Download failed: ") + networkError);
+        showDownloadFailure(withoutUserInfo(networkError), targetPath);
         return;
     }
+}
+
+// The reason, and the file that was not stored below it.
+void HttpsDownload::showDownloadFailure(const QString& reason, const QString& targetPath) const
+{
+    showError(tr("Download failed: ") + reason, QDir::toNativeSeparators(targetPath));
 }
 
 void HttpsDownload::reportInvalidUrl(const QString& urlString) const
 {
     if (m_showErrorInfoFlag)
-        showError(tr("Invalid URL : ") + urlString);
+        showError(tr("Invalid URL : ") + withoutUserInfo(urlString));
 }
 
 void HttpsDownload::reportLinkRefused(const QString& targetPath) const

@@ -31,6 +31,7 @@ class QWidget;
 // size the caller gives and the length the server sends. A transfer that
 // passes the expected size ends at once. A target name that is a symbolic
 // link is refused, so a download never writes outside the chosen folder.
+// Addresses are shown without their user name and password.
 class HttpsDownload : public QObject
 {
     Q_OBJECT
@@ -83,6 +84,7 @@ private:
     bool storeReceived();
     void discardReceived();
     void reportFailure(Failure failure, const QString& networkError, const QString& targetPath) const;
+    void showDownloadFailure(const QString& reason, const QString& targetPath) const;
     void reportInvalidUrl(const QString& urlString) const;
     void reportLinkRefused(const QString& targetPath) const;
     void showError(const QString& text, const QString& informativeText = QString()) const;

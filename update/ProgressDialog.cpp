@@ -17,7 +17,7 @@ ProgressDialog::ProgressDialog(const QUrl& url, QWidget* parent) : QProgressDial
 {
     setWindowTitle(tr("Download Progress"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setLabelText(tr("Downloading ") + tr("%1.").arg(url.toDisplayString()));
+    setLabelText(tr("Downloading ") + tr("%1.").arg(url.toDisplayString(QUrl::RemoveUserInfo)));
     setMinimum(0);
     setValue(0);
     setMinimumDuration(0);

@@ -160,6 +160,8 @@ private slots:
     void refusesAddress();
     void failsWithoutLeavingFile_data();
     void failsWithoutLeavingFile();
+    void addressShownWithoutUserInfo_data();
+    void addressShownWithoutUserInfo();
     void redirectToHttpIsNotFollowed();
     void followsRelativeRedirectIntoSameFile();
     void withoutLengthRunsAgainstExpectedSize();
@@ -388,7 +390,57 @@ void TestHttpsDownload::failsWithoutLeavingFile()
         QCOMPARE(box.title, QString("Error"));
         QVERIFY(box.text.startsWith("Download failed: "));
         QVERIFY2(box.text.contains(errorPart), qPrintable(box.text));
+        QCOMPARE(box.informativeText, QDir(targetFolder()).filePath(QFileInfo(path).fileName()));
     }
+}
+
+void TestHttpsDownload::addressShownWithoutUserInfo_data()
+{
+    QTest::addColumn<QString>("userInfo");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shownStart");
+    QTest::newRow("failed download") << "user:secret"
+                                     << "/missing.run"
+                                     << "Download failed: ";
+    QTest::newRow("password with a space") << "user:se%20cret"
+                                           << "/missing.run"
+                                           << "Download failed: ";
+    QTest::newRow("user name only") << "user"
+                                    << "/missing.run"
+                                    << "Download failed: ";
+    QTest::newRow("invalid address") << "user:secret"
+                                     << "/pkg/"
+                                     << "Invalid URL : ";
+    QTest::newRow("stored, progress label") << "user:secret"
+                                            << "/pkg/a.run"
+                                            << "Downloading ";
+}
+
+// Only the address without the user information is shown: in the progress
+// dialog, in a box, and inside the network module's error texts.
+void TestHttpsDownload::addressShownWithoutUserInfo()
+{
+    QFETCH(QString, userInfo);
+    QFETCH(QString, path);
+    QFETCH(QString, shownStart);
+    m_server->setRoute("/pkg/*", TestRoute::serving(payload(70000)));
+    const QString plainAddress = m_server->address(path);
+    const QString address = QString(plainAddress).replace("https://", "https://" + userInfo + "@");
+
+    auto downloader = newDownloader(true);
+    QStringList shown;
+    downloader->setProgressHook([&shown](ProgressDialog& dialog) { shown << dialog.labelText(); });
+    QString savePath = targetFolder();
+    downloader->downloadFile(address, savePath, "", 0);
+    for (const MessageBoxRequest& box : m_dialogs->messages)
+        shown << box.text << box.informativeText;
+
+    const auto showsAddress = [&](const QString& text) {
+        return text.startsWith(shownStart) && text.contains(plainAddress);
+    };
+    QVERIFY2(std::any_of(shown.cbegin(), shown.cend(), showsAddress), qPrintable(shown.join('|')));
+    for (const QString& text : shown)
+        QVERIFY2(!text.contains("user") && !text.contains("cret"), qPrintable(text));
 }
 
 void TestHttpsDownload::redirectToHttpIsNotFollowed()
@@ -516,6 +568,7 @@ void TestHttpsDownload::sizeMustMatch()
     QCOMPARE(m_dialogs->messages.first().icon, QMessageBox::Critical);
     QVERIFY2(m_dialogs->messages.first().text.startsWith(failure),
              qPrintable(m_dialogs->messages.first().text));
+    QCOMPARE(m_dialogs->messages.first().informativeText, QDir(targetFolder()).filePath("a.run"));
 }
 
 void TestHttpsDownload::linkInFolderIsRefused_data()

@@ -396,6 +396,7 @@ void TestOnlineUpdate::textsComeFromTheCatalogue()
     QCOMPARE(m_dialogs->dialogCaptions, QStringList{"选择目录"});
     QCOMPARE(m_dialogs->messages.last().title, QString("错误"));
     QCOMPARE(m_dialogs->messages.last().text, QString("下载失败：文件不完整。"));
+    QCOMPARE(m_dialogs->messages.last().informativeText, QDir(targetFolder()).filePath("Setup_V3.0.18.run"));
 }
 
 QTEST_MAIN(TestOnlineUpdate)
