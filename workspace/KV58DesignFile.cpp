@@ -4,40 +4,64 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-bool IsSmallRegularFile(const struct stat& info)
+QString TooLargeRefusal()
 {
-    return S_ISREG(info.st_mode) && info.st_size <= KV58DesignFile::MaxFileSize;
+    return KV58DesignFile::tr("The file is larger than 1 MiB.");
+}
+
+// Why a file of this type and size is not read; empty when it is read.
+QString TypeOrSizeRefusal(const struct stat& info)
+{
+    if (!S_ISREG(info.st_mode))
+        return KV58DesignFile::tr("The file is not a regular file.");
+    if (info.st_size > KV58DesignFile::MaxFileSize)
+        return TooLargeRefusal();
+    return QString();
 }
 
 // The bytes of `filePath` when it is a regular file of at most the size
-// limit. The type is looked at before the file is opened, for opening a FIFO
-// waits for a writer; the open itself cannot wait either, and the opened file
-// is looked at again, for the name may have been given to another file since.
-bool ReadRegularFile(const QString& filePath, QByteArray& content)
+// limit; otherwise why not. The type is looked at before the file is opened,
+// for opening a FIFO waits for a writer; the open itself cannot wait either,
+// and the opened file is looked at again, for the name may have been given to
+// another file since.
+QString ReadRegularFile(const QString& filePath, QByteArray& content)
 {
     const QByteArray name = QFile::encodeName(filePath);
     struct stat info = {};
-    if (name.isEmpty() || ::stat(name.constData(), &info) != 0 || !IsSmallRegularFile(info))
-        return false;
+    if (name.isEmpty())
+        return qt_error_string(ENOENT);
+    if (::stat(name.constData(), &info) != 0)
+        return qt_error_string(errno);
+    QString refusal = TypeOrSizeRefusal(info);
+    if (!refusal.isEmpty())
+        return refusal;
     const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (handle < 0)
-        return false;
+        return qt_error_string(errno);
     QFile file;
     if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(handle);
-        return false;
+        return file.errorString();
     }
-    if (::fstat(handle, &info) != 0 || !IsSmallRegularFile(info))
-        return false;
+    if (::fstat(handle, &info) != 0)
+        return qt_error_string(errno);
+    refusal = TypeOrSizeRefusal(info);
+    if (!refusal.isEmpty())
+        return refusal;
     // One byte more than allowed tells a file that grew since.
     content = file.read(KV58DesignFile::MaxFileSize + 1);
-    return file.error() == QFileDevice::NoError && content.size() <= KV58DesignFile::MaxFileSize;
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    if (content.size() > KV58DesignFile::MaxFileSize)
+        return TooLargeRefusal();
+    return QString();
 }
 
 bool IsBlank(const QString& text)
@@ -85,17 +109,22 @@ class DesignParser
 public:
     explicit DesignParser(const QByteArray& content) : m_reader(content) {}
 
-    // False when the document is refused.
-    bool Run(QHash<QString, QString>& elements)
+    // Why the document is refused, or empty when it is read.
+    QString Run(QHash<QString, QString>& elements)
     {
         while (!m_reader.atEnd()) {
             switch (m_reader.readNext()) {
             case QXmlStreamReader::DTD:
-                return false;
+                return AtPosition(KV58DesignFile::tr("a document type declaration is not read"));
             case QXmlStreamReader::StartElement:
-                if (++m_depth > KV58DesignFile::MaxDepth || ++m_elementCount > KV58DesignFile::MaxElements ||
-                    !HasValidNames())
-                    return false;
+                if (++m_depth > KV58DesignFile::MaxDepth)
+                    return AtPosition(KV58DesignFile::tr("elements nested deeper than %1 levels")
+                                          .arg(KV58DesignFile::MaxDepth));
+                if (++m_elementCount > KV58DesignFile::MaxElements)
+                    return AtPosition(
+                        KV58DesignFile::tr("more than %1 elements").arg(KV58DesignFile::MaxElements));
+                if (!HasValidNames())
+                    return AtPosition(KV58DesignFile::tr("invalid name"));
                 StartElement(elements);
                 break;
             case QXmlStreamReader::EndElement:
@@ -107,7 +136,7 @@ public:
                 break;
             case QXmlStreamReader::ProcessingInstruction:
                 if (!IsName(m_reader.processingInstructionTarget()))
-                    return false;
+                    return AtPosition(KV58DesignFile::tr("invalid name"));
                 EndRun();
                 break;
             default:
@@ -115,11 +144,19 @@ public:
                 break;
             }
         }
-        return !m_reader.hasError();
+        return m_reader.hasError() ? AtPosition(m_reader.errorString()) : QString();
     }
 
 private:
     static constexpr int kRootChildDepth = 2;
+
+    QString AtPosition(const QString& reason) const
+    {
+        return KV58DesignFile::tr("Line %1, column %2: %3")
+            .arg(m_reader.lineNumber())
+            .arg(m_reader.columnNumber())
+            .arg(reason);
+    }
 
     // The names of the element that starts, of its attributes and of the
     // namespace prefixes it declares.
@@ -192,18 +229,27 @@ private:
 KV58DesignFile KV58DesignFile::Read(const QString& filePath)
 {
     QByteArray content;
-    return ReadRegularFile(filePath, content) ? Parse(content) : KV58DesignFile();
+    const QString refusal = ReadRegularFile(filePath, content);
+    return refusal.isEmpty() ? Parse(content) : Refused(refusal);
 }
 
 KV58DesignFile KV58DesignFile::Parse(const QByteArray& content)
 {
-    KV58DesignFile design;
     if (content.size() > MaxFileSize)
-        return design;
+        return Refused(TooLargeRefusal());
     QHash<QString, QString> elements;
-    if (DesignParser(content).Run(elements)) {
-        design.m_readable = true;
-        design.m_elements = elements;
-    }
+    const QString refusal = DesignParser(content).Run(elements);
+    if (!refusal.isEmpty())
+        return Refused(refusal);
+    KV58DesignFile design;
+    design.m_readable = true;
+    design.m_elements = elements;
+    return design;
+}
+
+KV58DesignFile KV58DesignFile::Refused(const QString& refusal)
+{
+    KV58DesignFile design;
+    design.m_refusal = refusal;
     return design;
 }

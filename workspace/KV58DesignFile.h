@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 
@@ -13,7 +14,7 @@
 // files have always been read with), that has a document type declaration
 // (nothing is ever expanded or fetched), or that nests elements deeper or
 // holds more of them than a design file can. A refused file reads as a design
-// without elements.
+// without elements that tells why it was refused.
 //
 // The parser streams through the document once, counting its depth and its
 // elements, and keeps the text of the first direct child element of the root
@@ -23,6 +24,8 @@
 // Line ends are read as XML has them: CR LF and a lone CR become LF.
 class KV58DesignFile
 {
+    Q_DECLARE_TR_FUNCTIONS(KV58DesignFile)
+
 public:
     // Files larger than this are refused.
     static constexpr qint64 MaxFileSize = 1024 * 1024;
@@ -40,11 +43,20 @@ public:
 
     // False when the file was refused or is not XML.
     bool IsReadable() const { return m_readable; }
+    // Why the file was refused, in the language in force when it was read: the
+    // size limit, not a regular file, the system's error, or the parser's with
+    // its line and column. Empty when it was read.
+    QString Refusal() const { return m_refusal; }
+    // True when the root has a direct child element named `name`.
+    bool HasElement(const QString& name) const { return m_elements.contains(name); }
     // The text of the first direct child element of the root named `name`
     // (case-sensitive); empty when there is none.
     QString Element(const QString& name) const { return m_elements.value(name); }
 
 private:
+    static KV58DesignFile Refused(const QString& refusal);
+
     bool m_readable = false;
+    QString m_refusal;
     QHash<QString, QString> m_elements;
 };

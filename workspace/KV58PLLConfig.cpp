@@ -109,8 +109,9 @@ void KV58PLLConfig::OpenFromFile(QString filePath, QString& MCUName)
     KV58MCUSERIALS series;
     if (!KV58SeriesFromName(m_MCUName, series)) {
         m_MCUName.clear();
-        Dialogs::show(QMessageBox::Warning, tr("Warning"), tr("MCU in file not supported."),
-                      {{QMessageBox::Ok, tr("Ok")}});
+        Dialogs::showDetailed(QMessageBox::Warning, tr("Warning"), tr("MCU in file not supported."),
+                              Dialogs::PathAndReason(filePath, NotSupportedReason(design)),
+                              {{QMessageBox::Ok, tr("Ok")}});
         return;
     }
     m_MCUSerial = series;
@@ -120,6 +121,21 @@ void KV58PLLConfig::OpenFromFile(QString filePath, QString& MCUName)
         m_page->OpenFromFile(design);
     ZoomReset();
     MCUName = m_MCUName;
+}
+
+// What the file holds instead of a series the program has a page for.
+QString KV58PLLConfig::NotSupportedReason(const KV58DesignFile& design)
+{
+    if (!design.IsReadable())
+        return design.Refusal();
+    if (!design.HasElement("MCU"))
+        return tr("The file has no MCU element.");
+    // A name of any length may stand there: a line of it is enough to recognise.
+    const int kShownLength = 64;
+    QString name = design.Element("MCU");
+    if (name.size() > kShownLength)
+        name = name.left(kShownLength) + QChar(0x2026);
+    return tr("Series in the file: \"%1\"").arg(name);
 }
 
 void KV58PLLConfig::SaveToFile()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KV58DesignFile.h"
 #include "KV58PageHandle.h"
 #include "KV58Types.h"
 
@@ -25,7 +26,8 @@ public:
     bool HaveActivedConfig() const;
     void newConfig(KV58MCUSERIALS MCUSerial);
     // On success `MCUName` receives the series read from the file; otherwise
-    // it keeps what the caller put there.
+    // it keeps what the caller put there, and a warning gives the file and why
+    // it was not opened.
     void OpenFromFile(QString filePath, QString& MCUName);
     void SaveToFile();
     bool GenerateCode(GENERATE_CODE_MODE mode);
@@ -48,6 +50,7 @@ private:
     void AllConfigFormClose();
     void InitParameters();
     KV58MCUPLL* OpenPage() const;
+    static QString NotSupportedReason(const KV58DesignFile& design);
 
     QVBoxLayout* m_main_VBoxLayout = nullptr;
     QGroupBox* m_toolBarGroupBox = nullptr;

@@ -3074,6 +3074,37 @@ The following condition must be met:
     </message>
 </context>
 <context>
+    <name>KV58DesignFile</name>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>The file is not a regular file.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB.</source>
+        <translation>The file is larger than 1 MiB.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>a document type declaration is not read</source>
+        <translation>a document type declaration is not read</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>elements nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>more than %1 elements</source>
+        <translation>more than %1 elements</translation>
+    </message>
+    <message>
+        <source>invalid name</source>
+        <translation>invalid name</translation>
+    </message>
+</context>
+<context>
     <name>KV58PLLConfig</name>
     <message>
         <source>Zoom in</source>
@@ -3114,6 +3145,14 @@ The following condition must be met:
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>The file has no MCU element.</source>
+        <translation>The file has no MCU element.</translation>
+    </message>
+    <message>
+        <source>Series in the file: &quot;%1&quot;</source>
+        <translation>Series in the file: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

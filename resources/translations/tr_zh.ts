@@ -3280,6 +3280,37 @@ The following condition must be met:
     </message>
 </context>
 <context>
+    <name>KV58DesignFile</name>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>该文件不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB.</source>
+        <translation>文件大于 1 MiB。</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>第 %1 行，第 %2 列：%3</translation>
+    </message>
+    <message>
+        <source>a document type declaration is not read</source>
+        <translation>不读取文档类型声明</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>元素嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>more than %1 elements</source>
+        <translation>元素超过 %1 个</translation>
+    </message>
+    <message>
+        <source>invalid name</source>
+        <translation>名称无效</translation>
+    </message>
+</context>
+<context>
     <name>KV58PLLConfig</name>
     <message>
         <source>Zoom in</source>
@@ -3320,6 +3351,14 @@ The following condition must be met:
     <message>
         <source>Ok</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>The file has no MCU element.</source>
+        <translation>文件中没有 MCU 元素。</translation>
+    </message>
+    <message>
+        <source>Series in the file: &quot;%1&quot;</source>
+        <translation>文件中的系列：“%1”</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,8 @@ private slots:
     void newDesignBringsWorkspaceToFront();
     void openDesign_data();
     void openDesign();
+    void refusedOpenTellsWhyInChinese_data();
+    void refusedOpenTellsWhyInChinese();
     void saveAndGenerateReachPage();
     void codeViewShowsGeneratedFiles();
     void failedPreviewKeepsWorkspaceInFront();
@@ -538,6 +540,35 @@ void TestMainWindow::openDesign()
         QCOMPARE(m_workspace->page()->openedSeries, QStringList{"KV58F726"});
     else if (designOpen)
         QCOMPARE(m_workspace->page()->series, KV58F774);
+}
+
+void TestMainWindow::refusedOpenTellsWhyInChinese_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no MCU element") << QByteArray("<Configuration><Series>KV58F726</Series></Configuration>")
+                                    << "文件中没有 MCU 元素。";
+    QTest::newRow("unknown series") << QByteArray("<Configuration><MCU>KV58X999</MCU></Configuration>")
+                                    << "文件中的系列：“KV58X999”";
+    QTest::newRow("refused by the reader")
+        << QByteArray("<!DOCTYPE C>\n<C/>") << "第 1 行，第 12 列：不读取文档类型声明";
+}
+
+void TestMainWindow::refusedOpenTellsWhyInChinese()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    Entry(LanguageMenu, ChineseEntry)->trigger();
+    const QString path = m_dir->filePath("design.QCFG");
+    WriteFile(path, content);
+    m_dialogs->pathAnswers.enqueue(path);
+
+    Entry(ProjectMenu, OpenEntry)->trigger();
+
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages[0].title, QString("警告"));
+    QCOMPARE(m_dialogs->messages[0].text, QString("不支持文件中MCU。"));
+    QCOMPARE(m_dialogs->messages[0].informativeText, path + "\n" + reason);
 }
 
 void TestMainWindow::saveAndGenerateReachPage()

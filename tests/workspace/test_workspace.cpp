@@ -5,9 +5,11 @@
 #include "TestPage.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QTranslator>
 #include <QtTest>
 
@@ -67,6 +69,8 @@ private slots:
     void openReplacesPageAndReportsSeries();
     void rejectedFileChangesNothing_data();
     void rejectedFileChangesNothing();
+    void refusedFileTellsWhy_data();
+    void refusedFileTellsWhy();
     void saveAndGeneratePassToPage_data();
     void saveAndGeneratePassToPage();
     void configReset_data();
@@ -216,6 +220,81 @@ void TestWorkspaceStates::rejectedFileChangesNothing()
     QCOMPARE(ScriptedDialogs::buttonCaptions(dialogs.messages[0]), QStringList{"Ok"});
     workspace.SaveToFile();
     QCOMPARE(page->savedNames, QStringList{"KV58F712"});
+}
+
+void TestWorkspaceStates::refusedFileTellsWhy_data()
+{
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const QByteArray design = head + "<Configuration>\n    <MCU>KV58F726</MCU>\n</Configuration>\n";
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("larger than the limit")
+        << "big.QCFG" << design + QByteArray(KV58DesignFile::MaxFileSize, ' ')
+        << "The file is larger than 1 MiB.";
+    QTest::newRow("a folder") << "folder.QCFG" << QByteArray() << "The file is not a regular file.";
+    QTest::newRow("missing") << "missing.QCFG" << QByteArray() << "No such file or directory";
+    QTest::newRow("below a file") << "design.QCFG/x.QCFG" << QByteArray() << "Not a directory";
+    QTest::newRow("NUL byte") << "nul.QCFG"
+                              << head + "<Configuration>\n    <MCU>KV58F726" + QByteArray(1, '\0') +
+                                     "</MCU>\n</Configuration>"
+                              << "Line 3, column 18: Unexpected ''.";
+    QTest::newRow("document type declaration")
+        << "dtd.QCFG" << head + "<!DOCTYPE Configuration>\n<Configuration><MCU>KV58F726</MCU></Configuration>"
+        << "Line 2, column 24: a document type declaration is not read";
+    QTest::newRow("not well-formed") << "broken.QCFG"
+                                     << head + "<Configuration>\n    <MCU>KV58F726</Series>\n"
+                                     << "Line 3, column 26: Opening and ending tag mismatch.";
+    QTest::newRow("undeclared Latin-1 byte")
+        << "latin1.QCFG" << QByteArray("<Configuration><MCU>KV58F726\xe9</MCU></Configuration>")
+        << "Line 1, column 2: Encountered incorrectly encoded content.";
+    QTest::newRow("UTF-16 declared as UTF-8")
+        << "utf16.QCFG" << QTextCodec::codecForName("UTF-16LE")->fromUnicode(QString::fromLatin1(design))
+        << "Line 1, column 38: Encountered incorrectly encoded content.";
+    QTest::newRow("nested too deep") << "deep.QCFG"
+                                     << "<C><MCU>" + QByteArray("<b>").repeated(20) + "</MCU></C>"
+                                     << "Line 1, column 53: elements nested deeper than 16 levels";
+    QTest::newRow("no MCU element") << "nomcu.QCFG"
+                                    << head + "<Configuration><Series>KV58F726</Series></Configuration>"
+                                    << "The file has no MCU element.";
+    QTest::newRow("empty MCU element") << "empty.QCFG" << head + "<Configuration><MCU/></Configuration>"
+                                       << "Series in the file: \"\"";
+    QTest::newRow("unknown series") << "other.QCFG"
+                                    << head + "<Configuration><MCU> kv58f726 </MCU></Configuration>"
+                                    << "Series in the file: \" kv58f726 \"";
+    QTest::newRow("long series name")
+        << "long.QCFG" << head + "<C><MCU>" + QByteArray(100, 'A') + "</MCU></C>"
+        << "Series in the file: \"" + QString(64, 'A') + QChar(0x2026) + "\"";
+}
+
+// The warning keeps its text and tells which file and why it was not opened.
+void TestWorkspaceStates::refusedFileTellsWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    // Beside the file of the row: a folder and a file named like designs.
+    QVERIFY(QDir(m_dir->path()).mkdir("folder.QCFG"));
+    QFile other(m_dir->filePath("design.QCFG"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    if (!content.isNull()) {
+        QFile design(m_dir->filePath(name));
+        QVERIFY(design.open(QIODevice::WriteOnly) && design.write(content) == content.size());
+    }
+    ScriptedDialogs dialogs;
+    TestWorkspace workspace;
+    QString series;
+    const QString path = m_dir->filePath(name);
+
+    workspace.OpenFromFile(path, series);
+
+    QVERIFY(series.isEmpty());
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].text, QString("MCU in file not supported."));
+    const QStringList lines = dialogs.messages[0].informativeText.split('\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], path);
+    QCOMPARE(lines[1], reason);
 }
 
 void TestWorkspaceStates::saveAndGeneratePassToPage_data()
