@@ -20,15 +20,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace
 {
 const char kActiveButtonStyle[] = "background-color: rgb(57, 169, 220); color: white";
 const char kInactiveButtonStyle[] = "background-color: rgb(0, 32, 82); color: white";
 const char kWindowIcon[] = ":/image/KV58_tool_CRM.ico.ico";
+const QSize kLeastSize(1000, 800);
 
 QFont TitleFont()
 {
@@ -55,7 +58,7 @@ FormConfiguration::FormConfiguration(QWidget* parent, KV58PLLConfig* workspace)
 
     setStyleSheet("background-color: rgb(255, 255, 255);");
     setContentsMargins(0, 0, 0, 0);
-    setMinimumSize(1000, 800);
+    FitMinimumSizeToScreen();
     setWindowTitle(QStringLiteral("Quorvane Clockwright V" KV58_VERSION));
     setWindowState(Qt::WindowMaximized);
     TranslatorUI();
@@ -64,6 +67,28 @@ FormConfiguration::FormConfiguration(QWidget* parent, KV58PLLConfig* workspace)
             &FormConfiguration::ClockConfig_PushButton_Slot);
     connect(m_CodeView_PushButton, &QPushButton::clicked, this,
             &FormConfiguration::CodeView_PushButton_Clicked);
+}
+
+// The least size, where the screen's available area holds it; a smaller
+// screen (a 1366 x 768 laptop) bounds it, frame included once the window
+// manager has drawn one, so that the whole window lies on the screen.
+void FormConfiguration::FitMinimumSizeToScreen()
+{
+    QSize least = kLeastSize;
+    if (const QScreen* shownOn = screen()) {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        least = least.boundedTo(shownOn->availableGeometry().size() - frame);
+    }
+    setMinimumSize(least);
+}
+
+void FormConfiguration::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (QWindow* window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &FormConfiguration::FitMinimumSizeToScreen,
+                Qt::UniqueConnection);
+    FitMinimumSizeToScreen();
 }
 
 QAction* FormConfiguration::NewAction(bool checkable, void (FormConfiguration::*slot)())

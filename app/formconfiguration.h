@@ -57,6 +57,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateActions();
@@ -64,6 +65,7 @@ private:
     void CreateMenuBar();
     void CreateTopLayout();
     void CreateMainFuncLayout();
+    void FitMinimumSizeToScreen();
     void ShowPage(bool codeView);
     void UpdateClockConfigCaption();
     bool Confirm(QMessageBox::Icon icon, const QString& text);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -23,6 +24,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
@@ -300,7 +302,9 @@ void TestMainWindow::menusAndCaptions()
     QCOMPARE(Entry(LanguageMenu, EnglishEntry)->isChecked(), !chinese);
     QCOMPARE(Entry(LanguageMenu, ChineseEntry)->isChecked(), chinese);
     QVERIFY(m_window->windowState() & Qt::WindowMaximized);
-    QCOMPARE(m_window->minimumSize(), QSize(1000, 800));
+    // 1000 x 800, bounded by the screen's available area (the offscreen screen is smaller).
+    const QSize area = m_window->screen()->availableGeometry().size();
+    QCOMPARE(m_window->minimumSize(), QSize(std::min(1000, area.width()), std::min(800, area.height())));
 }
 
 void TestMainWindow::languageMarksFollowLanguageShown_data()
