@@ -1,6 +1,8 @@
 #include "HttpsDownload.h"
+#include "PeakResidentSize.h"
 #include "ProgressDialog.h"
 #include "ScriptedDialogs.h"
+#include "ServerInThread.h"
 #include "TestPki.h"
 #include "TlsTestServer.h"
 
@@ -12,10 +14,7 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
-#include <thread>
-#include <unistd.h>
 
 namespace
 {
@@ -69,80 +68,6 @@ qint64 streamedBodyEnd(const QString& path)
     return offset;
 }
 
-qint64 residentBytes()
-{
-    QFile statm("/proc/self/statm");
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
-}
-
-// The largest resident size of this process while the object lives, sampled
-// from a thread of its own so that it goes on while the event loop is held.
-class PeakResidentSize
-{
-public:
-    PeakResidentSize() : m_sampler([this] { sample(); }) {}
-    ~PeakResidentSize() { stop(); }
-
-    qint64 stop()
-    {
-        m_stopped = true;
-        if (m_sampler.joinable())
-            m_sampler.join();
-        return m_peak;
-    }
-
-private:
-    void sample()
-    {
-        while (!m_stopped) {
-            m_peak = std::max<qint64>(m_peak, residentBytes());
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
-
-    std::atomic<bool> m_stopped{false};
-    std::atomic<qint64> m_peak{0};
-    std::thread m_sampler;
-};
-
-// A test server with one route, in a thread of its own, so that it goes on
-// sending while the test's own event loop is held busy.
-class ServerInThread
-{
-public:
-    explicit ServerInThread(const TestPki::Identity& identity) : m_server(new TlsTestServer(identity))
-    {
-        m_server->moveToThread(&m_thread);
-        m_thread.start();
-        QMetaObject::invokeMethod(
-            m_server, [this] { m_listening = m_server->start(); }, Qt::BlockingQueuedConnection);
-    }
-    ~ServerInThread()
-    {
-        QMetaObject::invokeMethod(
-            m_server, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-    }
-    ServerInThread(const ServerInThread&) = delete;
-    ServerInThread& operator=(const ServerInThread&) = delete;
-
-    bool listening() const { return m_listening; }
-    void setRoute(const QString& path, const TestRoute& route)
-    {
-        QMetaObject::invokeMethod(
-            m_server, [=] { m_server->setRoute(path, route); }, Qt::BlockingQueuedConnection);
-    }
-    QString address(const QString& path) const { return m_server->address(path); }
-
-private:
-    QThread m_thread;
-    TlsTestServer* m_server;
-    bool m_listening = false;
-};
 } // namespace
 
 class TestHttpsDownload : public QObject
