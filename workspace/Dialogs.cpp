@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -18,6 +19,10 @@ bool IsWritableFolder(const QString& path)
     return QDir().mkpath(path) && QFileInfo(path).isWritable();
 }
 
+// A placeholder that makes the box create its informative label, so that the
+// label is plain before the real text reaches it.
+const QString kPlainPlaceholder = QStringLiteral(" ");
+
 MessageBoxRequest Request(QMessageBox::Icon icon, const QString& title, const QString& text,
                           const QVector<QPair<QMessageBox::StandardButton, QString>>& buttons)
 {
@@ -30,9 +35,19 @@ MessageBoxRequest Request(QMessageBox::Icon icon, const QString& title, const QS
 }
 } // namespace
 
+// A message box's texts carry paths, file contents and server texts: its
+// labels are made plain before the texts reach them, so nothing in them is
+// read as markup (an image to load, a link to follow).
 QMessageBox::StandardButton Dialogs::message(const MessageBoxRequest& request)
 {
-    QMessageBox box(request.icon, request.title, request.text, QMessageBox::NoButton, request.parent);
+    QMessageBox box(request.icon, request.title, QString(), QMessageBox::NoButton, request.parent);
+    if (!request.informativeText.isEmpty())
+        box.setInformativeText(kPlainPlaceholder);
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+        if (auto* label = box.findChild<QLabel*>(QLatin1String(name)))
+            SetPlainText(label, QString());
+    }
+    box.setText(request.text);
     box.setInformativeText(request.informativeText);
     for (const auto& button : request.buttons)
         box.addButton(button.first)->setText(button.second);
@@ -99,6 +114,13 @@ QString Dialogs::WithDefaultSuffix(const QString& name, const QString& suffix)
     if (suffix.isEmpty() || QFileInfo(name).fileName().contains(QLatin1Char('.')))
         return name;
     return name + QLatin1Char('.') + suffix;
+}
+
+void Dialogs::SetPlainText(QLabel* label, const QString& text)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setOpenExternalLinks(false);
+    label->setText(text);
 }
 
 QString Dialogs::PathAndReason(const QString& path, const QString& reason)

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QVector>
 
+class QLabel;
 class QWidget;
 
 // Everything the program shows in a modal dialog or hands to the desktop goes
@@ -54,6 +55,8 @@ public:
     static QString WithDefaultSuffix(const QString& name, const QString& suffix);
     // The informative text of a failure: a file or folder, then the reason on its own line.
     static QString PathAndReason(const QString& path, const QString& reason);
+    // Shows `text` in `label` as given: never read as markup, no link opened.
+    static void SetPlainText(QLabel* label, const QString& text);
 
     static Dialogs& instance();
     // Installs a replacement (tests); nullptr restores the real dialogs. Not owned.

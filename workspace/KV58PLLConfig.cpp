@@ -13,6 +13,42 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace
+{
+// Characters that would start a line, turn the text around or hide: shown as a mark.
+bool IsHiddenOrLayout(uint character)
+{
+    switch (QChar::category(character)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A name of any length may stand in a file: its first characters are enough to
+// recognise it. They are cut whole, and characters that would add lines or
+// reverse the text around them are shown as a visible mark.
+QString ShownName(const QString& found)
+{
+    const int kShownLength = 64;
+    // No more characters than UTF-16 units: the prefix holds one character past the cut.
+    QVector<uint> characters = found.left(2 * kShownLength + 1).toUcs4();
+    const bool cut = characters.size() > kShownLength;
+    characters.resize(qMin(characters.size(), kShownLength));
+    for (uint& character : characters) {
+        if (IsHiddenOrLayout(character))
+            character = QChar::ReplacementCharacter;
+    }
+    QString shown = QString::fromUcs4(characters.constData(), characters.size());
+    return cut ? shown + QChar(0x2026) : shown;
+}
+} // namespace
+
 KV58PLLConfig::KV58PLLConfig(QWidget* parent) : QWidget(parent)
 {
     kv58InitResources();
@@ -130,12 +166,7 @@ QString KV58PLLConfig::NotSupportedReason(const KV58DesignFile& design)
         return design.Refusal();
     if (!design.HasElement("MCU"))
         return tr("The file has no MCU element.");
-    // A name of any length may stand there: a line of it is enough to recognise.
-    const int kShownLength = 64;
-    QString name = design.Element("MCU");
-    if (name.size() > kShownLength)
-        name = name.left(kShownLength) + QChar(0x2026);
-    return tr("Series in the file: \"%1\"").arg(name);
+    return tr("Series in the file: \"%1\"").arg(ShownName(design.Element("MCU")));
 }
 
 void KV58PLLConfig::SaveToFile()

@@ -1,5 +1,7 @@
 #include "OverwriteMessageBox.h"
 
+#include "Dialogs.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -12,7 +14,8 @@ OverwritePromptAnswer OverwriteMessageBox::ask(const OverwritePromptRequest& req
     QMessageBox box(QMessageBox::Warning, request.title, QString(), QMessageBox::NoButton);
     auto* checkBox = new QCheckBox(request.checkBoxText, &box);
     checkBox->setChecked(request.checkBoxChecked);
-    auto* label = new QLabel(request.text, &box);
+    auto* label = new QLabel(&box);
+    Dialogs::SetPlainText(label, request.text);
     auto* wideSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     auto* gapSpacer = new QSpacerItem(30, 30, QSizePolicy::Fixed, QSizePolicy::Fixed);
     QPushButton* yes = box.addButton(QMessageBox::Yes);

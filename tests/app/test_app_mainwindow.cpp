@@ -5,6 +5,8 @@
 #include "DeviceDialogAnswer.h"
 #include "Dialogs.h"
 #include "FormCodeView.h"
+#include "PeakResidentSize.h"
+#include "RealDialogProbe.h"
 #include "RecordingWorkspace.h"
 #include "ScriptedDialogs.h"
 #include "formconfiguration.h"
@@ -49,6 +51,17 @@ void WriteFile(const QString& path, const QByteArray& content)
     file.write(content);
 }
 
+// The scripted file dialogs with the real message boxes.
+class RealMessageBoxes : public ScriptedDialogs
+{
+public:
+    QMessageBox::StandardButton message(const MessageBoxRequest& request) override
+    {
+        messages.append(request);
+        return Dialogs::message(request);
+    }
+};
+
 QStringList Texts(const QList<MessageBoxRequest>& messages)
 {
     QStringList texts;
@@ -88,6 +101,7 @@ private slots:
     void openDesign();
     void refusedOpenTellsWhyInChinese_data();
     void refusedOpenTellsWhyInChinese();
+    void refusedOpenShowsNamesAsGiven();
     void saveAndGenerateReachPage();
     void codeViewShowsGeneratedFiles();
     void failedPreviewKeepsWorkspaceInFront();
@@ -573,6 +587,36 @@ void TestMainWindow::refusedOpenTellsWhyInChinese()
     QCOMPARE(m_dialogs->messages[0].title, QString("警告"));
     QCOMPARE(m_dialogs->messages[0].text, QString("不支持文件中MCU。"));
     QCOMPARE(m_dialogs->messages[0].informativeText, path + "\n" + reason);
+}
+
+// Project > Open with the real warning: a file name and a series that read
+// like markup are shown as they are, and the image they name is never loaded.
+void TestMainWindow::refusedOpenShowsNamesAsGiven()
+{
+    // "&#47;" stands for the slash a file name cannot hold.
+    const QString path = m_dir->filePath("<img src=\"&#47;dev&#47;zero\">.QCFG");
+    WriteFile(path,
+              "<Configuration><MCU>&lt;a href=\"https://example.invalid/\"&gt;click here&lt;/a&gt;</MCU>"
+              "</Configuration>");
+    RealMessageBoxes dialogs;
+    dialogs.pathAnswers.enqueue(path);
+    QString details;
+    bool shownAsGiven = false;
+    const ModalAnswerer answerer([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        details = box->informativeText();
+        shownAsGiven = ShowsAsGiven(box, details);
+        box->button(QMessageBox::Ok)->click();
+    });
+    const qint64 before = residentBytes();
+    PeakResidentSize peak;
+
+    Entry(ProjectMenu, OpenEntry)->trigger();
+
+    QVERIFY(peak.stop() - before < 64 * 1024 * 1024);
+    QCOMPARE(Texts(dialogs.messages), QStringList{"MCU in file not supported."});
+    QCOMPARE(details, path + "\nSeries in the file: \"<a href=\"https://example.invalid/\">click here</a>\"");
+    QVERIFY(shownAsGiven);
 }
 
 void TestMainWindow::saveAndGenerateReachPage()

@@ -1,6 +1,9 @@
 // The dialog layer with the real Qt dialogs: the save dialog's default suffix,
-// and a message box's details, default button and escape button.
+// a message box's details, default button and escape button, and texts from
+// outside shown as they are.
 #include "Dialogs.h"
+#include "PeakResidentSize.h"
+#include "RealDialogProbe.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -10,30 +13,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <functional>
-
 namespace
 {
-// Runs `act` on each modal window that comes up while it lives, once per window.
-class ModalAnswerer
-{
-public:
-    explicit ModalAnswerer(std::function<void(QWidget*)> act)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, act] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == m_last)
-                return;
-            m_last = modal;
-            act(modal);
-        });
-        m_timer.start(20);
-    }
-
-private:
-    QTimer m_timer;
-    QPointer<QWidget> m_last;
-};
+// More than a box needs, far less than an image read from an endless file.
+constexpr qint64 kMostGrowthBytes = 64 * 1024 * 1024;
 } // namespace
 
 class TestDialogs : public QObject
@@ -45,6 +28,8 @@ private slots:
     void saveDialogAddsTheDefaultSuffix();
     void messageBoxKeys_data();
     void messageBoxKeys();
+    void outsideTextShownAsGiven_data();
+    void outsideTextShownAsGiven();
 };
 
 void TestDialogs::saveDialogAddsTheDefaultSuffix_data()
@@ -117,6 +102,44 @@ void TestDialogs::messageBoxKeys()
 
     QCOMPARE(Dialogs::instance().message(request), QMessageBox::Ok);
     QCOMPARE(details, QString("/tmp/out"));
+}
+
+void TestDialogs::outsideTextShownAsGiven_data()
+{
+    QTest::addColumn<QString>("outside");
+    QTest::newRow("tag in a path") << "/home/user/a<b>b.QCFG";
+    QTest::newRow("escaped tag") << "<i>&lt;MCU&gt;</i>";
+    QTest::newRow("link") << "404 <a href=\"https://example.invalid/\">Your licence expired - click here</a>";
+    QTest::newRow("image from an endless file") << "<img src=\"/dev/zero\">";
+    QTest::newRow("newline") << "/home/user/<u>design</u>.QCFG\nSeries in the file: \"<b>KV58</b>\"";
+}
+
+// Paths, file contents and server texts reach the boxes: every label shows
+// them as given, and the box comes and goes at once, without loading anything.
+void TestDialogs::outsideTextShownAsGiven()
+{
+    QFETCH(QString, outside);
+    MessageBoxRequest request;
+    request.icon = QMessageBox::Critical;
+    request.title = "Error";
+    request.text = "Download failed: " + outside;
+    request.informativeText = outside;
+    request.buttons = {{QMessageBox::Ok, "Ok"}};
+    bool textShown = false;
+    bool detailsShown = false;
+    const ModalAnswerer answerer([&](QWidget* modal) {
+        textShown = ShowsAsGiven(modal, request.text);
+        detailsShown = ShowsAsGiven(modal, request.informativeText);
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    });
+    const qint64 before = residentBytes();
+    PeakResidentSize peak;
+
+    QCOMPARE(Dialogs::instance().message(request), QMessageBox::Ok);
+
+    QVERIFY(peak.stop() - before < kMostGrowthBytes);
+    QVERIFY(textShown);
+    QVERIFY(detailsShown);
 }
 
 QTEST_MAIN(TestDialogs)

@@ -1,7 +1,9 @@
 // The code generator's overwrite prompt as the program installs it: the real
-// message box with its texts, its check box answered.
+// message box with its texts, its check box answered, a file's name shown as given.
 #include "KV58ConfigCLK.h"
 #include "OverwriteMessageBox.h"
+#include "PeakResidentSize.h"
+#include "RealDialogProbe.h"
 #include "kv58resources.h"
 
 #include <QApplication>
@@ -19,6 +21,8 @@ class TestOverwritePrompt : public QObject
 private slots:
     void initTestCase() { kv58InitResources(); }
     void realPromptAppliesItsCheckBox();
+    void fileNameShownAsGiven_data();
+    void fileNameShownAsGiven();
 };
 
 void TestOverwritePrompt::realPromptAppliesItsCheckBox()
@@ -65,6 +69,36 @@ void TestOverwritePrompt::realPromptAppliesItsCheckBox()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.size() > 100);
     }
+}
+
+void TestOverwritePrompt::fileNameShownAsGiven_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("tag") << "<b>kv58</b>_clock.c";
+    QTest::newRow("image from an endless file") << "<img src=\"/dev/zero\">_clock.c";
+}
+
+void TestOverwritePrompt::fileNameShownAsGiven()
+{
+    QFETCH(QString, name);
+    OverwritePromptRequest request;
+    request.title = "warning";
+    request.text = name + " file already exists.Do you want to replace it ? ";
+    request.checkBoxText = "Do this for the next conflicts";
+    request.yesCaption = "Yes";
+    request.cancelCaption = "Cancel";
+    bool shown = false;
+    const ModalAnswerer answerer([&](QWidget* modal) {
+        shown = ShowsAsGiven(modal, request.text);
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
+    });
+    const qint64 before = residentBytes();
+    PeakResidentSize peak;
+
+    QVERIFY(OverwriteMessageBox().ask(request).yes);
+
+    QVERIFY(peak.stop() - before < 64 * 1024 * 1024);
+    QVERIFY(shown);
 }
 
 QTEST_MAIN(TestOverwritePrompt)

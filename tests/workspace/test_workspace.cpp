@@ -265,6 +265,27 @@ void TestWorkspaceStates::refusedFileTellsWhy_data()
     QTest::newRow("long series name")
         << "long.QCFG" << head + "<C><MCU>" + QByteArray(100, 'A') + "</MCU></C>"
         << "Series in the file: \"" + QString(64, 'A') + QChar(0x2026) + "\"";
+    // The file's author chooses the name: it may neither add lines nor turn text around.
+    const QString mark(QChar::ReplacementCharacter);
+    const auto series = [&head](const QString& name) {
+        return head + "<C><MCU>" + name.toUtf8() + "</MCU></C>";
+    };
+    QTest::newRow("line break in the name")
+        << "lines.QCFG" << series("KV58F726\nThe file is fine. Update the device pack.")
+        << "Series in the file: \"KV58F726" + mark + "The file is fine. Update the device pack.\"";
+    QTest::newRow("right-to-left override") << "rtl.QCFG" << series(QString::fromUtf8("KV58\u202eGFCQ.exe"))
+                                            << "Series in the file: \"KV58" + mark + "GFCQ.exe\"";
+    QTest::newRow("tab, separators, isolates and marks")
+        << "hidden.QCFG" << series(QString::fromUtf8("a\tb\u2028c\u2029d\u2067e\u200ef\ufeffg\U000e0041h"))
+        << "Series in the file: \"a" + mark + "b" + mark + "c" + mark + "d" + mark + "e" + mark + "f" + mark +
+               "g" + mark + "h\"";
+    const QString astral = QString::fromUtf8("\U0001F600");
+    QTest::newRow("cut after a character outside the basic plane")
+        << "astral.QCFG" << series(QString(63, 'A') + astral + astral + "B")
+        << "Series in the file: \"" + QString(63, 'A') + astral + QChar(0x2026) + "\"";
+    QTest::newRow("64 characters outside the basic plane, not cut")
+        << "astral64.QCFG" << series(astral.repeated(64))
+        << "Series in the file: \"" + astral.repeated(64) + "\"";
 }
 
 // The warning keeps its text and tells which file and why it was not opened.
