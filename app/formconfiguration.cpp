@@ -72,6 +72,8 @@ FormConfiguration::FormConfiguration(QWidget* parent, KV58PLLConfig* workspace)
 // The least size, where the screen's available area holds it; a smaller
 // screen (a 1366 x 768 laptop) bounds it, frame included once the window
 // manager has drawn one, so that the whole window lies on the screen.
+// A maximized window is never smaller than its least size, so a least size
+// that leaves no room for a title bar pushes the window's bottom off the screen.
 void FormConfiguration::FitMinimumSizeToScreen()
 {
     QSize least = kLeastSize;
@@ -88,6 +90,21 @@ void FormConfiguration::showEvent(QShowEvent* event)
     if (QWindow* window = windowHandle())
         connect(window, &QWindow::screenChanged, this, &FormConfiguration::FitMinimumSizeToScreen,
                 Qt::UniqueConnection);
+    FitMinimumSizeToScreen();
+}
+
+// The window manager frames the window only after it is shown, and the frame
+// becomes known with the move or resize that framing brings (the client moves
+// below the title bar, a maximized window takes the screen's area).
+void FormConfiguration::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    FitMinimumSizeToScreen();
+}
+
+void FormConfiguration::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
     FitMinimumSizeToScreen();
 }
 

@@ -1,6 +1,7 @@
 // The real program on a real X display (Xvfb): it starts in each language and
 // shows its main window with its title, at no less than its minimum size, and
-// on a laptop screen the whole window lies on the screen.
+// on a laptop screen the whole window lies on the screen, the frame that a
+// window manager (openbox) draws around the maximized window included.
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,21 +20,94 @@ const char kTitle[] = "Quorvane Clockwright V3.0.17";
 const int kWindowTimeoutMs = 10000;
 const int kDisplayTimeoutMs = 10000;
 const int kLaunches = 2;
+// A window manager frames and maximizes the window, and the program answers the
+// frame with a new least size: the placement counts once it has kept still this
+// long. Without a window manager nothing moves the window once it is there.
+const int kSettleMs = 500;
 const QSize kDesktopScreen(1280, 1024);
 const QSize kLaptopScreen(1366, 768);
 
-// The line of `xwininfo -root -tree` that names the program's main window.
-QString WindowLine(const QString& display)
+// Where the program's main window lies in root coordinates: the window itself, and
+// the top-level window that holds it, which is the window manager's frame where
+// one runs and the window itself where none does.
+struct Placement {
+    QRect window;
+    QRect framed;
+
+    bool Found() const { return window.isValid(); }
+    bool operator==(const Placement& other) const { return window == other.window && framed == other.framed; }
+};
+
+QString Describe(const QRect& rect)
 {
+    return QString::asprintf("%dx%d%+d%+d", rect.width(), rect.height(), rect.x(), rect.y());
+}
+
+QString Describe(const Placement& placement)
+{
+    return QString("window %1, with its frame %2")
+        .arg(Describe(placement.window), Describe(placement.framed));
+}
+
+// A window line of `xwininfo -root -tree`: its indentation, which grows with
+// the depth in the tree, and its size and position in root coordinates (the
+// last "+x+y" of the line; xwininfo writes a negative one as "+-x").
+struct TreeLine {
+    int depth;
+    QString text;
+    QRect rect;
+};
+
+std::vector<TreeLine> WindowTree(const QString& display)
+{
+    static const QRegularExpression windowLine(
+        R"(^( *)0x[0-9a-f]+ .* (\d+)x(\d+)\+?-?\d+\+?-?\d+ +\+?(-?\d+)\+?(-?\d+)$)");
     QProcess xwininfo;
     xwininfo.start("xwininfo", {"-root", "-tree", "-display", display});
+    std::vector<TreeLine> tree;
     if (!xwininfo.waitForFinished(3000))
-        return QString();
+        return tree;
     for (const QString& line : QString::fromUtf8(xwininfo.readAllStandardOutput()).split('\n')) {
-        if (line.contains(QString("\"%1\"").arg(kTitle)))
-            return line;
+        const QRegularExpressionMatch match = windowLine.match(line);
+        if (match.hasMatch())
+            tree.push_back({match.capturedLength(1), line,
+                            QRect(match.captured(4).toInt(), match.captured(5).toInt(),
+                                  match.captured(2).toInt(), match.captured(3).toInt())});
     }
-    return QString();
+    return tree;
+}
+
+Placement PlacementOn(const QString& display)
+{
+    const std::vector<TreeLine> tree = WindowTree(display);
+    const auto window = std::find_if(tree.cbegin(), tree.cend(), [](const TreeLine& line) {
+        return line.text.contains(QString("\"%1\"").arg(kTitle));
+    });
+    if (window == tree.cend())
+        return Placement();
+    const int topLevel =
+        std::min_element(tree.cbegin(), tree.cend(), [](const TreeLine& a, const TreeLine& b) {
+            return a.depth < b.depth;
+        })->depth;
+    auto holder = window;
+    while (holder->depth > topLevel)
+        --holder;
+    return {window->rect, holder->rect};
+}
+
+// True once the window manager owns the display's screen.
+bool WindowManagerRuns(const QString& display)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QProcess xprop;
+        xprop.start("xprop", {"-root", "-display", display, "_NET_SUPPORTING_WM_CHECK"});
+        if (xprop.waitForFinished(3000) && xprop.readAllStandardOutput().contains("window id"))
+            return true;
+        QThread::msleep(100);
+    } while (clock.elapsed() < kDisplayTimeoutMs);
+    return false;
 }
 
 // True once a client can connect to the display and read its root window.
@@ -52,15 +126,18 @@ bool DisplayAnswers(const QString& display)
 }
 
 struct Launch {
-    QString windowLine;
+    Placement placement;
     QByteArray output;
 };
 
-// One Xvfb server with one screen of the given size.
+// One Xvfb server with one screen of the given size, with or without a window manager.
 struct Display {
     QSize screen;
+    bool managed = false;
     std::unique_ptr<QProcess> xvfb = std::make_unique<QProcess>();
     std::unique_ptr<QTemporaryFile> log = std::make_unique<QTemporaryFile>();
+    std::unique_ptr<QProcess> windowManager = std::make_unique<QProcess>();
+    std::unique_ptr<QTemporaryFile> windowManagerLog = std::make_unique<QTemporaryFile>();
     QString name;
 };
 } // namespace
@@ -76,8 +153,9 @@ private slots:
     void windowAppears();
 
 private:
-    void StartDisplay(const QSize& screen);
-    const Display& DisplayOf(const QSize& screen) const;
+    void StartDisplay(const QSize& screen, bool managed);
+    void StartWindowManager(Display& display);
+    const Display& DisplayOf(const QSize& screen, bool managed) const;
     Launch LaunchProgram(const Display& display, const QString& locale) const;
 
     std::vector<Display> m_displays;
@@ -86,19 +164,23 @@ private:
 void TestStartup::initTestCase()
 {
     // Missing tools fail the test: a skip would count as a pass and hide that the program never ran.
-    QVERIFY2(!QStandardPaths::findExecutable("Xvfb").isEmpty() &&
-                 !QStandardPaths::findExecutable("xwininfo").isEmpty(),
-             "Xvfb and xwininfo are needed (packages xvfb, x11-utils; ./test.sh installs them)");
-    StartDisplay(kDesktopScreen);
-    StartDisplay(kLaptopScreen);
+    for (const char* tool : {"Xvfb", "xwininfo", "xprop", "openbox"})
+        QVERIFY2(
+            !QStandardPaths::findExecutable(tool).isEmpty(),
+            qPrintable(QString("%1 is needed (packages xvfb, x11-utils, openbox; ./test.sh installs them)")
+                           .arg(tool)));
+    StartDisplay(kDesktopScreen, false);
+    StartDisplay(kLaptopScreen, false);
+    StartDisplay(kLaptopScreen, true);
 }
 
 // Xvfb picks a free display and writes its number to standard output. It must not reset
 // when its last client leaves: a program started during a reset cannot connect.
-void TestStartup::StartDisplay(const QSize& screen)
+void TestStartup::StartDisplay(const QSize& screen, bool managed)
 {
     Display display;
     display.screen = screen;
+    display.managed = managed;
     QVERIFY(display.log->open());
     display.xvfb->setStandardErrorFile(display.log->fileName());
     const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
@@ -113,17 +195,37 @@ void TestStartup::StartDisplay(const QSize& screen)
     display.name = ":" + number;
     QVERIFY2(DisplayAnswers(display.name), display.log->readAll().constData());
     m_displays.push_back(std::move(display));
+    if (managed)
+        StartWindowManager(m_displays.back());
 }
 
-const Display& TestStartup::DisplayOf(const QSize& screen) const
+// The program is launched only once openbox owns the screen, so that openbox
+// manages its window from the start.
+void TestStartup::StartWindowManager(Display& display)
 {
-    return *std::find_if(m_displays.cbegin(), m_displays.cend(),
-                         [&screen](const Display& display) { return display.screen == screen; });
+    QVERIFY(display.windowManagerLog->open());
+    display.windowManager->setStandardOutputFile(display.windowManagerLog->fileName());
+    display.windowManager->setStandardErrorFile(display.windowManagerLog->fileName(), QIODevice::Append);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display.name);
+    display.windowManager->setProcessEnvironment(environment);
+    display.windowManager->start("openbox", {"--sm-disable"});
+    QVERIFY(display.windowManager->waitForStarted());
+    QVERIFY2(WindowManagerRuns(display.name), display.windowManagerLog->readAll().constData());
+}
+
+const Display& TestStartup::DisplayOf(const QSize& screen, bool managed) const
+{
+    return *std::find_if(m_displays.cbegin(), m_displays.cend(), [&](const Display& display) {
+        return display.screen == screen && display.managed == managed;
+    });
 }
 
 void TestStartup::cleanupTestCase()
 {
     for (Display& display : m_displays) {
+        display.windowManager->terminate();
+        display.windowManager->waitForFinished(3000);
         display.xvfb->terminate();
         display.xvfb->waitForFinished(3000);
     }
@@ -133,9 +235,11 @@ void TestStartup::windowAppears_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QSize>("screen");
-    QTest::newRow("English") << "en_US.UTF-8" << kDesktopScreen;
-    QTest::newRow("Chinese") << "zh_CN.UTF-8" << kDesktopScreen;
-    QTest::newRow("English, laptop screen") << "en_US.UTF-8" << kLaptopScreen;
+    QTest::addColumn<bool>("managed");
+    QTest::newRow("English") << "en_US.UTF-8" << kDesktopScreen << false;
+    QTest::newRow("Chinese") << "zh_CN.UTF-8" << kDesktopScreen << false;
+    QTest::newRow("English, laptop screen") << "en_US.UTF-8" << kLaptopScreen << false;
+    QTest::newRow("English, laptop screen, window manager") << "en_US.UTF-8" << kLaptopScreen << true;
 }
 
 Launch TestStartup::LaunchProgram(const Display& display, const QString& locale) const
@@ -156,10 +260,17 @@ Launch TestStartup::LaunchProgram(const Display& display, const QString& locale)
 
     QElapsedTimer clock;
     clock.start();
-    while (launch.windowLine.isEmpty() && clock.elapsed() < kWindowTimeoutMs &&
-           program.state() == QProcess::Running) {
+    QElapsedTimer still;
+    const int settleMs = display.managed ? kSettleMs : 0;
+    while (clock.elapsed() < kWindowTimeoutMs && program.state() == QProcess::Running) {
         program.waitForFinished(100);
-        launch.windowLine = WindowLine(display.name);
+        const Placement placement = PlacementOn(display.name);
+        if (!placement.Found() || !(placement == launch.placement)) {
+            launch.placement = placement;
+            still.start();
+        } else if (still.elapsed() >= settleMs) {
+            break;
+        }
     }
     launch.output = program.readAll();
     program.terminate();
@@ -171,25 +282,27 @@ void TestStartup::windowAppears()
 {
     QFETCH(QString, locale);
     QFETCH(QSize, screen);
-    const Display& display = DisplayOf(screen);
+    QFETCH(bool, managed);
+    const Display& display = DisplayOf(screen, managed);
     // A display that answered a moment ago can still refuse one connection on a loaded
     // machine; a second launch tells that apart from a program that never shows.
     Launch launch;
-    for (int attempt = 0; attempt < kLaunches && launch.windowLine.isEmpty(); ++attempt) {
+    for (int attempt = 0; attempt < kLaunches && !launch.placement.Found(); ++attempt) {
         QVERIFY2(DisplayAnswers(display.name), display.log->readAll().constData());
         launch = LaunchProgram(display, locale);
     }
-    const QString line = launch.windowLine;
-    QVERIFY2(!line.isEmpty(), launch.output.constData());
-    const QRegularExpressionMatch geometry =
-        QRegularExpression(R"((\d+)x(\d+)([+-]\d+)([+-]\d+))").match(line);
-    QVERIFY2(geometry.hasMatch(), qPrintable(line));
-    const QRect window(geometry.captured(3).toInt(), geometry.captured(4).toInt(),
-                       geometry.captured(1).toInt(), geometry.captured(2).toInt());
-    // 1000 x 800 wherever the screen holds it, and all of the window on the screen.
-    QVERIFY2(window.width() >= std::min(1000, screen.width()), qPrintable(line));
-    QVERIFY2(window.height() >= std::min(800, screen.height()), qPrintable(line));
-    QVERIFY2(QRect(QPoint(0, 0), screen).contains(window), qPrintable(line));
+    const Placement& placement = launch.placement;
+    QVERIFY2(placement.Found(), launch.output.constData());
+    const QString where = Describe(placement);
+    // 1000 x 800 wherever the screen holds it with the frame, and all of the window
+    // with its frame on the screen.
+    const QSize frame = placement.framed.size() - placement.window.size();
+    QVERIFY2(placement.window.width() >= std::min(1000, screen.width() - frame.width()), qPrintable(where));
+    QVERIFY2(placement.window.height() >= std::min(800, screen.height() - frame.height()), qPrintable(where));
+    QVERIFY2(QRect(QPoint(0, 0), screen).contains(placement.framed), qPrintable(where));
+    // The window manager keeps it maximized: with its frame it fills the screen.
+    if (managed)
+        QCOMPARE(Describe(placement.framed), Describe(QRect(QPoint(0, 0), screen)));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
