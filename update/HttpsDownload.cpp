@@ -22,13 +22,42 @@ constexpr int kDefaultInactivityTimeoutMs = 30000;
 constexpr qint64 kReadPieceBytes = 1024 * 1024;
 
 // `text` with the user name and password left out of every address in it: an
-// address may carry them, and the network module's error texts quote it whole.
-// They run from the scheme's "//" to the "@" before the host, and may hold
-// spaces, which error texts show decoded.
+// address may carry them, and the network module's error texts quote it whole,
+// written as QUrl writes it. There they run from the scheme's "//" to the one
+// "@" before the host, and may hold spaces, which error texts show decoded.
 QString withoutUserInfo(const QString& text)
 {
     static const QRegularExpression userInfo(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^/?#@\\r\\n]*@"));
     return QString(text).replace(userInfo, QStringLiteral("\\1"));
+}
+
+// An address as the manifest gives it, without its user name and password,
+// whatever its shape. An address that parses with a host is shown as parsed.
+// In any other the user information may run up to the last "@" (or a
+// look-alike), so only what follows it, the host and the path, is shown.
+QString shownAddress(const QString& address)
+{
+    static const QRegularExpression atSign(QStringLiteral("[@\\x{FE6B}\\x{FF20}]"));
+    if (!address.contains(atSign))
+        return address;
+    const QUrl url(address.trimmed());
+    const QString parsed = url.toDisplayString(QUrl::RemoveUserInfo);
+    if (url.isValid() && !url.host().isEmpty() && !parsed.contains(atSign))
+        return parsed;
+    return address.mid(address.lastIndexOf(atSign) + 1);
+}
+
+// Writes the whole of `data`. A short write is retried, so that a disk that
+// fills up fails with the system's reason in the device's error string.
+bool writeAll(QIODevice& device, const QByteArray& data)
+{
+    for (qint64 written = 0; written < data.size();) {
+        const qint64 step = device.write(data.constData() + written, data.size() - written);
+        if (step <= 0)
+            return false;
+        written += step;
+    }
+    return true;
 }
 } // namespace
 
@@ -37,6 +66,10 @@ HttpsDownload::HttpsDownload(QWidget* parent) : m_parent(parent)
     request.setSslConfiguration(QSslConfiguration::defaultConfiguration());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
+    // The package as it stands: a compressed reply would be unpacked in memory
+    // whole, whatever the read limit, and its size would escape the checks.
+    // Asked for explicitly, the network module unpacks nothing.
+    request.setRawHeader("Accept-Encoding", "identity");
     m_inactivityTimer.setSingleShot(true);
     m_inactivityTimer.setInterval(kDefaultInactivityTimeoutMs);
     connect(&m_inactivityTimer, &QTimer::timeout, this, &HttpsDownload::transferTimedOut);
@@ -121,13 +154,14 @@ bool HttpsDownload::confirmOverwrite(const QString& targetPath) const
     return answer == QMessageBox::Ok;
 }
 
+// Unbuffered, so that every write reaches the system, which tells why it fails.
 std::unique_ptr<QSaveFile> HttpsDownload::openFileForWrite(const QString& fileName) const
 {
     auto saveFile = std::make_unique<QSaveFile>(fileName);
-    if (saveFile->open(QIODevice::WriteOnly))
+    if (saveFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return saveFile;
     if (m_showErrorInfoFlag)
-        showError(tr("Unable to save the file ") + fileName);
+        showSaveFailure(fileName, saveFile->errorString());
     return nullptr;
 }
 
@@ -138,6 +172,7 @@ bool HttpsDownload::runTransfer(const QUrl& requestedUrl, qint64 totalBytes, qin
     m_expectedBytes = totalBytes;
     m_byteLimit = byteLimit;
     m_receivedBytes = 0;
+    m_writeError.clear();
     startRequest(requestedUrl, totalBytes);
     // The transfer may already have ended inside a nested event loop.
     if (reply)
@@ -212,10 +247,16 @@ void HttpsDownload::httpReadyRead()
     m_receivedBytes += data.size();
     if (m_receivedBytes > m_byteLimit)
         fail(Failure::TooLarge);
-    else if (file && file->write(data) != data.size())
-        fail(Failure::Write);
+    else if (file && !writeAll(*file, data))
+        failToWrite();
     else if (m_memory)
         m_memory->append(data);
+}
+
+void HttpsDownload::failToWrite()
+{
+    m_writeError = file->errorString();
+    fail(Failure::Write);
 }
 
 void HttpsDownload::httpFinished()
@@ -252,13 +293,12 @@ bool HttpsDownload::successStatus() const
 }
 
 // A server that closes the connection early ends the reply without an error
-// when it sent no length: only the byte count tells. A compressed body's
-// length counts the compressed bytes, so it is not compared.
+// when it sent no length: only the byte count tells. Nothing is unpacked, so
+// the bytes counted are the bytes sent, whatever the reply's encoding.
 bool HttpsDownload::receivedWhole() const
 {
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (announced.isValid() && !reply->hasRawHeader("Content-Encoding") &&
-        announced.toLongLong() != m_receivedBytes)
+    if (announced.isValid() && announced.toLongLong() != m_receivedBytes)
         return false;
     return m_expectedBytes <= 0 || m_receivedBytes == m_expectedBytes;
 }
@@ -268,6 +308,8 @@ bool HttpsDownload::storeReceived()
     if (!file)
         return true;
     const bool committed = file->commit();
+    if (!committed)
+        m_writeError = file->errorString();
     file.reset();
     return committed;
 }
@@ -292,7 +334,7 @@ void HttpsDownload::reportFailure(Failure failure, const QString& networkError,
     case Failure::Cancelled:
         return;
     case Failure::Write:
-        showError(tr("Unable to save the file ") + targetPath);
+        showSaveFailure(targetPath, m_writeError);
         return;
     case Failure::TooLarge:
         showDownloadFailure(tr("The file is too large."), targetPath);
@@ -315,10 +357,16 @@ void HttpsDownload::showDownloadFailure(const QString& reason, const QString& ta
     showError(tr("Download failed: ") + reason, QDir::toNativeSeparators(targetPath));
 }
 
+// The file that was not stored, and the system's reason below it.
+void HttpsDownload::showSaveFailure(const QString& targetPath, const QString& reason) const
+{
+    showError(tr("Unable to save the file ") + targetPath, Dialogs::PathAndReason(targetPath, reason));
+}
+
 void HttpsDownload::reportInvalidUrl(const QString& urlString) const
 {
     if (m_showErrorInfoFlag)
-        showError(tr("Invalid URL : ") + withoutUserInfo(urlString));
+        showError(tr("Invalid URL : ") + shownAddress(urlString));
 }
 
 void HttpsDownload::reportLinkRefused(const QString& targetPath) const

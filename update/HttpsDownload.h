@@ -31,7 +31,10 @@ class QWidget;
 // size the caller gives and the length the server sends. A transfer that
 // passes the expected size ends at once. A target name that is a symbolic
 // link is refused, so a download never writes outside the chosen folder.
-// Addresses are shown without their user name and password.
+// The package is asked for as it stands, and stored as sent: a reply the
+// server compresses anyway is neither unpacked nor spared the size checks.
+// Addresses are shown without their user name and password, and a failure to
+// write gives the system's reason.
 class HttpsDownload : public QObject
 {
     Q_OBJECT
@@ -79,12 +82,14 @@ private:
     void showProgressDialog(qint64 totalBytes);
     void ProgressDlgHide();
     void fail(Failure failure);
+    void failToWrite();
     bool successStatus() const;
     bool receivedWhole() const;
     bool storeReceived();
     void discardReceived();
     void reportFailure(Failure failure, const QString& networkError, const QString& targetPath) const;
     void showDownloadFailure(const QString& reason, const QString& targetPath) const;
+    void showSaveFailure(const QString& targetPath, const QString& reason) const;
     void reportInvalidUrl(const QString& urlString) const;
     void reportLinkRefused(const QString& targetPath) const;
     void showError(const QString& text, const QString& informativeText = QString()) const;
@@ -104,6 +109,8 @@ private:
     qint64 m_byteLimit = 0;
     qint64 m_receivedBytes = 0;
     Failure m_failure = Failure::None;
+    // The system's reason when the file could not be written or stored.
+    QString m_writeError;
     bool m_downloadSucessFlag = false;
     QTimer m_inactivityTimer;
     std::function<void(ProgressDialog&)> m_progressHook;

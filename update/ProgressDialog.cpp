@@ -1,5 +1,9 @@
 #include "ProgressDialog.h"
 
+#include "Dialogs.h"
+
+#include <QLabel>
+#include <QStyle>
 #include <QUrl>
 
 #include <limits>
@@ -11,12 +15,23 @@ int barUnits(qint64 bytes, bool inKiB)
 {
     return static_cast<int>(inKiB ? bytes / 1024 : bytes);
 }
+
+// The label shows the address, text from outside: as it is, never as markup or a link.
+QLabel* plainTextLabel(const QWidget* dialog)
+{
+    auto* label = new QLabel;
+    Dialogs::SetPlainText(label, QString());
+    label->setAlignment(Qt::Alignment(
+        dialog->style()->styleHint(QStyle::SH_ProgressDialog_TextLabelAlignment, nullptr, dialog)));
+    return label;
+}
 } // namespace
 
 ProgressDialog::ProgressDialog(const QUrl& url, QWidget* parent) : QProgressDialog(parent)
 {
     setWindowTitle(tr("Download Progress"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setLabel(plainTextLabel(this));
     setLabelText(tr("Downloading ") + tr("%1.").arg(url.toDisplayString(QUrl::RemoveUserInfo)));
     setMinimum(0);
     setValue(0);

@@ -1,6 +1,7 @@
 #include "HttpsDownload.h"
 #include "PeakResidentSize.h"
 #include "ProgressDialog.h"
+#include "RealDialogProbe.h"
 #include "ScriptedDialogs.h"
 #include "ServerInThread.h"
 #include "TestPki.h"
@@ -14,7 +15,12 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -68,6 +74,107 @@ qint64 streamedBodyEnd(const QString& path)
     return offset;
 }
 
+// Writes bit fields the way a compressed stream packs them: from the lowest bit of each byte up.
+class BitWriter
+{
+public:
+    void put(quint32 value, int bits)
+    {
+        m_pending |= value << m_pendingBits;
+        m_pendingBits += bits;
+        for (; m_pendingBits >= 8; m_pendingBits -= 8, m_pending >>= 8)
+            m_bytes.append(char(m_pending & 0xff));
+    }
+    // A code, which the stream stores from its highest bit down.
+    void putCode(quint32 code, int bits)
+    {
+        for (int bit = bits - 1; bit >= 0; --bit)
+            put((code >> bit) & 1, 1);
+    }
+    QByteArray bytes() const { return m_pendingBits > 0 ? m_bytes + char(m_pending) : m_bytes; }
+
+private:
+    QByteArray m_bytes;
+    quint32 m_pending = 0;
+    int m_pendingBits = 0;
+};
+
+QByteArray littleEndian32(quint32 value)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xff));
+    return bytes;
+}
+
+// A gzip body of 256 KiB that unpacks to kGzipUnpackedSize zero bytes: one literal zero,
+// then 2^20 copies of the 258 bytes before it, in a block with its own codes where a copy
+// takes two bits.
+const qint64 kGzipUnpackedSize = 1 + 258 * (qint64(1) << 20);
+const quint32 kGzipUnpackedCrc = 0x8e88a2ba; // CRC-32 of kGzipUnpackedSize zero bytes
+
+QByteArray gzipOfZeros()
+{
+    BitWriter deflate;
+    deflate.put(1, 1);         // the last block,
+    deflate.put(2, 2);         // with its own codes:
+    deflate.put(286 - 257, 5); // literals and lengths up to 285 (length 258),
+    deflate.put(1 - 1, 5);     // one distance code,
+    deflate.put(18 - 4, 4); // code length codes up to the 18th of the order 16, 17, 18, 0, 8, ... 2, 14, 1.
+    // In that order: a run of zeros (18) is coded 0, length 1 is coded 10 and length 2 is 11.
+    for (const int length : {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2})
+        deflate.put(length, 3);
+    // The code lengths: literal 0 and the end of block take 2 bits, length 258 and distance 1 one.
+    const auto zeroRun = [&deflate](int count) {
+        deflate.putCode(0, 1);
+        deflate.put(count - 11, 7);
+    };
+    deflate.putCode(0b11, 2); // literal 0
+    zeroRun(138);             // literals 1 to 138
+    zeroRun(117);             // literals 139 to 255
+    deflate.putCode(0b11, 2); // end of block
+    zeroRun(28);              // lengths 257 to 284
+    deflate.putCode(0b10, 2); // length 258
+    deflate.putCode(0b10, 2); // distance 1
+    // So literal 0 is coded 10, the end of block 11, and a copy of 258 bytes from 1 back 0 0.
+    deflate.putCode(0b10, 2);
+    for (int i = 0; i < (1 << 20); ++i)
+        deflate.put(0, 2);
+    deflate.putCode(0b11, 2);
+    return QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10) + deflate.bytes() +
+           littleEndian32(kGzipUnpackedCrc) + littleEndian32(quint32(kGzipUnpackedSize));
+}
+
+// Lowers this process's file size limit while it lives, with the signal that would end the
+// process ignored: a write past the limit then fails as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes) : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        if (getrlimit(RLIMIT_FSIZE, &m_limit) != 0)
+            return;
+        rlimit lowered = m_limit;
+        lowered.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (m_active)
+            setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    void (*m_oldHandler)(int);
+    rlimit m_limit{};
+    bool m_active = false;
+};
+
 } // namespace
 
 class TestHttpsDownload : public QObject
@@ -99,12 +206,17 @@ private slots:
     void cancelMidDownloadLeavesNothing();
     void existingTarget_data();
     void existingTarget();
-    void unwritableFolderReportsSaveFailure();
+    void saveFailureGivesPathAndReason_data();
+    void saveFailureGivesPathAndReason();
     void memoryFetchIsCapped_data();
     void memoryFetchIsCapped();
     void progressBarFitsLargeSizes_data();
     void progressBarFitsLargeSizes();
+    void progressLabelShowsAddressAsPlainText_data();
+    void progressLabelShowsAddressAsPlainText();
     void busyProgramHoldsNetworkBack();
+    void encodedReplyIsStoredAsSent_data();
+    void encodedReplyIsStoredAsSent();
 
 private:
     std::unique_ptr<HttpsDownload> newDownloader(bool showErrors) const;
@@ -321,47 +433,78 @@ void TestHttpsDownload::failsWithoutLeavingFile()
 
 void TestHttpsDownload::addressShownWithoutUserInfo_data()
 {
-    QTest::addColumn<QString>("userInfo");
-    QTest::addColumn<QString>("path");
+    // In the addresses, %1 stands for the test server's host and port.
+    QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("shownStart");
-    QTest::newRow("failed download") << "user:secret"
-                                     << "/missing.run"
-                                     << "Download failed: ";
-    QTest::newRow("password with a space") << "user:se%20cret"
-                                           << "/missing.run"
-                                           << "Download failed: ";
-    QTest::newRow("user name only") << "user"
-                                    << "/missing.run"
-                                    << "Download failed: ";
-    QTest::newRow("invalid address") << "user:secret"
-                                     << "/pkg/"
-                                     << "Invalid URL : ";
-    QTest::newRow("stored, progress label") << "user:secret"
-                                            << "/pkg/a.run"
-                                            << "Downloading ";
+    QTest::addColumn<QString>("shownAddress");
+    QTest::newRow("failed download") << "https://user:secret@%1/missing.run"
+                                     << "Download failed: "
+                                     << "https://%1/missing.run";
+    QTest::newRow("password with a space") << "https://user:se%20cret@%1/missing.run"
+                                           << "Download failed: "
+                                           << "https://%1/missing.run";
+    QTest::newRow("user name only") << "https://user@%1/missing.run"
+                                    << "Download failed: "
+                                    << "https://%1/missing.run";
+    QTest::newRow("invalid address") << "https://user:secret@%1/pkg/"
+                                     << "Invalid URL : "
+                                     << "https://%1/pkg/";
+    QTest::newRow("stored, progress label") << "https://user:secret@%1/pkg/a.run"
+                                            << "Downloading "
+                                            << "https://%1/pkg/a.run";
+    // Addresses that do not parse are shown from their host on.
+    QTest::newRow("at sign in the user name") << "https://us@er:secret@%1/pkg/"
+                                              << "Invalid URL : "
+                                              << "%1/pkg/";
+    QTest::newRow("at sign in the password") << "https://user:se@cret@%1/pkg/a.run"
+                                             << "Invalid URL : "
+                                             << "%1/pkg/a.run";
+    QTest::newRow("no scheme") << "user:secret@%1/pkg/"
+                               << "Invalid URL : "
+                               << "%1/pkg/";
+    QTest::newRow("backslashes") << "https:\\\\user:secret@%1/pkg/a.run"
+                                 << "Invalid URL : "
+                                 << "%1/pkg/a.run";
+    QTest::newRow("one slash") << "https:/user:secret@%1/pkg/a.run"
+                               << "Invalid URL : "
+                               << "%1/pkg/a.run";
+    QTest::newRow("space before the slashes") << "https: //user:secret@%1/pkg/a.run"
+                                              << "Invalid URL : "
+                                              << "%1/pkg/a.run";
+    QTest::newRow("slash in the password") << "https://user:se/cret@%1/pkg/a.run"
+                                           << "Invalid URL : "
+                                           << "%1/pkg/a.run";
+    QTest::newRow("hash in the password") << "https://user:se#cret@%1/pkg/a.run"
+                                          << "Invalid URL : "
+                                          << "%1/pkg/a.run";
+    QTest::newRow("line break in the password") << "https://user:se\ncret@%1/pkg/"
+                                                << "Invalid URL : "
+                                                << "https://%1/pkg/";
+    QTest::newRow("full-width at sign")
+        << QString::fromUtf8("https://user:secret\xef\xbc\xa0%1/pkg/a.run") << "Invalid URL : "
+        << "%1/pkg/a.run";
 }
 
 // Only the address without the user information is shown: in the progress
 // dialog, in a box, and inside the network module's error texts.
 void TestHttpsDownload::addressShownWithoutUserInfo()
 {
-    QFETCH(QString, userInfo);
-    QFETCH(QString, path);
+    QFETCH(QString, address);
     QFETCH(QString, shownStart);
+    QFETCH(QString, shownAddress);
     m_server->setRoute("/pkg/*", TestRoute::serving(payload(70000)));
-    const QString plainAddress = m_server->address(path);
-    const QString address = QString(plainAddress).replace("https://", "https://" + userInfo + "@");
+    const QString hostAndPort = "127.0.0.1:" + QString::number(m_server->serverPort());
 
     auto downloader = newDownloader(true);
     QStringList shown;
     downloader->setProgressHook([&shown](ProgressDialog& dialog) { shown << dialog.labelText(); });
     QString savePath = targetFolder();
-    downloader->downloadFile(address, savePath, "", 0);
+    downloader->downloadFile(address.arg(hostAndPort), savePath, "", 0);
     for (const MessageBoxRequest& box : m_dialogs->messages)
         shown << box.text << box.informativeText;
 
     const auto showsAddress = [&](const QString& text) {
-        return text.startsWith(shownStart) && text.contains(plainAddress);
+        return text.startsWith(shownStart) && text.contains(shownAddress.arg(hostAndPort));
     };
     QVERIFY2(std::any_of(shown.cbegin(), shown.cend(), showsAddress), qPrintable(shown.join('|')));
     for (const QString& text : shown)
@@ -611,18 +754,68 @@ void TestHttpsDownload::existingTarget()
     }
 }
 
-void TestHttpsDownload::unwritableFolderReportsSaveFailure()
+void TestHttpsDownload::saveFailureGivesPathAndReason_data()
 {
-    m_server->setRoute("/pkg/a.run", TestRoute::serving("data"));
-    auto downloader = newDownloader(true);
-    const QString missingFolder = m_root->filePath("missing");
-    QString savePath = missingFolder;
-    QVERIFY(!downloader->downloadFile(m_server->address("/pkg/a.run"), savePath, "", 0));
+    QTest::addColumn<QString>("situation");
+    // The most a file may hold (0: no limit); the package is three times as large.
+    QTest::addColumn<int>("sizeLimit");
+    QTest::addColumn<int>("systemError");
+    QTest::addColumn<bool>("beforeTransfer");
+    QTest::addColumn<QString>("entriesAfter");
+    QTest::newRow("missing folder") << "missing folder" << 0 << ENOENT << true << "target";
+    QTest::newRow("folder is a file") << "folder is a file" << 0 << ENOTDIR << true << "file,target";
+    QTest::newRow("read-only folder") << "read-only folder" << 0 << EACCES << true << "target";
+    QTest::newRow("file size limit reached partway") << "" << 100000 << EFBIG << false << "target";
+    // Smaller than a file's write buffer: its bytes still reach the system as they arrive.
+    QTest::newRow("small file over the size limit") << "" << 4096 << EFBIG << false << "target";
+    QTest::newRow("name taken by a folder meanwhile")
+        << "name taken" << 0 << EISDIR << false << "target,target/a.run";
+}
 
-    QCOMPARE(savePath, missingFolder);
-    QVERIFY(m_server->requests.isEmpty());
+// The file that was not stored and the system's reason, below the failure.
+void TestHttpsDownload::saveFailureGivesPathAndReason()
+{
+    QFETCH(QString, situation);
+    QFETCH(int, sizeLimit);
+    QFETCH(int, systemError);
+    QFETCH(bool, beforeTransfer);
+    QFETCH(QString, entriesAfter);
+    m_server->setRoute("/pkg/a.run", TestRoute::serving(payload(sizeLimit > 0 ? 3 * sizeLimit : 300000)));
+    QString folder = targetFolder();
+    if (situation == "missing folder") {
+        folder = m_root->filePath("missing");
+    } else if (situation == "folder is a file") {
+        folder = m_root->filePath("file");
+        writeFile(folder, "file");
+    } else if (situation == "read-only folder") {
+        QVERIFY(chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        if (access(QFile::encodeName(folder).constData(), W_OK) == 0)
+            QSKIP("Permission bits do not stop this user's writes.");
+    }
+    const QString target = QDir(folder).filePath("a.run");
+    auto downloader = newDownloader(true);
+    downloader->setProgressHook([&](ProgressDialog&) {
+        if (situation == "name taken")
+            QDir().mkpath(target);
+    });
+    std::unique_ptr<FileSizeLimit> limit;
+    if (sizeLimit > 0) {
+        limit = std::make_unique<FileSizeLimit>(sizeLimit);
+        QVERIFY(limit->active());
+    }
+    QString savePath = folder;
+    const bool stored = downloader->downloadFile(m_server->address("/pkg/a.run"), savePath, "", 0);
+    limit.reset();
+
+    QVERIFY(!stored);
+    QCOMPARE(savePath, beforeTransfer ? folder : target);
+    QCOMPARE(m_server->requests.isEmpty(), beforeTransfer);
+    QCOMPARE(folderEntries(), entriesAfter);
     QCOMPARE(m_dialogs->messages.size(), 1);
-    QCOMPARE(m_dialogs->messages.first().text, "Unable to save the file " + missingFolder + "/a.run");
+    const MessageBoxRequest& box = m_dialogs->messages.first();
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.text, "Unable to save the file " + target);
+    QCOMPARE(box.informativeText, Dialogs::PathAndReason(target, qt_error_string(systemError)));
 }
 
 void TestHttpsDownload::memoryFetchIsCapped_data()
@@ -675,6 +868,37 @@ void TestHttpsDownload::progressBarFitsLargeSizes()
     QCOMPARE(dialog.value(), value);
 }
 
+void TestHttpsDownload::progressLabelShowsAddressAsPlainText_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shownName");
+    QTest::newRow("escaped tag") << "/pkg/a&lt;b&gt;.run"
+                                 << "a&lt;b&gt;.run";
+    QTest::newRow("escaped image") << "/pkg/&lt;img%20src=/dev/zero&gt;.run"
+                                   << "&lt;img src=/dev/zero&gt;.run";
+}
+
+// The address is text from outside: the label shows it as it is, never as markup.
+void TestHttpsDownload::progressLabelShowsAddressAsPlainText()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, shownName);
+    m_server->setRoute("/pkg/*", TestRoute::serving(payload(70000)));
+
+    auto downloader = newDownloader(true);
+    QString shown;
+    bool shownAsGiven = false;
+    downloader->setProgressHook([&](ProgressDialog& dialog) {
+        shown = dialog.labelText();
+        shownAsGiven = ShowsAsGiven(&dialog, shown);
+    });
+    QString savePath = targetFolder();
+    QVERIFY(downloader->downloadFile(m_server->address(path), savePath, "", 70000));
+
+    QVERIFY2(shown.contains("/pkg/" + shownName), qPrintable(shown));
+    QVERIFY(shownAsGiven);
+}
+
 // A server faster than the program: while the program is busy, the network
 // waits instead of what arrives meanwhile piling up in memory.
 void TestHttpsDownload::busyProgramHoldsNetworkBack()
@@ -716,6 +940,47 @@ void TestHttpsDownload::busyProgramHoldsNetworkBack()
     QVERIFY2(growth <= 8 * kMiB, qPrintable(QString("grew by %1 MiB").arg(double(growth) / kMiB)));
     QVERIFY2(furthest > heldAt, "the progress bar moved on after the busy spell");
     QCOMPARE(streamedBodyEnd(savePath), size);
+}
+
+void TestHttpsDownload::encodedReplyIsStoredAsSent_data()
+{
+    QTest::addColumn<bool>("expectSentSize");
+    QTest::newRow("unpacked size expected") << false;
+    QTest::newRow("sent size expected") << true;
+}
+
+// A server that compresses the package although the download asks for it as it
+// stands: the bytes sent are what is counted, checked and stored, never unpacked.
+void TestHttpsDownload::encodedReplyIsStoredAsSent()
+{
+    QFETCH(bool, expectSentSize);
+    static const QByteArray body = gzipOfZeros();
+    TestRoute route = TestRoute::serving(body);
+    route.extraHeaders = "Content-Encoding: gzip\r\n";
+    m_server->setRoute("/pkg/zeros.run", route);
+    m_server->setRoute("/pkg/small.run", TestRoute::serving(payload(70000)));
+
+    // A first download brings up what every transfer shares.
+    auto downloader = newDownloader(true);
+    QString warmUpPath = targetFolder();
+    QVERIFY(downloader->downloadFile(m_server->address("/pkg/small.run"), warmUpPath, "", 0));
+    QVERIFY(QFile::remove(warmUpPath));
+    QString savePath = targetFolder();
+    const qint64 before = residentBytes();
+    PeakResidentSize peak;
+    const bool stored = downloader->downloadFile(m_server->address("/pkg/zeros.run"), savePath, "",
+                                                 expectSentSize ? body.size() : kGzipUnpackedSize);
+    const qint64 growth = peak.stop() - before;
+
+    QVERIFY2(growth <= 8 * kMiB, qPrintable(QString("grew by %1 MiB").arg(double(growth) / kMiB)));
+    QCOMPARE(stored, expectSentSize);
+    if (stored) {
+        QCOMPARE(fileContent(savePath), body);
+        return;
+    }
+    QCOMPARE(folderEntries(), QString("target"));
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages.first().text, QString("Download failed: The file is incomplete."));
 }
 
 QTEST_MAIN(TestHttpsDownload)
