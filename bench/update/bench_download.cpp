@@ -61,13 +61,12 @@ void BM_Download(benchmark::State& state)
         QString savePath = folder.path();
         if (busyMs > 0)
             QTimer::singleShot(kBusyAfterMs, [busyMs] { QThread::msleep(busyMs); });
-        const qint64 before = residentBytes();
         PeakResidentSize peak;
         QElapsedTimer clock;
         clock.start();
         const bool stored = downloader.downloadFile(server.address("/pkg/package.run"), savePath, "", size);
         seconds += clock.elapsed() / 1000.0;
-        growth = std::max(growth, double(peak.stop() - before) / kMiB);
+        growth = std::max(growth, double(peak.growth()) / kMiB);
         QFile::remove(savePath);
         if (!stored) {
             state.SkipWithError("the download failed");

@@ -608,12 +608,11 @@ void TestMainWindow::refusedOpenShowsNamesAsGiven()
         shownAsGiven = ShowsAsGiven(box, details);
         box->button(QMessageBox::Ok)->click();
     });
-    const qint64 before = residentBytes();
     PeakResidentSize peak;
 
     Entry(ProjectMenu, OpenEntry)->trigger();
 
-    QVERIFY(peak.stop() - before < 64 * 1024 * 1024);
+    QVERIFY(peak.growth() < kMostDialogGrowthBytes);
     QCOMPARE(Texts(dialogs.messages), QStringList{"MCU in file not supported."});
     QCOMPARE(details, path + "\nSeries in the file: \"<a href=\"https://example.invalid/\">click here</a>\"");
     QVERIFY(shownAsGiven);

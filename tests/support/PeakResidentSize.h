@@ -19,26 +19,32 @@ inline qint64 residentBytes()
     return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
-// The largest resident size of this process while the object lives, sampled
-// from a thread of its own so that it goes on while the event loop is held.
+// How far the resident size of this process rises above its size at the
+// start while the object lives, sampled from a thread of its own so that it
+// goes on while the event loop is held.
 class PeakResidentSize
 {
 public:
-    PeakResidentSize() : m_sampler([this] { sample(); }) {}
+    PeakResidentSize() : m_start(residentBytes()), m_sampler([this] { sample(); }) {}
     ~PeakResidentSize() { stop(); }
     PeakResidentSize(const PeakResidentSize&) = delete;
     PeakResidentSize& operator=(const PeakResidentSize&) = delete;
 
-    // Ends the sampling; the peak so far.
-    qint64 stop()
+    // Ends the sampling; the peak so far less the size at the start.
+    qint64 growth()
+    {
+        stop();
+        return m_peak - m_start;
+    }
+
+private:
+    void stop()
     {
         m_stopped = true;
         if (m_sampler.joinable())
             m_sampler.join();
-        return m_peak;
     }
 
-private:
     void sample()
     {
         while (!m_stopped) {
@@ -47,6 +53,7 @@ private:
         }
     }
 
+    const qint64 m_start;
     std::atomic<bool> m_stopped{false};
     std::atomic<qint64> m_peak{0};
     std::thread m_sampler;

@@ -8,6 +8,10 @@
 
 #include <functional>
 
+// What showing a box may add to the memory: more than a box needs, far less
+// than an image read from an endless file.
+constexpr qint64 kMostDialogGrowthBytes = 64 * 1024 * 1024;
+
 // Runs `act` on each modal window that comes up while it lives, once per window.
 class ModalAnswerer
 {

@@ -220,6 +220,7 @@ private slots:
 
 private:
     std::unique_ptr<HttpsDownload> newDownloader(bool showErrors) const;
+    bool warmedUp(HttpsDownload& downloader, const QString& address) const;
     QString folderEntries() const;
     QString targetFolder() const { return m_root->filePath("target"); }
 
@@ -271,6 +272,15 @@ std::unique_ptr<HttpsDownload> TestHttpsDownload::newDownloader(bool showErrors)
 
 // Everything below the temporary root, so a file written outside the target
 // folder or a temporary file left behind shows up too.
+// A first download, removed again, brings up what every transfer shares
+// (threads, TLS, the dialog's window), so that the memory growth measured
+// afterwards is what the next transfer holds.
+bool TestHttpsDownload::warmedUp(HttpsDownload& downloader, const QString& address) const
+{
+    QString warmUpPath = targetFolder();
+    return downloader.downloadFile(address, warmUpPath, "", 0) && QFile::remove(warmUpPath);
+}
+
 QString TestHttpsDownload::folderEntries() const
 {
     QStringList entries;
@@ -913,12 +923,8 @@ void TestHttpsDownload::busyProgramHoldsNetworkBack()
     route.streamedSize = 4 * kMiB;
     server.setRoute("/pkg/small.run", route);
 
-    // A first download brings up what every transfer shares (threads, TLS, the dialog's
-    // window), so that the growth measured below is what the large one holds.
     auto downloader = newDownloader(true);
-    QString warmUpPath = targetFolder();
-    QVERIFY(downloader->downloadFile(server.address("/pkg/small.run"), warmUpPath, "", 0));
-    QVERIFY(QFile::remove(warmUpPath));
+    QVERIFY(warmedUp(*downloader, server.address("/pkg/small.run")));
     int heldAt = 0;
     int furthest = 0;
     // At the maximum the dialog resets its bar, so the furthest value seen tells how far it moved.
@@ -930,10 +936,9 @@ void TestHttpsDownload::busyProgramHoldsNetworkBack()
         }
     });
     QString savePath = targetFolder();
-    const qint64 before = residentBytes();
     PeakResidentSize peak;
     const bool stored = downloader->downloadFile(server.address("/pkg/big.run"), savePath, "", size);
-    const qint64 growth = peak.stop() - before;
+    const qint64 growth = peak.growth();
 
     QVERIFY(stored);
     QVERIFY(heldAt > 0);
@@ -960,17 +965,13 @@ void TestHttpsDownload::encodedReplyIsStoredAsSent()
     m_server->setRoute("/pkg/zeros.run", route);
     m_server->setRoute("/pkg/small.run", TestRoute::serving(payload(70000)));
 
-    // A first download brings up what every transfer shares.
     auto downloader = newDownloader(true);
-    QString warmUpPath = targetFolder();
-    QVERIFY(downloader->downloadFile(m_server->address("/pkg/small.run"), warmUpPath, "", 0));
-    QVERIFY(QFile::remove(warmUpPath));
+    QVERIFY(warmedUp(*downloader, m_server->address("/pkg/small.run")));
     QString savePath = targetFolder();
-    const qint64 before = residentBytes();
     PeakResidentSize peak;
     const bool stored = downloader->downloadFile(m_server->address("/pkg/zeros.run"), savePath, "",
                                                  expectSentSize ? body.size() : kGzipUnpackedSize);
-    const qint64 growth = peak.stop() - before;
+    const qint64 growth = peak.growth();
 
     QVERIFY2(growth <= 8 * kMiB, qPrintable(QString("grew by %1 MiB").arg(double(growth) / kMiB)));
     QCOMPARE(stored, expectSentSize);

@@ -5,19 +5,11 @@
 #include "PeakResidentSize.h"
 #include "RealDialogProbe.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
-
-namespace
-{
-// More than a box needs, far less than an image read from an endless file.
-constexpr qint64 kMostGrowthBytes = 64 * 1024 * 1024;
-} // namespace
 
 class TestDialogs : public QObject
 {
@@ -132,12 +124,11 @@ void TestDialogs::outsideTextShownAsGiven()
         detailsShown = ShowsAsGiven(modal, request.informativeText);
         qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
     });
-    const qint64 before = residentBytes();
     PeakResidentSize peak;
 
     QCOMPARE(Dialogs::instance().message(request), QMessageBox::Ok);
 
-    QVERIFY(peak.stop() - before < kMostGrowthBytes);
+    QVERIFY(peak.growth() < kMostDialogGrowthBytes);
     QVERIFY(textShown);
     QVERIFY(detailsShown);
 }

@@ -6,13 +6,11 @@
 #include "RealDialogProbe.h"
 #include "kv58resources.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 class TestOverwritePrompt : public QObject
@@ -42,11 +40,8 @@ void TestOverwritePrompt::realPromptAppliesItsCheckBox()
     model.Set_GenerateCodeMode(MODE_USER_BUTTON);
 
     QStringList seen;
-    QTimer answerer;
-    connect(&answerer, &QTimer::timeout, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    const ModalAnswerer answerer([&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
         QStringList labels;
         for (QLabel* label : box->findChildren<QLabel*>())
             labels << label->text();
@@ -56,9 +51,7 @@ void TestOverwritePrompt::realPromptAppliesItsCheckBox()
         check->setChecked(true);
         box->button(QMessageBox::Yes)->click();
     });
-    answerer.start(20);
     const bool generated = model.GenerateCode(dir.filePath("inc"), dir.filePath("src"), "kv58f712");
-    answerer.stop();
     KV58OverwritePrompt::setInstance(nullptr);
 
     QVERIFY(generated);
@@ -92,12 +85,11 @@ void TestOverwritePrompt::fileNameShownAsGiven()
         shown = ShowsAsGiven(modal, request.text);
         qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
     });
-    const qint64 before = residentBytes();
     PeakResidentSize peak;
 
     QVERIFY(OverwriteMessageBox().ask(request).yes);
 
-    QVERIFY(peak.stop() - before < 64 * 1024 * 1024);
+    QVERIFY(peak.growth() < kMostDialogGrowthBytes);
     QVERIFY(shown);
 }
 
