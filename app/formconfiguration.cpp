@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -32,6 +33,8 @@ const char kActiveButtonStyle[] = "background-color: rgb(57, 169, 220); color: w
 const char kInactiveButtonStyle[] = "background-color: rgb(0, 32, 82); color: white";
 const char kWindowIcon[] = ":/image/KV58_tool_CRM.ico.ico";
 const QSize kLeastSize(1000, 800);
+// How long the window's state and geometry keep still before the restored window is fitted.
+const int kRestoredFitDelayMs = 100;
 
 QFont TitleFont()
 {
@@ -40,8 +43,11 @@ QFont TitleFont()
 } // namespace
 
 FormConfiguration::FormConfiguration(QWidget* parent, KV58PLLConfig* workspace)
-    : QWidget(parent), m_main_VBoxlayout(new QVBoxLayout(this))
+    : QWidget(parent), m_main_VBoxlayout(new QVBoxLayout(this)), m_restoredFit(new QTimer(this))
 {
+    m_restoredFit->setSingleShot(true);
+    m_restoredFit->setInterval(kRestoredFitDelayMs);
+    connect(m_restoredFit, &QTimer::timeout, this, &FormConfiguration::KeepRestoredWindowOnScreen);
     setWindowIcon(QIcon(kWindowIcon));
     CreateActions();
     CreateMenuBar();
@@ -84,13 +90,47 @@ void FormConfiguration::FitMinimumSizeToScreen()
     setMinimumSize(least);
 }
 
+// A window shown neither maximized, full screen nor minimized whose frame runs
+// past the screen's available area is made to fit it: its size leaves room for
+// the frame, and its frame is placed on the area. The window manager restores a
+// maximized window to the size it had before its frame was known, which is too
+// tall for a laptop screen once the title bar is added. A window that fits is
+// left where it is, so that the user may move it partly off the screen.
+void FormConfiguration::KeepRestoredWindowOnScreen()
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn || !isVisible() ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QRect available = shownOn->availableGeometry();
+    const QRect framed = frameGeometry();
+    if (framed.width() <= available.width() && framed.height() <= available.height())
+        return;
+    const QSize frame = framed.size() - size();
+    const QSize fitting = size().boundedTo(available.size() - frame);
+    const QSize fittingFramed = fitting + frame;
+    const QPoint frameOnArea(
+        qBound(available.left(), framed.left(), available.right() + 1 - fittingFramed.width()),
+        qBound(available.top(), framed.top(), available.bottom() + 1 - fittingFramed.height()));
+    // One request for both, so that the window manager draws its frame around the new size.
+    setGeometry(QRect(frameOnArea + (geometry().topLeft() - framed.topLeft()), fitting));
+}
+
+// The window manager tells the window its new state and its new geometry in
+// either order: a window being maximized can have its new size while it still
+// counts as restored. The check waits until both have come.
+void FormConfiguration::FitToScreen()
+{
+    FitMinimumSizeToScreen();
+    m_restoredFit->start();
+}
+
 void FormConfiguration::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (QWindow* window = windowHandle())
-        connect(window, &QWindow::screenChanged, this, &FormConfiguration::FitMinimumSizeToScreen,
-                Qt::UniqueConnection);
-    FitMinimumSizeToScreen();
+        connect(window, &QWindow::screenChanged, this, &FormConfiguration::FitToScreen, Qt::UniqueConnection);
+    FitToScreen();
 }
 
 // The window manager frames the window only after it is shown, and the frame
@@ -99,13 +139,20 @@ void FormConfiguration::showEvent(QShowEvent* event)
 void FormConfiguration::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    FitMinimumSizeToScreen();
+    FitToScreen();
 }
 
 void FormConfiguration::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    FitMinimumSizeToScreen();
+    FitToScreen();
+}
+
+void FormConfiguration::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        FitToScreen();
 }
 
 QAction* FormConfiguration::NewAction(bool checkable, void (FormConfiguration::*slot)())

@@ -15,6 +15,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QTimer;
 class QTranslator;
 class QVBoxLayout;
 
@@ -60,6 +61,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateActions();
@@ -68,6 +70,8 @@ private:
     void CreateTopLayout();
     void CreateMainFuncLayout();
     void FitMinimumSizeToScreen();
+    void KeepRestoredWindowOnScreen();
+    void FitToScreen();
     void ShowPage(bool codeView);
     void UpdateClockConfigCaption();
     bool Confirm(QMessageBox::Icon icon, const QString& text);
@@ -81,6 +85,7 @@ private:
     QString m_MCUSerials;
 
     QVBoxLayout* m_main_VBoxlayout;
+    QTimer* m_restoredFit;
     QHBoxLayout* m_Title_HBoxLayout;
     QLabel* m_picTitle_Label;
     QGroupBox* m_Title_GroupBox;

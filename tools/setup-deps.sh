@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
-    libqscintilla2-qt5-dev qttranslations5-l10n fonts-liberation fonts-wqy-microhei xvfb xauth x11-utils openbox openssl)
+    libqscintilla2-qt5-dev qttranslations5-l10n fonts-liberation fonts-wqy-microhei xvfb xauth x11-utils openbox wmctrl openssl)
 if [ "${WITH_BENCH:-0}" = 1 ]; then
     packages+=(libbenchmark-dev)
 fi

@@ -1,7 +1,7 @@
 // The real program on a real X display (Xvfb): it starts in each language and
 // shows its main window with its title, at no less than its minimum size, and
 // on a laptop screen the whole window lies on the screen, the frame that a
-// window manager (openbox) draws around the maximized window included.
+// window manager (openbox) draws around it included, maximized and restored.
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -26,6 +26,7 @@ const int kLaunches = 2;
 const int kSettleMs = 500;
 const QSize kDesktopScreen(1280, 1024);
 const QSize kLaptopScreen(1366, 768);
+const QSize kSmallLaptopScreen(1280, 720);
 
 // Where the program's main window lies in root coordinates: the window itself, and
 // the top-level window that holds it, which is the window manager's frame where
@@ -127,6 +128,8 @@ bool DisplayAnswers(const QString& display)
 
 struct Launch {
     Placement placement;
+    // The window manager was asked to restore the window from maximized.
+    bool restored = false;
     QByteArray output;
 };
 
@@ -156,7 +159,7 @@ private:
     void StartDisplay(const QSize& screen, bool managed);
     void StartWindowManager(Display& display);
     const Display& DisplayOf(const QSize& screen, bool managed) const;
-    Launch LaunchProgram(const Display& display, const QString& locale) const;
+    Launch LaunchProgram(const Display& display, const QString& locale, bool restore) const;
 
     std::vector<Display> m_displays;
 };
@@ -164,14 +167,15 @@ private:
 void TestStartup::initTestCase()
 {
     // Missing tools fail the test: a skip would count as a pass and hide that the program never ran.
-    for (const char* tool : {"Xvfb", "xwininfo", "xprop", "openbox"})
-        QVERIFY2(
-            !QStandardPaths::findExecutable(tool).isEmpty(),
-            qPrintable(QString("%1 is needed (packages xvfb, x11-utils, openbox; ./test.sh installs them)")
-                           .arg(tool)));
+    for (const char* tool : {"Xvfb", "xwininfo", "xprop", "openbox", "wmctrl"})
+        QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
+                 qPrintable(QString("%1 is needed (packages xvfb, x11-utils, openbox, wmctrl; ./test.sh "
+                                    "installs them)")
+                                .arg(tool)));
     StartDisplay(kDesktopScreen, false);
     StartDisplay(kLaptopScreen, false);
     StartDisplay(kLaptopScreen, true);
+    StartDisplay(kSmallLaptopScreen, true);
 }
 
 // Xvfb picks a free display and writes its number to standard output. It must not reset
@@ -236,28 +240,26 @@ void TestStartup::windowAppears_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<bool>("managed");
-    QTest::newRow("English") << "en_US.UTF-8" << kDesktopScreen << false;
-    QTest::newRow("Chinese") << "zh_CN.UTF-8" << kDesktopScreen << false;
-    QTest::newRow("English, laptop screen") << "en_US.UTF-8" << kLaptopScreen << false;
-    QTest::newRow("English, laptop screen, window manager") << "en_US.UTF-8" << kLaptopScreen << true;
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("English") << "en_US.UTF-8" << kDesktopScreen << false << false;
+    QTest::newRow("Chinese") << "zh_CN.UTF-8" << kDesktopScreen << false << false;
+    QTest::newRow("English, laptop screen") << "en_US.UTF-8" << kLaptopScreen << false << false;
+    QTest::newRow("English, laptop screen, window manager")
+        << "en_US.UTF-8" << kLaptopScreen << true << false;
+    QTest::newRow("English, laptop screen, window manager, restored")
+        << "en_US.UTF-8" << kLaptopScreen << true << true;
+    QTest::newRow("English, 1280 x 720, window manager")
+        << "en_US.UTF-8" << kSmallLaptopScreen << true << false;
+    QTest::newRow("English, 1280 x 720, window manager, restored")
+        << "en_US.UTF-8" << kSmallLaptopScreen << true << true;
 }
 
-Launch TestStartup::LaunchProgram(const Display& display, const QString& locale) const
+namespace
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.insert("DISPLAY", display.name);
-    environment.insert("LANG", locale);
-    environment.insert("LANGUAGE", locale.section('.', 0, 0));
-    environment.insert("LC_ALL", locale);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(KV58_CLOCK_EXE, QStringList());
-    Launch launch;
-    if (!program.waitForStarted())
-        return launch;
-
+// Waits until the program's window has kept its placement for the settle time
+// of the display, or until the time is up or the program has ended.
+void Settle(QProcess& program, const Display& display, Launch& launch)
+{
     QElapsedTimer clock;
     clock.start();
     QElapsedTimer still;
@@ -272,6 +274,42 @@ Launch TestStartup::LaunchProgram(const Display& display, const QString& locale)
             break;
         }
     }
+}
+
+// Un-maximizes the window through the window manager, as a double click on its title bar does.
+bool Restore(const Display& display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display.name);
+    QProcess wmctrl;
+    wmctrl.setProcessEnvironment(environment);
+    wmctrl.start("wmctrl", {"-r", kTitle, "-b", "remove,maximized_vert,maximized_horz"});
+    return wmctrl.waitForFinished(3000) && wmctrl.exitStatus() == QProcess::NormalExit &&
+           wmctrl.exitCode() == 0;
+}
+
+} // namespace
+
+Launch TestStartup::LaunchProgram(const Display& display, const QString& locale, bool restore) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("DISPLAY", display.name);
+    environment.insert("LANG", locale);
+    environment.insert("LANGUAGE", locale.section('.', 0, 0));
+    environment.insert("LC_ALL", locale);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(KV58_CLOCK_EXE, QStringList());
+    Launch launch;
+    if (!program.waitForStarted())
+        return launch;
+    Settle(program, display, launch);
+    if (restore && launch.placement.Found()) {
+        launch.restored = Restore(display);
+        Settle(program, display, launch);
+    }
     launch.output = program.readAll();
     program.terminate();
     program.waitForFinished(3000);
@@ -283,16 +321,18 @@ void TestStartup::windowAppears()
     QFETCH(QString, locale);
     QFETCH(QSize, screen);
     QFETCH(bool, managed);
+    QFETCH(bool, restored);
     const Display& display = DisplayOf(screen, managed);
     // A display that answered a moment ago can still refuse one connection on a loaded
     // machine; a second launch tells that apart from a program that never shows.
     Launch launch;
     for (int attempt = 0; attempt < kLaunches && !launch.placement.Found(); ++attempt) {
         QVERIFY2(DisplayAnswers(display.name), display.log->readAll().constData());
-        launch = LaunchProgram(display, locale);
+        launch = LaunchProgram(display, locale, restored);
     }
     const Placement& placement = launch.placement;
     QVERIFY2(placement.Found(), launch.output.constData());
+    QCOMPARE(launch.restored, restored);
     const QString where = Describe(placement);
     // 1000 x 800 wherever the screen holds it with the frame, and all of the window
     // with its frame on the screen.
@@ -300,9 +340,12 @@ void TestStartup::windowAppears()
     QVERIFY2(placement.window.width() >= std::min(1000, screen.width() - frame.width()), qPrintable(where));
     QVERIFY2(placement.window.height() >= std::min(800, screen.height() - frame.height()), qPrintable(where));
     QVERIFY2(QRect(QPoint(0, 0), screen).contains(placement.framed), qPrintable(where));
-    // The window manager keeps it maximized: with its frame it fills the screen.
-    if (managed)
+    // The window manager keeps it maximized: with its frame it fills the screen. Restored,
+    // it is narrower than the screen.
+    if (managed && !restored)
         QCOMPARE(Describe(placement.framed), Describe(QRect(QPoint(0, 0), screen)));
+    if (restored)
+        QVERIFY2(placement.framed.width() < screen.width(), qPrintable(where));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
