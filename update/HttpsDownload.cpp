@@ -147,10 +147,10 @@ QUrl HttpsDownload::httpsUrl(const QString& urlString) const
 
 bool HttpsDownload::confirmOverwrite(const QString& targetPath) const
 {
-    const auto answer = Dialogs::show(QMessageBox::Question, tr("Overwrite Existing File"),
-                                      targetPath + tr(" already exists in the current directory. Overwrite?"),
-                                      {{QMessageBox::Ok, tr("Ok")}, {QMessageBox::Cancel, tr("Cancel")}},
-                                      QMessageBox::Cancel);
+    const auto answer = Dialogs::show(
+        QMessageBox::Question, tr("Overwrite Existing File"),
+        Dialogs::ShownPath(targetPath) + tr(" already exists in the current directory. Overwrite?"),
+        {{QMessageBox::Ok, tr("Ok")}, {QMessageBox::Cancel, tr("Cancel")}}, QMessageBox::Cancel);
     return answer == QMessageBox::Ok;
 }
 
@@ -354,13 +354,14 @@ void HttpsDownload::reportFailure(Failure failure, const QString& networkError,
 // The reason, and the file that was not stored below it.
 void HttpsDownload::showDownloadFailure(const QString& reason, const QString& targetPath) const
 {
-    showError(tr("Download failed: ") + reason, QDir::toNativeSeparators(targetPath));
+    showError(tr("Download failed: ") + reason, Dialogs::ShownPath(targetPath));
 }
 
 // The file that was not stored, and the system's reason below it.
 void HttpsDownload::showSaveFailure(const QString& targetPath, const QString& reason) const
 {
-    showError(tr("Unable to save the file ") + targetPath, Dialogs::PathAndReason(targetPath, reason));
+    showError(tr("Unable to save the file ") + Dialogs::ShownPath(targetPath),
+              Dialogs::PathAndReason(targetPath, reason));
 }
 
 void HttpsDownload::reportInvalidUrl(const QString& urlString) const
@@ -372,7 +373,8 @@ void HttpsDownload::reportInvalidUrl(const QString& urlString) const
 void HttpsDownload::reportLinkRefused(const QString& targetPath) const
 {
     if (m_showErrorInfoFlag)
-        showError(tr("Unable to save the file ") + targetPath, tr("The name is a symbolic link."));
+        showError(tr("Unable to save the file ") + Dialogs::ShownPath(targetPath),
+                  tr("The name is a symbolic link."));
 }
 
 void HttpsDownload::showError(const QString& text, const QString& informativeText) const

@@ -3,7 +3,6 @@
 #include "Dialogs.h"
 #include "UpdateManifest.h"
 
-#include <QDir>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -120,8 +119,9 @@ bool OnlineUpdate::askToDownload() const
 
 void OnlineUpdate::showStored(const QString& storedPath, const QString& folder) const
 {
-    const QString text = tr("Download succeeded, storage location: ") + QLatin1Char('\n') + storedPath;
+    const QString text =
+        tr("Download succeeded, storage location: ") + QLatin1Char('\n') + Dialogs::ShownPath(storedPath);
     if (!Dialogs::offerFolder(tr("Information"), text, tr(" Open Folder  "), tr("OK"), folder))
         Dialogs::showDetailed(QMessageBox::Critical, tr("Error"), tr("Can't open folder!"),
-                              QDir::toNativeSeparators(folder), {{QMessageBox::Ok, tr("Ok")}});
+                              Dialogs::ShownPath(folder), {{QMessageBox::Ok, tr("Ok")}});
 }

@@ -14,6 +14,21 @@ namespace
 Dialogs* g_override = nullptr;
 const char kCodeSampleFolder[] = "/Code_Sample";
 
+// Characters that would start a line, turn the text around or hide.
+bool IsHiddenOrLayout(uint character)
+{
+    switch (QChar::category(character)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsWritableFolder(const QString& path)
 {
     return QDir().mkpath(path) && QFileInfo(path).isWritable();
@@ -22,6 +37,29 @@ bool IsWritableFolder(const QString& path)
 // A placeholder that makes the box create its informative label, so that the
 // label is plain before the real text reaches it.
 const QString kPlainPlaceholder = QStringLiteral(" ");
+
+// While a file dialog is open, the boxes Qt's dialog raises itself (the
+// question before a file is replaced or deleted, "File not found") quote the
+// names of files. Their labels are made plain as they join the box, before the
+// box gives them their text, so no name is read as markup.
+class PlainQtBoxes : public QObject
+{
+public:
+    PlainQtBoxes() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PlainQtBoxes() override { QCoreApplication::instance()->removeEventFilter(this); }
+    PlainQtBoxes(const PlainQtBoxes&) = delete;
+    PlainQtBoxes& operator=(const PlainQtBoxes&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && qobject_cast<QMessageBox*>(watched)) {
+            if (auto* label = qobject_cast<QLabel*>(static_cast<QChildEvent*>(event)->child()))
+                Dialogs::SetPlainText(label, label->text());
+        }
+        return false;
+    }
+};
 
 MessageBoxRequest Request(QMessageBox::Icon icon, const QString& title, const QString& text,
                           const QVector<QPair<QMessageBox::StandardButton, QString>>& buttons)
@@ -69,6 +107,7 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QSt
 QString Dialogs::askSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                                  const QString& filter, const QString& defaultSuffix)
 {
+    const PlainQtBoxes plainBoxes;
     QFileDialog dialog(parent, caption, proposed, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
@@ -80,11 +119,13 @@ QString Dialogs::askSaveFileName(QWidget* parent, const QString& caption, const 
 QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QString& dir,
                               const QString& filter)
 {
+    const PlainQtBoxes plainBoxes;
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
 QString Dialogs::existingDirectory(QWidget* parent, const QString& caption, const QString& dir)
 {
+    const PlainQtBoxes plainBoxes;
     return QFileDialog::getExistingDirectory(parent, caption, dir);
 }
 
@@ -125,7 +166,24 @@ void Dialogs::SetPlainText(QLabel* label, const QString& text)
 
 QString Dialogs::PathAndReason(const QString& path, const QString& reason)
 {
-    return QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason;
+    return ShownPath(path) + QLatin1Char('\n') + reason;
+}
+
+// A file's name may hold any character but '/' and NUL: shown as it stands, a
+// name could add lines of its own to a box or reverse the text after it.
+QString Dialogs::ShownPath(const QString& path)
+{
+    return OneLine(QDir::toNativeSeparators(path));
+}
+
+QString Dialogs::OneLine(const QString& text)
+{
+    QVector<uint> characters = text.toUcs4();
+    for (uint& character : characters) {
+        if (IsHiddenOrLayout(character))
+            character = QChar::ReplacementCharacter;
+    }
+    return QString::fromUcs4(characters.constData(), characters.size());
 }
 
 Dialogs& Dialogs::instance()

@@ -55,6 +55,12 @@ public:
     static QString WithDefaultSuffix(const QString& name, const QString& suffix);
     // The informative text of a failure: a file or folder, then the reason on its own line.
     static QString PathAndReason(const QString& path, const QString& reason);
+    // A path as the boxes quote it: native separators, on one line (OneLine).
+    static QString ShownPath(const QString& path);
+    // `text` with every character that would start a line, turn the text around
+    // or hide (controls, format characters, line and paragraph separators, lone
+    // surrogates) shown as the replacement character U+FFFD.
+    static QString OneLine(const QString& text);
     // Shows `text` in `label` as given: never read as markup, no link opened.
     static void SetPlainText(QLabel* label, const QString& text);
 

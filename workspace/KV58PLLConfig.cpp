@@ -15,21 +15,6 @@
 
 namespace
 {
-// Characters that would start a line, turn the text around or hide: shown as a mark.
-bool IsHiddenOrLayout(uint character)
-{
-    switch (QChar::category(character)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A name of any length may stand in a file: its first characters are enough to
 // recognise it. They are cut whole, and characters that would add lines or
 // reverse the text around them are shown as a visible mark.
@@ -40,11 +25,7 @@ QString ShownName(const QString& found)
     QVector<uint> characters = found.left(2 * kShownLength + 1).toUcs4();
     const bool cut = characters.size() > kShownLength;
     characters.resize(qMin(characters.size(), kShownLength));
-    for (uint& character : characters) {
-        if (IsHiddenOrLayout(character))
-            character = QChar::ReplacementCharacter;
-    }
-    QString shown = QString::fromUcs4(characters.constData(), characters.size());
+    const QString shown = Dialogs::OneLine(QString::fromUcs4(characters.constData(), characters.size()));
     return cut ? shown + QChar(0x2026) : shown;
 }
 } // namespace

@@ -466,7 +466,7 @@ void ClockTreePage::ShowCodeFiles(const QString& folder, const QString& prefix) 
         text += file + "\n";
     if (!Dialogs::offerFolder(PageText("Information"), text, PageText(" Open Folder  "), PageText("OK"),
                               folder))
-        ShowError(PageText("Can't open folder!"), QDir::toNativeSeparators(folder));
+        ShowError(PageText("Can't open folder!"), Dialogs::ShownPath(folder));
 }
 
 void ClockTreePage::mousePressEvent(QMouseEvent* event)

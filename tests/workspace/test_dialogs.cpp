@@ -1,12 +1,17 @@
 // The dialog layer with the real Qt dialogs: the save dialog's default suffix,
 // a message box's details, default button and escape button, and texts from
-// outside shown as they are.
+// outside shown as they are, in the program's boxes and in the ones Qt's file
+// dialog raises.
 #include "Dialogs.h"
 #include "PeakResidentSize.h"
 #include "RealDialogProbe.h"
 
+#include <QAction>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,7 +27,34 @@ private slots:
     void messageBoxKeys();
     void outsideTextShownAsGiven_data();
     void outsideTextShownAsGiven();
+    void fileDialogBoxesShowNamesAsGiven_data();
+    void fileDialogBoxesShowNamesAsGiven();
 };
+
+namespace
+{
+// The boxes Qt's file dialog raises with a file's name in them.
+enum class FileDialogBox { Replace, Delete, NotFound };
+
+// What each box says, in Qt's own words.
+QString FileDialogBoxText(FileDialogBox box, const QString& name)
+{
+    switch (box) {
+    case FileDialogBox::Replace:
+        return QString("%1 already exists.\nDo you want to replace it?").arg(name);
+    case FileDialogBox::Delete:
+        return QString("Are you sure you want to delete '%1'?").arg(name);
+    case FileDialogBox::NotFound:
+        return QString("%1\nFile not found.\nPlease verify the correct file name was given.").arg(name);
+    }
+    return QString();
+}
+
+// A box shows at once; reading an image from an endless file takes many seconds.
+const qint64 kMostBoxDelayMs = 3000;
+} // namespace
+
+Q_DECLARE_METATYPE(FileDialogBox)
 
 void TestDialogs::saveDialogAddsTheDefaultSuffix_data()
 {
@@ -131,6 +163,108 @@ void TestDialogs::outsideTextShownAsGiven()
     QVERIFY(peak.growth() < kMostDialogGrowthBytes);
     QVERIFY(textShown);
     QVERIFY(detailsShown);
+}
+
+void TestDialogs::fileDialogBoxesShowNamesAsGiven_data()
+{
+    const QString image = "<img src=&#47;dev&#47;zero>.QCFG";
+    // Typed, a name with quotes would be taken as a list of names: it is picked from the list.
+    const QString quotedImage = "<img src=\"&#47;dev&#47;zero\">.QCFG";
+    const QString boldTag = "a<b>b.QCFG";
+    QTest::addColumn<FileDialogBox>("box");
+    QTest::addColumn<bool>("picked");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("replace, typed image") << FileDialogBox::Replace << false << image;
+    QTest::newRow("replace, typed bold tag") << FileDialogBox::Replace << false << boldTag;
+    QTest::newRow("replace, picked quoted image") << FileDialogBox::Replace << true << quotedImage;
+    QTest::newRow("delete, image") << FileDialogBox::Delete << true << image;
+    QTest::newRow("delete, quoted image") << FileDialogBox::Delete << true << quotedImage;
+    QTest::newRow("delete, bold tag") << FileDialogBox::Delete << true << boldTag;
+    QTest::newRow("not found, image") << FileDialogBox::NotFound << false << image;
+    QTest::newRow("not found, bold tag") << FileDialogBox::NotFound << false << boldTag;
+}
+
+namespace
+{
+// Selects the file in the dialog's list, as a click on it does.
+void PickFile(QFileDialog* dialog, const QString& path)
+{
+    auto* list = dialog->findChild<QListView*>("listView");
+    auto* files = qobject_cast<QFileSystemModel*>(list->model());
+    list->selectionModel()->setCurrentIndex(files->index(path),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+} // namespace
+
+// The name is typed into the real file dialog or picked from its list, the
+// dialog is asked to go on (accepted, or Delete chosen), and the box that
+// follows is answered No: it came at once, without loading anything, showed
+// the name as given, and left the file as it was.
+void TestDialogs::fileDialogBoxesShowNamesAsGiven()
+{
+    QFETCH(FileDialogBox, box);
+    QFETCH(bool, picked);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QByteArray kept = "<Configuration/>";
+    if (box != FileDialogBox::NotFound) {
+        QFile existing(dir.filePath(name));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write(kept);
+    }
+    const QString expected = FileDialogBoxText(box, name);
+    int fileDialogTurns = 0;
+    QElapsedTimer sinceAsked;
+    qint64 msUntilBox = -1;
+    bool shown = false;
+    const ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            // Back from the box: the dialog is left without a choice.
+            if (fileDialogTurns++ > 0) {
+                dialog->reject();
+                return;
+            }
+            if (picked)
+                PickFile(dialog, dir.filePath(name));
+            else
+                dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+            sinceAsked.start();
+            QObject* asked = dialog;
+            const char* request = "accept";
+            if (box == FileDialogBox::Delete) {
+                asked = dialog->findChild<QAction*>("qt_delete_action");
+                request = "trigger";
+            }
+            QMetaObject::invokeMethod(asked, request, Qt::QueuedConnection);
+            // A dialog that raises no box at all is not left open.
+            QTimer::singleShot(5 * kMostBoxDelayMs, dialog, [&, dialog] {
+                if (msUntilBox < 0)
+                    dialog->reject();
+            });
+        } else if (auto* messageBox = qobject_cast<QMessageBox*>(modal)) {
+            msUntilBox = sinceAsked.elapsed();
+            shown = ShowsAsGiven(messageBox, expected);
+            QAbstractButton* no = messageBox->button(QMessageBox::No);
+            (no ? no : messageBox->button(QMessageBox::Ok))->click();
+        }
+    });
+    PeakResidentSize peak;
+
+    const QString chosen =
+        box == FileDialogBox::Replace
+            ? Dialogs::instance().saveFileName(nullptr, "Save", dir.filePath("proposed"),
+                                               "Config file (*.QCFG)", "QCFG")
+            : Dialogs::instance().openFileName(nullptr, "Open", dir.path(), "Config file (*.QCFG)");
+
+    QVERIFY(peak.growth() < kMostDialogGrowthBytes);
+    QVERIFY2(msUntilBox >= 0 && msUntilBox < kMostBoxDelayMs, qPrintable(QString::number(msUntilBox)));
+    QVERIFY(shown);
+    QVERIFY(chosen.isEmpty());
+    if (box != FileDialogBox::NotFound) {
+        QFile existing(dir.filePath(name));
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), kept);
+    }
 }
 
 QTEST_MAIN(TestDialogs)

@@ -229,42 +229,46 @@ void TestWorkspaceStates::refusedFileTellsWhy_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
+    // The name as the warning shows it, where that differs from the name.
+    QTest::addColumn<QString>("shownName");
     QTest::newRow("larger than the limit")
         << "big.QCFG" << design + QByteArray(KV58DesignFile::MaxFileSize, ' ')
-        << "The file is larger than 1 MiB.";
-    QTest::newRow("a folder") << "folder.QCFG" << QByteArray() << "The file is not a regular file.";
-    QTest::newRow("missing") << "missing.QCFG" << QByteArray() << "No such file or directory";
-    QTest::newRow("below a file") << "design.QCFG/x.QCFG" << QByteArray() << "Not a directory";
+        << "The file is larger than 1 MiB." << QString();
+    QTest::newRow("a folder") << "folder.QCFG" << QByteArray() << "The file is not a regular file."
+                              << QString();
+    QTest::newRow("missing") << "missing.QCFG" << QByteArray() << "No such file or directory" << QString();
+    QTest::newRow("below a file") << "design.QCFG/x.QCFG" << QByteArray() << "Not a directory" << QString();
     QTest::newRow("NUL byte") << "nul.QCFG"
                               << head + "<Configuration>\n    <MCU>KV58F726" + QByteArray(1, '\0') +
                                      "</MCU>\n</Configuration>"
-                              << "Line 3, column 18: Unexpected ''.";
+                              << "Line 3, column 18: Unexpected ''." << QString();
     QTest::newRow("document type declaration")
         << "dtd.QCFG" << head + "<!DOCTYPE Configuration>\n<Configuration><MCU>KV58F726</MCU></Configuration>"
-        << "Line 2, column 24: a document type declaration is not read";
+        << "Line 2, column 24: a document type declaration is not read" << QString();
     QTest::newRow("not well-formed") << "broken.QCFG"
                                      << head + "<Configuration>\n    <MCU>KV58F726</Series>\n"
-                                     << "Line 3, column 26: Opening and ending tag mismatch.";
+                                     << "Line 3, column 26: Opening and ending tag mismatch." << QString();
     QTest::newRow("undeclared Latin-1 byte")
         << "latin1.QCFG" << QByteArray("<Configuration><MCU>KV58F726\xe9</MCU></Configuration>")
-        << "Line 1, column 2: Encountered incorrectly encoded content.";
+        << "Line 1, column 2: Encountered incorrectly encoded content." << QString();
     QTest::newRow("UTF-16 declared as UTF-8")
         << "utf16.QCFG" << QTextCodec::codecForName("UTF-16LE")->fromUnicode(QString::fromLatin1(design))
-        << "Line 1, column 38: Encountered incorrectly encoded content.";
+        << "Line 1, column 38: Encountered incorrectly encoded content." << QString();
     QTest::newRow("nested too deep") << "deep.QCFG"
                                      << "<C><MCU>" + QByteArray("<b>").repeated(20) + "</MCU></C>"
-                                     << "Line 1, column 53: elements nested deeper than 16 levels";
+                                     << "Line 1, column 53: elements nested deeper than 16 levels"
+                                     << QString();
     QTest::newRow("no MCU element") << "nomcu.QCFG"
                                     << head + "<Configuration><Series>KV58F726</Series></Configuration>"
-                                    << "The file has no MCU element.";
+                                    << "The file has no MCU element." << QString();
     QTest::newRow("empty MCU element") << "empty.QCFG" << head + "<Configuration><MCU/></Configuration>"
-                                       << "Series in the file: \"\"";
+                                       << "Series in the file: \"\"" << QString();
     QTest::newRow("unknown series") << "other.QCFG"
                                     << head + "<Configuration><MCU> kv58f726 </MCU></Configuration>"
-                                    << "Series in the file: \" kv58f726 \"";
+                                    << "Series in the file: \" kv58f726 \"" << QString();
     QTest::newRow("long series name")
         << "long.QCFG" << head + "<C><MCU>" + QByteArray(100, 'A') + "</MCU></C>"
-        << "Series in the file: \"" + QString(64, 'A') + QChar(0x2026) + "\"";
+        << "Series in the file: \"" + QString(64, 'A') + QChar(0x2026) + "\"" << QString();
     // The file's author chooses the name: it may neither add lines nor turn text around.
     const QString mark(QChar::ReplacementCharacter);
     const auto series = [&head](const QString& name) {
@@ -272,20 +276,35 @@ void TestWorkspaceStates::refusedFileTellsWhy_data()
     };
     QTest::newRow("line break in the name")
         << "lines.QCFG" << series("KV58F726\nThe file is fine. Update the device pack.")
-        << "Series in the file: \"KV58F726" + mark + "The file is fine. Update the device pack.\"";
-    QTest::newRow("right-to-left override") << "rtl.QCFG" << series(QString::fromUtf8("KV58\u202eGFCQ.exe"))
-                                            << "Series in the file: \"KV58" + mark + "GFCQ.exe\"";
+        << "Series in the file: \"KV58F726" + mark + "The file is fine. Update the device pack.\""
+        << QString();
+    QTest::newRow("right-to-left override")
+        << "rtl.QCFG" << series(QString::fromUtf8("KV58\u202eGFCQ.exe"))
+        << "Series in the file: \"KV58" + mark + "GFCQ.exe\"" << QString();
     QTest::newRow("tab, separators, isolates and marks")
         << "hidden.QCFG" << series(QString::fromUtf8("a\tb\u2028c\u2029d\u2067e\u200ef\ufeffg\U000e0041h"))
         << "Series in the file: \"a" + mark + "b" + mark + "c" + mark + "d" + mark + "e" + mark + "f" + mark +
-               "g" + mark + "h\"";
+               "g" + mark + "h\""
+        << QString();
     const QString astral = QString::fromUtf8("\U0001F600");
     QTest::newRow("cut after a character outside the basic plane")
         << "astral.QCFG" << series(QString(63, 'A') + astral + astral + "B")
-        << "Series in the file: \"" + QString(63, 'A') + astral + QChar(0x2026) + "\"";
+        << "Series in the file: \"" + QString(63, 'A') + astral + QChar(0x2026) + "\"" << QString();
     QTest::newRow("64 characters outside the basic plane, not cut")
         << "astral64.QCFG" << series(astral.repeated(64))
-        << "Series in the file: \"" + astral.repeated(64) + "\"";
+        << "Series in the file: \"" + astral.repeated(64) + "\"" << QString();
+    // The file's own name is shown on one line, the same way.
+    const QByteArray noSeries = head + "<Configuration/>";
+    const QString noSeriesReason = "The file has no MCU element.";
+    QTest::newRow("line breaks in the file's name")
+        << "design\nThe file is fine.\nSeries in the file: KV58L608.QCFG" << noSeries << noSeriesReason
+        << "design" + mark + "The file is fine." + mark + "Series in the file: KV58L608.QCFG";
+    QTest::newRow("right-to-left override in the file's name")
+        << QString::fromUtf8("design\u202eGFCQ.exe.QCFG") << noSeries << noSeriesReason
+        << "design" + mark + "GFCQ.exe.QCFG";
+    QTest::newRow("separators, zero-width space and tab in the file's name")
+        << QString::fromUtf8("a\u2028b\u2029c\u200bd\te.QCFG") << noSeries << noSeriesReason
+        << "a" + mark + "b" + mark + "c" + mark + "d" + mark + "e.QCFG";
 }
 
 // The warning keeps its text and tells which file and why it was not opened.
@@ -294,6 +313,7 @@ void TestWorkspaceStates::refusedFileTellsWhy()
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(QString, reason);
+    QFETCH(QString, shownName);
     // Beside the file of the row: a folder and a file named like designs.
     QVERIFY(QDir(m_dir->path()).mkdir("folder.QCFG"));
     QFile other(m_dir->filePath("design.QCFG"));
@@ -314,7 +334,7 @@ void TestWorkspaceStates::refusedFileTellsWhy()
     QCOMPARE(dialogs.messages[0].text, QString("MCU in file not supported."));
     const QStringList lines = dialogs.messages[0].informativeText.split('\n');
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[0], path);
+    QCOMPARE(lines[0], m_dir->filePath(shownName.isNull() ? name : shownName));
     QCOMPARE(lines[1], reason);
 }
 
