@@ -316,9 +316,10 @@ void TestMainWindow::menusAndCaptions()
     QCOMPARE(Entry(LanguageMenu, EnglishEntry)->isChecked(), !chinese);
     QCOMPARE(Entry(LanguageMenu, ChineseEntry)->isChecked(), chinese);
     QVERIFY(m_window->windowState() & Qt::WindowMaximized);
-    // 1000 x 800, bounded by the screen's available area (the offscreen screen is smaller).
+    // 1000 x 800, bounded by the screen's available area less the frame (the offscreen screen is smaller).
     const QSize area = m_window->screen()->availableGeometry().size();
-    QCOMPARE(m_window->minimumSize(), QSize(std::min(1000, area.width()), std::min(800, area.height())));
+    const QSize frame = m_window->frameGeometry().size() - m_window->size();
+    QCOMPARE(m_window->minimumSize(), QSize(1000, 800).boundedTo(area - frame));
 }
 
 void TestMainWindow::languageMarksFollowLanguageShown_data()
