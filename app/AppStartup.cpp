@@ -10,6 +10,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <csignal>
+
 LANGUAGE LanguageOfLocale(const QLocale& locale)
 {
     return locale.language() == QLocale::Chinese ? UI_ZH : UI_EN;
@@ -47,6 +49,10 @@ StartCatalogue LoadStartCatalogue(QTranslator& translator)
 
 int RunApplication(int argc, char** argv, const std::function<void(FormConfiguration&)>& beforeShow)
 {
+    // A write past the user's file-size limit would end the program by this
+    // signal, and an unsaved design with it. Ignored, the write fails with the
+    // system's reason, which the program reports with the file.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     kv58InitResources();
     QTranslator translator;

@@ -2,13 +2,13 @@
 // runs the writers of the series on them and writes the four C files.
 #include "KV58CodegenLog.h"
 #include "KV58ConfigCLK.h"
+#include "KV58FileWrite.h"
 #include "KV58OverwritePrompt.h"
 #include "KV58SeriesTraits.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QSaveFile>
 
 Q_LOGGING_CATEGORY(lcKV58Codegen, "kv58.codegen", QtInfoMsg)
 
@@ -30,13 +30,7 @@ bool ReadTemplate(const QString& templateName, QString& text)
 // when flushing its buffer fails.
 bool WriteUtf8(const QString& path, const QString& text, QString& reason)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
-        return true;
-    reason = file.errorString();
-    file.cancelWriting();
-    return false;
+    return KV58StoreFile(path, text.toUtf8(), QIODevice::NotOpen, reason);
 }
 } // namespace
 

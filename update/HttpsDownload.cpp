@@ -1,6 +1,7 @@
 #include "HttpsDownload.h"
 
 #include "Dialogs.h"
+#include "KV58FileWrite.h"
 #include "PackageFileName.h"
 #include "ProgressDialog.h"
 
@@ -47,18 +48,6 @@ QString shownAddress(const QString& address)
     return address.mid(address.lastIndexOf(atSign) + 1);
 }
 
-// Writes the whole of `data`. A short write is retried, so that a disk that
-// fills up fails with the system's reason in the device's error string.
-bool writeAll(QIODevice& device, const QByteArray& data)
-{
-    for (qint64 written = 0; written < data.size();) {
-        const qint64 step = device.write(data.constData() + written, data.size() - written);
-        if (step <= 0)
-            return false;
-        written += step;
-    }
-    return true;
-}
 } // namespace
 
 HttpsDownload::HttpsDownload(QWidget* parent) : m_parent(parent)
@@ -247,7 +236,7 @@ void HttpsDownload::httpReadyRead()
     m_receivedBytes += data.size();
     if (m_receivedBytes > m_byteLimit)
         fail(Failure::TooLarge);
-    else if (file && !writeAll(*file, data))
+    else if (file && !KV58WriteAll(*file, data))
         failToWrite();
     else if (m_memory)
         m_memory->append(data);

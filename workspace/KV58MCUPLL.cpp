@@ -5,6 +5,7 @@
 #include "FocusMark.h"
 #include "KV58ConfigCLK.h"
 #include "KV58DesignFile.h"
+#include "KV58FileWrite.h"
 #include "KV58SeriesTraits.h"
 #include "kv58resources.h"
 #include "pingraphicsview.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QXmlStreamWriter>
@@ -160,25 +160,21 @@ bool KV58MCUPLL::SaveDesignFile(const QString& MCUName, const DesignFileElements
     if (filePath.isEmpty())
         return false;
 
-    QSaveFile file(filePath);
-    bool saved = file.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (saved) {
-        QXmlStreamWriter writer(&file);
-        writer.setAutoFormatting(true);
-        writer.writeStartDocument();
-        writer.writeStartElement("Configuration");
-        writer.writeTextElement("MCU", MCUName);
-        for (const auto& element : elements)
-            writer.writeTextElement(element.first, element.second);
-        writer.writeEndElement();
-        // An explicit flush: a write error that surfaces only when the buffer
-        // is flushed must not let commit() replace the old file.
-        saved = !writer.hasError() && file.flush() && file.commit();
-    }
+    QByteArray design;
+    QXmlStreamWriter writer(&design);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement("Configuration");
+    writer.writeTextElement("MCU", MCUName);
+    for (const auto& element : elements)
+        writer.writeTextElement(element.first, element.second);
+    writer.writeEndElement();
+    QString reason;
+    const bool saved = KV58StoreFile(filePath, design, QIODevice::Text, reason);
     if (saved)
         ShowSaved();
     else
-        ShowSaveFailure(filePath, file.errorString());
+        ShowSaveFailure(filePath, reason);
     return saved;
 }
 

@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -359,7 +360,7 @@ void TestCodegenDriver::writeCutShortKeepsTheOldFile()
 
     QVERIFY(!generated);
     QCOMPARE(model.Get_WriteFailure().path, path(kOutputs[0]));
-    QVERIFY(!model.Get_WriteFailure().reason.isEmpty());
+    QCOMPARE(model.Get_WriteFailure().reason, qt_error_string(EFBIG));
     QCOMPARE(read(kOutputs[0]), QByteArray("old\n"));
     QCOMPARE(QDir(path("src")).entryList(QDir::Files), QStringList{"kv58f712_clock.c"});
     QVERIFY(QDir(path("inc")).entryList(QDir::Files).isEmpty());

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <future>
@@ -273,9 +274,8 @@ void TestDesignFile::failedWriteKeepsOldFile()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"kept.QCFG"});
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages[0].text, QString("Save file failed!"));
-    QVERIFY2(dialogs.messages[0].informativeText.startsWith(path + "\n") &&
-                 dialogs.messages[0].informativeText.size() > path.size() + 1,
-             qPrintable(dialogs.messages[0].informativeText));
+    // The system's reason, not a short write taken for an unknown error.
+    QCOMPARE(dialogs.messages[0].informativeText, path + "\n" + qt_error_string(EFBIG));
 }
 
 void TestDesignFile::envelopeTextsUsePageContext()
