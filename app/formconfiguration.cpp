@@ -35,6 +35,9 @@ const char kWindowIcon[] = ":/image/KV58_tool_CRM.ico.ico";
 const QSize kLeastSize(1000, 800);
 // How long the window's state and geometry keep still before the restored window is fitted.
 const int kRestoredFitDelayMs = 100;
+// How long after the restore its geometry may come.
+const int kRestoredGeometryWaitMs = 3000;
+const Qt::WindowStates kNotRestored = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
 
 QFont TitleFont()
 {
@@ -90,17 +93,18 @@ void FormConfiguration::FitMinimumSizeToScreen()
     setMinimumSize(least);
 }
 
-// A window shown neither maximized, full screen nor minimized whose frame runs
-// past the screen's available area is made to fit it: its size leaves room for
-// the frame, and its frame is placed on the area. The window manager restores a
+// A window just restored from maximized or full screen whose frame runs past
+// the screen's available area is made to fit it: its size leaves room for the
+// frame, and its frame is placed on the area. The window manager restores a
 // maximized window to the size it had before its frame was known, which is too
-// tall for a laptop screen once the title bar is added. A window that fits is
-// left where it is, so that the user may move it partly off the screen.
+// tall for a laptop screen once the title bar is added. Only the restore is
+// fitted: the user may still move the window partly off the screen or stretch
+// it over two screens.
 void FormConfiguration::KeepRestoredWindowOnScreen()
 {
     const QScreen* shownOn = screen();
-    if (!shownOn || !isVisible() ||
-        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+    if (!shownOn || !isVisible() || !m_sinceRestored.isValid() ||
+        m_sinceRestored.elapsed() > kRestoredGeometryWaitMs || (windowState() & kNotRestored))
         return;
     const QRect available = shownOn->availableGeometry();
     const QRect framed = frameGeometry();
@@ -151,8 +155,12 @@ void FormConfiguration::resizeEvent(QResizeEvent* event)
 void FormConfiguration::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        FitToScreen();
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if ((before & (Qt::WindowMaximized | Qt::WindowFullScreen)) && !(windowState() & kNotRestored))
+        m_sinceRestored.start();
+    FitToScreen();
 }
 
 QAction* FormConfiguration::NewAction(bool checkable, void (FormConfiguration::*slot)())

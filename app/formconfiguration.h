@@ -2,6 +2,7 @@
 
 #include "KV58Types.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
@@ -86,6 +87,8 @@ private:
 
     QVBoxLayout* m_main_VBoxlayout;
     QTimer* m_restoredFit;
+    // Runs from the moment the window manager restored the window.
+    QElapsedTimer m_sinceRestored;
     QHBoxLayout* m_Title_HBoxLayout;
     QLabel* m_picTitle_Label;
     QGroupBox* m_Title_GroupBox;
