@@ -26,8 +26,7 @@ bool ReadTemplate(const QString& templateName, QString& text)
 }
 
 // Writes the whole file or leaves an existing one untouched; on failure
-// `reason` tells why. The explicit flush matters: commit() does not notice
-// when flushing its buffer fails.
+// `reason` tells why.
 bool WriteUtf8(const QString& path, const QString& text, QString& reason)
 {
     return KV58StoreFile(path, text.toUtf8(), QIODevice::NotOpen, reason);

@@ -47,7 +47,6 @@ QString shownAddress(const QString& address)
         return parsed;
     return address.mid(address.lastIndexOf(atSign) + 1);
 }
-
 } // namespace
 
 HttpsDownload::HttpsDownload(QWidget* parent) : m_parent(parent)
