@@ -103,8 +103,7 @@ void FormConfiguration::FitMinimumSizeToScreen()
 void FormConfiguration::KeepRestoredWindowOnScreen()
 {
     const QScreen* shownOn = screen();
-    if (!shownOn || !isVisible() || !m_sinceRestored.isValid() ||
-        m_sinceRestored.elapsed() > kRestoredGeometryWaitMs || (windowState() & kNotRestored))
+    if (!shownOn || !isVisible() || !RestoredJustNow() || (windowState() & kNotRestored))
         return;
     const QRect available = shownOn->availableGeometry();
     const QRect framed = frameGeometry();
@@ -120,13 +119,19 @@ void FormConfiguration::KeepRestoredWindowOnScreen()
     setGeometry(QRect(frameOnArea + (geometry().topLeft() - framed.topLeft()), fitting));
 }
 
+bool FormConfiguration::RestoredJustNow() const
+{
+    return m_sinceRestored.isValid() && m_sinceRestored.elapsed() <= kRestoredGeometryWaitMs;
+}
+
 // The window manager tells the window its new state and its new geometry in
 // either order: a window being maximized can have its new size while it still
-// counts as restored. The check waits until both have come.
+// counts as restored. The check of a restored window waits until both have come.
 void FormConfiguration::FitToScreen()
 {
     FitMinimumSizeToScreen();
-    m_restoredFit->start();
+    if (RestoredJustNow())
+        m_restoredFit->start();
 }
 
 void FormConfiguration::showEvent(QShowEvent* event)

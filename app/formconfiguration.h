@@ -72,6 +72,7 @@ private:
     void CreateMainFuncLayout();
     void FitMinimumSizeToScreen();
     void KeepRestoredWindowOnScreen();
+    bool RestoredJustNow() const;
     void FitToScreen();
     void ShowPage(bool codeView);
     void UpdateClockConfigCaption();

@@ -29,7 +29,7 @@ bool ReadTemplate(const QString& templateName, QString& text)
 // `reason` tells why.
 bool WriteUtf8(const QString& path, const QString& text, QString& reason)
 {
-    return KV58StoreFile(path, text.toUtf8(), QIODevice::NotOpen, reason);
+    return KV58StoreFile(path, text.toUtf8(), reason);
 }
 } // namespace
 

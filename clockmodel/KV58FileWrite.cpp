@@ -14,7 +14,7 @@ bool KV58WriteAll(QIODevice& device, const QByteArray& data)
 }
 
 // Unbuffered, so that every write reaches the system, which tells why it fails.
-bool KV58StoreFile(const QString& path, const QByteArray& data, QIODevice::OpenMode mode, QString& reason)
+bool KV58StoreFile(const QString& path, const QByteArray& data, QString& reason, QIODevice::OpenMode mode)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | mode) && KV58WriteAll(file, data) &&

@@ -12,4 +12,5 @@ bool KV58WriteAll(QIODevice& device, const QByteArray& data);
 // Stores `data` as the file `path`, or leaves the file as it was: true once
 // the whole file is in place, else false with the system's reason in `reason`.
 // `mode` is added to the write-only mode (QIODevice::Text).
-bool KV58StoreFile(const QString& path, const QByteArray& data, QIODevice::OpenMode mode, QString& reason);
+bool KV58StoreFile(const QString& path, const QByteArray& data, QString& reason,
+                   QIODevice::OpenMode mode = QIODevice::NotOpen);

@@ -34,21 +34,18 @@ bool IsWritableFolder(const QString& path)
     return QDir().mkpath(path) && QFileInfo(path).isWritable();
 }
 
-// A placeholder that makes the box create its informative label, so that the
-// label is plain before the real text reaches it.
-const QString kPlainPlaceholder = QStringLiteral(" ");
-
-// While a file dialog is open, the boxes Qt's dialog raises itself (the
-// question before a file is replaced or deleted, "File not found") quote the
-// names of files. Their labels are made plain as they join the box, before the
-// box gives them their text, so no name is read as markup.
-class PlainQtBoxes : public QObject
+// While it lives, every label that joins a message box is made plain before
+// the box gives it its text, so no path, file content or server text in it is
+// read as markup. That holds for the program's own boxes and for the ones Qt's
+// file dialog raises itself (the question before a file is replaced or
+// deleted, "File not found"), which quote the names of files.
+class PlainBoxLabels : public QObject
 {
 public:
-    PlainQtBoxes() { QCoreApplication::instance()->installEventFilter(this); }
-    ~PlainQtBoxes() override { QCoreApplication::instance()->removeEventFilter(this); }
-    PlainQtBoxes(const PlainQtBoxes&) = delete;
-    PlainQtBoxes& operator=(const PlainQtBoxes&) = delete;
+    PlainBoxLabels() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PlainBoxLabels() override { QCoreApplication::instance()->removeEventFilter(this); }
+    PlainBoxLabels(const PlainBoxLabels&) = delete;
+    PlainBoxLabels& operator=(const PlainBoxLabels&) = delete;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -78,14 +75,8 @@ MessageBoxRequest Request(QMessageBox::Icon icon, const QString& title, const QS
 // read as markup (an image to load, a link to follow).
 QMessageBox::StandardButton Dialogs::message(const MessageBoxRequest& request)
 {
-    QMessageBox box(request.icon, request.title, QString(), QMessageBox::NoButton, request.parent);
-    if (!request.informativeText.isEmpty())
-        box.setInformativeText(kPlainPlaceholder);
-    for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
-        if (auto* label = box.findChild<QLabel*>(QLatin1String(name)))
-            SetPlainText(label, QString());
-    }
-    box.setText(request.text);
+    const PlainBoxLabels plainLabels;
+    QMessageBox box(request.icon, request.title, request.text, QMessageBox::NoButton, request.parent);
     box.setInformativeText(request.informativeText);
     for (const auto& button : request.buttons)
         box.addButton(button.first)->setText(button.second);
@@ -107,7 +98,7 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QSt
 QString Dialogs::askSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                                  const QString& filter, const QString& defaultSuffix)
 {
-    const PlainQtBoxes plainBoxes;
+    const PlainBoxLabels plainLabels;
     QFileDialog dialog(parent, caption, proposed, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
@@ -119,13 +110,13 @@ QString Dialogs::askSaveFileName(QWidget* parent, const QString& caption, const 
 QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QString& dir,
                               const QString& filter)
 {
-    const PlainQtBoxes plainBoxes;
+    const PlainBoxLabels plainLabels;
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
 QString Dialogs::existingDirectory(QWidget* parent, const QString& caption, const QString& dir)
 {
-    const PlainQtBoxes plainBoxes;
+    const PlainBoxLabels plainLabels;
     return QFileDialog::getExistingDirectory(parent, caption, dir);
 }
 

@@ -170,7 +170,7 @@ bool KV58MCUPLL::SaveDesignFile(const QString& MCUName, const DesignFileElements
         writer.writeTextElement(element.first, element.second);
     writer.writeEndElement();
     QString reason;
-    const bool saved = KV58StoreFile(filePath, design, QIODevice::Text, reason);
+    const bool saved = KV58StoreFile(filePath, design, reason, QIODevice::Text);
     if (saved)
         ShowSaved();
     else
